@@ -1,0 +1,3 @@
+# Sources of src/controls/, relative to src/.
+set(TOLVANE_CONTROLS_SOURCES
+)

@@ -1,0 +1,3 @@
+# Sources of src/platform/, relative to src/.
+set(TOLVANE_PLATFORM_SOURCES
+)

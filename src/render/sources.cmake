@@ -1,0 +1,3 @@
+# Sources of src/render/, relative to src/.
+set(TOLVANE_RENDER_SOURCES
+)

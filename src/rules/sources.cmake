@@ -1,0 +1,3 @@
+# Sources of src/rules/, relative to src/.
+set(TOLVANE_RULES_SOURCES
+)

@@ -1,0 +1,2 @@
+// Program entry: starts the launcher.
+int main() { return 0; }

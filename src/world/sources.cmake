@@ -1,0 +1,3 @@
+# Sources of src/world/, relative to src/.
+set(TOLVANE_WORLD_SOURCES
+)
