@@ -1,5 +1,7 @@
 # Sources of src/shell/, relative to src/.
 set(TOLVANE_SHELL_SOURCES
+    shell/Json.cpp
+    shell/ScenarioScript.cpp
 )
 set(TOLVANE_MAIN_SOURCES
     shell/main.cpp

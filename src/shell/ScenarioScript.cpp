@@ -1,0 +1,171 @@
+// Parsing of scenario scripts.
+#include "shell/ScenarioScript.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <limits>
+
+namespace shell {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// Splits off the first blank-separated word; rest keeps what follows, trimmed.
+std::string_view NextWord(std::string_view& rest) {
+    rest = Trim(rest);
+    std::size_t end = 0;
+    while (end < rest.size() && !std::isspace(static_cast<unsigned char>(rest[end]))) {
+        ++end;
+    }
+    std::string_view word = rest.substr(0, end);
+    rest = Trim(rest.substr(end));
+    return word;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+template <typename T>
+bool ParseNumber(std::string_view word, T& out) {
+    if (word.empty()) {
+        return false;
+    }
+    auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc() && p == word.data() + word.size();
+}
+
+struct LineParser {
+    std::string_view rest;
+    std::string error;
+
+    bool Int(int& out, const char* what) {
+        const auto w = NextWord(rest);
+        if (!ParseNumber(w, out)) {
+            error = std::string("expected a whole number for ") + what +
+                    (w.empty() ? "" : ", got \"" + std::string(w) + "\"");
+            return false;
+        }
+        return true;
+    }
+    bool End() {
+        if (!rest.empty()) {
+            error = "unexpected \"" + std::string(rest) + "\" at the end of the line";
+            return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+std::variant<std::vector<ScenarioStep>, ScenarioParseError> ParseScenario(std::string_view text) {
+    std::vector<ScenarioStep> steps;
+    int lineNo = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t nl = text.find('\n', pos);
+        std::string_view raw =
+            text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        pos = nl == std::string_view::npos ? text.size() : nl + 1;
+        ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') {
+            raw.remove_suffix(1);
+        }
+        const std::string_view line = Trim(raw);
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+
+        ScenarioStep step;
+        step.line = lineNo;
+        step.text = std::string(raw);
+        LineParser p{line, {}};
+        const std::string word = Lower(NextWord(p.rest));
+        bool ok = true;
+
+        if (word == "launcher") {
+            step.command = ScenarioCommand::Launcher;
+            step.arg = Lower(NextWord(p.rest));
+            if (step.arg != "window" && step.arg != "fullscreen" && step.arg != "exit") {
+                p.error = "launcher takes window, fullscreen or exit";
+                ok = false;
+            } else {
+                ok = p.End();
+            }
+        } else if (word == "move") {
+            step.command = ScenarioCommand::Move;
+            ok = p.Int(step.x, "X") && p.Int(step.y, "Y") && p.End();
+        } else if (word == "press" || word == "release" || word == "click") {
+            step.command = word == "press"     ? ScenarioCommand::Press
+                           : word == "release" ? ScenarioCommand::Release
+                                               : ScenarioCommand::Click;
+            const std::string b = Lower(NextWord(p.rest));
+            if (b == "left") {
+                step.button = ScenarioButton::Left;
+            } else if (b == "right") {
+                step.button = ScenarioButton::Right;
+            } else {
+                p.error = "the button must be left or right";
+                ok = false;
+            }
+            ok = ok && p.Int(step.x, "X") && p.Int(step.y, "Y") && p.End();
+        } else if (word == "key") {
+            step.command = ScenarioCommand::Key;
+            step.arg = std::string(p.rest);  // SDL key names may hold blanks ("Keypad Enter")
+            if (step.arg.empty()) {
+                p.error = "key needs a key name";
+                ok = false;
+            }
+        } else if (word == "wait") {
+            step.command = ScenarioCommand::Wait;
+            const auto w = NextWord(p.rest);
+            if (!ParseNumber(w, step.ms) ||
+                step.ms > static_cast<std::uint64_t>(std::numeric_limits<std::uint32_t>::max())) {
+                p.error = "wait takes a whole number of milliseconds";
+                ok = false;
+            } else {
+                ok = p.End();
+            }
+        } else if (word == "shot" || word == "state") {
+            step.command = word == "shot" ? ScenarioCommand::Shot : ScenarioCommand::State;
+            step.arg = std::string(p.rest);
+            if (step.arg.empty()) {
+                p.error = word + " needs a file path";
+                ok = false;
+            }
+        } else if (word == "expect") {
+            step.command = ScenarioCommand::Expect;
+            step.arg = std::string(NextWord(p.rest));
+            step.value = std::string(p.rest);
+            if (step.arg.empty() || step.value.empty()) {
+                p.error = "expect needs a key and a value";
+                ok = false;
+            }
+        } else {
+            p.error = "unknown command \"" + word + "\"";
+            ok = false;
+        }
+
+        if (!ok) {
+            return ScenarioParseError{lineNo, p.error};
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+}  // namespace shell
