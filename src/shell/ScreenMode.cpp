@@ -88,13 +88,13 @@ void ScreenMode::WatchActivation() {
     }
     RestoreDisplayMode();
     SetTopmost(false);
-    if (platform::Window* main = host_.MainWindow()) {
+    if (platform::Window* main = host_.MainWindowHandle()) {
         main->Minimize();
     }
 }
 
 void ScreenMode::SetTopmost(bool topmost, platform::Window* window) {
-    platform::Window* target = window != nullptr ? window : host_.MainWindow();
+    platform::Window* target = window != nullptr ? window : host_.MainWindowHandle();
     if (target == nullptr) {
         return;
     }

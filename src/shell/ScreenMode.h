@@ -26,7 +26,7 @@ class ScreenHost {
 public:
     virtual ~ScreenHost() = default;
     // The main window, or nullptr while it is not loaded.
-    virtual platform::Window* MainWindow() = 0;
+    virtual platform::Window* MainWindowHandle() = 0;
     // Whether window is one of the game's loaded windows (main window, launcher / About).
     virtual bool IsGameWindow(const platform::Window* window) = 0;
     virtual bool IsFormLoaded(std::string_view name) = 0;

@@ -2,5 +2,6 @@
 tolvane_add_test(shell_tests
     shell/JsonTest.cpp
     shell/ScenarioScriptTest.cpp
+    shell/ScreenModeTest.cpp
 )
 target_link_libraries(shell_tests PRIVATE tolvane_shell)

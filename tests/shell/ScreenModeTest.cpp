@@ -1,0 +1,213 @@
+// Screen mode: switching to 640 x 480 and back, the failure message, the activation watch and
+// WaitMs, on a simulated display with the offscreen video driver and a virtual clock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/EventLoop.h"
+#include "platform/MessageBox.h"
+#include "platform/Timer.h"
+#include "platform/Window.h"
+#include "shell/ScreenMode.h"
+
+namespace shell {
+namespace {
+
+using Requests = std::vector<std::string>;
+
+// A main window and, when asked, an About window, as the program would hold them.
+class FakeHost : public ScreenHost {
+public:
+    explicit FakeHost(platform::EventLoop& loop)
+        : main(loop, platform::WindowOptions{"Tolvane", 640, 480, false, false, {}}) {}
+
+    platform::Window* MainWindowHandle() override { return &main; }
+    bool IsGameWindow(const platform::Window* w) override {
+        return w == &main || (about != nullptr && w == about.get());
+    }
+    bool IsFormLoaded(std::string_view name) override {
+        return name == "frmMain" || (name == "frmSplash" && about != nullptr);
+    }
+    void UnloadForm(std::string_view name) override {
+        if (name == "frmSplash") {
+            about.reset();
+            ++aboutUnloads;
+        }
+    }
+    void OpenAbout(platform::EventLoop& loop) {
+        about = std::make_unique<platform::Window>(
+            loop, platform::WindowOptions{"Quenmar Tolvane", 555, 185, true, false, {}});
+        about->Show();
+    }
+
+    platform::Window main;
+    std::unique_ptr<platform::Window> about;
+    int aboutUnloads = 0;
+};
+
+class ScreenModeTest : public ::testing::Test {
+protected:
+    ScreenModeTest() { platform::ClearLastMessageBox(); }
+
+    std::uint64_t Now() const { return clock.NowMs(); }
+
+    platform::VirtualClock clock{1000};
+    platform::EventLoop loop{clock};
+    FakeHost host{loop};
+    VirtualDisplay display{{{1024, 768}, {640, 480}}};
+    ScreenMode screen{host, display};
+};
+
+TEST_F(ScreenModeTest, WindowModeNeverTouchesTheDisplay) {
+    screen.DisplayMode = 0;
+    EXPECT_TRUE(screen.EnterFullScreen());
+    EXPECT_TRUE(screen.RestoreDisplayMode());
+    EXPECT_TRUE(display.Requests().empty());
+    EXPECT_EQ(screen.SavedScreenWidth, 0);
+    EXPECT_EQ(Now(), 1000u);  // no waits either
+}
+
+TEST_F(ScreenModeTest, FullScreenSwitchesTo640x480AndBackWithItsWaits) {
+    screen.DisplayMode = 1;
+    ASSERT_TRUE(screen.EnterFullScreen());
+    EXPECT_TRUE(screen.Switched());
+    EXPECT_EQ(display.Current(), (platform::Size{640, 480}));
+    EXPECT_EQ(screen.SavedScreenWidth, 1024);
+    EXPECT_EQ(screen.SavedScreenHeight, 768);
+
+    const auto before = Now();
+    EXPECT_TRUE(screen.RestoreDisplayMode());
+    EXPECT_FALSE(screen.Switched());
+    EXPECT_EQ(Now() - before, 2100u);  // 100 ms before the switch, 2000 ms after
+    EXPECT_EQ(display.Requests(), (Requests{"640x480x32", "1024x768x32"}));
+    EXPECT_FALSE(platform::LastMessageBox().has_value());
+}
+
+TEST_F(ScreenModeTest, TheDesktopIsMeasuredOnlyOnce) {
+    screen.DisplayMode = 1;
+    ASSERT_TRUE(screen.EnterFullScreen());
+    screen.RestoreDisplayMode();
+    display.SetDesktopSize({800, 600});  // the desktop changed meanwhile
+    ASSERT_TRUE(screen.EnterFullScreen());
+    screen.RestoreDisplayMode();
+    EXPECT_EQ(display.Requests(),
+              (Requests{"640x480x32", "1024x768x32", "640x480x32", "1024x768x32"}));
+}
+
+TEST_F(ScreenModeTest, AFailedSwitchShowsTheMessageAndPutsTheDesktopBack) {
+    VirtualDisplay noMode{{{1024, 768}}};
+    ScreenMode failing{host, noMode};
+    failing.DisplayMode = 1;
+    EXPECT_FALSE(failing.EnterFullScreen());
+    const auto shown = platform::LastMessageBox();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->title, "Quenmar Tolvane");
+    EXPECT_EQ(shown->text,
+              "640x480 screen mode either not supported by your graphics card or windows requires "
+              "restart when display mode is changed; hence game cannot continue.");
+    EXPECT_EQ(noMode.Requests(), (Requests{"640x480x32", "1024x768x32"}));
+    EXPECT_FALSE(failing.Switched());
+}
+
+TEST_F(ScreenModeTest, WaitMsZeroReturnsAtOnceAndOthersLetTimersRun) {
+    int ticks = 0;
+    platform::Timer timer(
+        loop, 10, [&] { ++ticks; }, true);
+    WaitMs(0);
+    EXPECT_EQ(Now(), 1000u);
+    EXPECT_EQ(ticks, 0);
+    WaitMs(35);
+    EXPECT_EQ(Now(), 1035u);
+    EXPECT_EQ(ticks, 3);
+}
+
+// The activation watch, in both modes: switching away minimises the game and drops topmost;
+// coming back makes it topmost again (and switches the display back in full screen mode).
+struct ActivationCase {
+    std::int16_t mode;
+    Requests afterLoss;
+    Requests afterReturn;
+    std::uint64_t lossWaitMs;
+};
+
+class ActivationTest : public ScreenModeTest,
+                       public ::testing::WithParamInterface<ActivationCase> {};
+
+TEST_P(ActivationTest, FollowsTheFocus) {
+    const auto& c = GetParam();
+    screen.DisplayMode = c.mode;
+    ASSERT_TRUE(screen.EnterFullScreen());  // the main window's load
+    host.main.Show();                       // headless: showing activates it
+    ASSERT_EQ(platform::ActiveWindow(), &host.main);
+
+    screen.WatchActivation();
+    EXPECT_TRUE(host.main.Topmost());
+    EXPECT_FALSE(host.main.Minimized());
+
+    host.main.DispatchFocus(false);  // another application is activated
+    const auto before = Now();
+    screen.WatchActivation();
+    EXPECT_TRUE(host.main.Minimized());
+    EXPECT_FALSE(host.main.Topmost());
+    EXPECT_EQ(Now() - before, c.lossWaitMs);
+    EXPECT_EQ(display.Requests(), c.afterLoss);
+    EXPECT_FALSE(screen.Switched());
+
+    screen.WatchActivation();  // nothing changed since: nothing happens
+    EXPECT_EQ(display.Requests(), c.afterLoss);
+
+    host.main.DispatchFocus(true);  // restored from the task bar
+    screen.WatchActivation();
+    EXPECT_TRUE(host.main.Topmost());
+    EXPECT_EQ(display.Requests(), c.afterReturn);
+    EXPECT_EQ(screen.Switched(), c.mode == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothModes, ActivationTest,
+    ::testing::Values(ActivationCase{0, {}, {}, 0},
+                      ActivationCase{1,
+                                     {"640x480x32", "640x480x32", "1024x768x32"},
+                                     {"640x480x32", "640x480x32", "1024x768x32", "640x480x32"},
+                                     2100}),
+    [](const auto& info) { return info.param.mode == 1 ? "FullScreen" : "WindowMode"; });
+
+TEST_F(ScreenModeTest, TheAboutWindowCountsAsTheGameAndIsUnloadedOnSwitchingAway) {
+    screen.DisplayMode = 1;
+    ASSERT_TRUE(screen.EnterFullScreen());
+    host.main.Show();
+    screen.WatchActivation();
+
+    host.OpenAbout(loop);  // headless: the About window takes the focus
+    ASSERT_EQ(platform::ActiveWindow(), host.about.get());
+    screen.WatchActivation();
+    EXPECT_TRUE(screen.Switched());  // still full screen
+    EXPECT_EQ(host.aboutUnloads, 0);
+
+    host.about->DispatchFocus(false);
+    screen.WatchActivation();
+    EXPECT_EQ(host.aboutUnloads, 1);
+    EXPECT_FALSE(screen.Switched());
+    EXPECT_TRUE(host.main.Minimized());
+}
+
+TEST_F(ScreenModeTest, AFailedSwitchOnReturnKeepsTheGameInTheDesktopMode) {
+    screen.DisplayMode = 1;
+    ASSERT_TRUE(screen.EnterFullScreen());
+    host.main.Show();
+    screen.WatchActivation();
+    host.main.DispatchFocus(false);
+    screen.WatchActivation();
+
+    display = VirtualDisplay{{{1024, 768}}};  // the 640 x 480 mode has gone
+    host.main.DispatchFocus(true);
+    screen.WatchActivation();
+    EXPECT_TRUE(platform::LastMessageBox().has_value());
+    EXPECT_FALSE(screen.Switched());
+    EXPECT_TRUE(host.main.Topmost());  // the game goes on
+}
+
+}  // namespace
+}  // namespace shell
