@@ -1,3 +1,4 @@
 # Sources of src/rules/, relative to src/.
 set(TOLVANE_RULES_SOURCES
+    rules/Money.cpp
 )
