@@ -3,6 +3,14 @@ set(TOLVANE_DATA_SOURCES
     data/Catalogue.cpp
     data/GamePath.cpp
     data/Ini.cpp
+    data/MapCodec.cpp
+    data/MapCommands.cpp
+    data/MapCompaction.cpp
+    data/MapRecords.cpp
+    data/MapSchema.cpp
+    data/MapStore.cpp
+    data/MapStoreFile.cpp
     data/RoadObjects.cpp
     data/Settings.cpp
+    data/SqliteDb.cpp
 )

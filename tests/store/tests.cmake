@@ -1,0 +1,8 @@
+# Tests of the map store: round trips, the stored layout, hostile stores, faults during a save,
+# compaction and the SAVE and LOAD command sequences.
+tolvane_add_test(store_tests
+    store/StoreTestSupport.cpp
+    store/MapRoundTripTest.cpp
+    store/MapFormatTest.cpp
+    store/MapCommandsTest.cpp
+)
