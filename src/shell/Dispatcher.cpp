@@ -1,0 +1,196 @@
+// The main window's dispatcher: toolbar commands and tool toggles, picks in the catalogue and
+// the road palette, the Esc key, and the mouse buttons on the map view.
+#include <cmath>
+
+#include "data/MapCommands.h"
+#include "data/MapStore.h"
+#include "rules/CellInfo.h"
+#include "rules/Money.h"
+#include "shell/MainWindow.h"
+#include "shell/MapHost.h"
+#include "shell/Program.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kBeginDragScroll = 1;
+constexpr int kEndDragScroll = 2;
+constexpr int kCentreView = 3;
+
+std::int16_t Flag(bool b) {
+    return b ? world::kTrue : world::kFalse;
+}
+
+}  // namespace
+
+void MainWindow::SelectTool(bool selected, std::int32_t tool, const char* cursor,
+                            adapter::ToolWindow* window) {
+    auto& view = state_.ViewState;
+    ApplyCursor(selected ? cursor : "");
+    view.Tool = selected ? tool : world::kToolNone;
+    view.ToolActive = Flag(selected);
+    if (!selected && view.SelectionDrawn != world::kFalse) {
+        Render();  // the highlight goes
+    }
+    if (window != nullptr) {
+        if (selected) {
+            window->ShowWindow();
+        } else {
+            window->SetVisible(false);
+        }
+    }
+}
+
+void MainWindow::ButtonClicked(const std::string& key, int state) {
+    const bool selected = state == 1;
+    if (key == "EXIT") {
+        Unload();
+    } else if (key == "LOAD") {
+        data::RunLoadCommand(data::MapStorePath(program_.GameDir()), *mapHost_);
+    } else if (key == "SAVE") {
+        data::RunSaveCommand(data::MapStorePath(program_.GameDir()), *mapHost_);
+    } else if (key == "CONSTRUCT") {
+        SelectTool(selected, world::kToolConstruct, "BUILD", &wBuildings_);
+    } else if (key == "ROAD") {
+        SelectTool(selected, world::kToolRoad, "ROAD", &wRoads_);
+    } else if (key == "BLAST") {
+        SelectTool(selected, world::kToolBlast, "BLAST", nullptr);
+    } else if (key == "INFO") {
+        SelectTool(selected, world::kToolInfo, "INFO", nullptr);
+    } else if (key == "MUSIC") {
+        wMusicBox_.ShowWindow();
+    } else if (key == "DEBUG") {
+        wDebug_.ShowWindow();
+    } else if (key == "ABOUT") {
+        program_.ShowAbout();
+    }
+    // "MAP" and any other key: nothing.
+}
+
+void MainWindow::ItemClicked() {
+    tlBar_.ButtonClick("CONSTRUCT", true);
+    ApplyCursor("BUILD");
+    state_.ViewState.Tool = world::kToolConstruct;
+    state_.ViewState.ToolActive = world::kTrue;
+}
+
+void MainWindow::RoadClicked() {
+    tlBar_.ButtonClick("ROAD", true);
+    ApplyCursor("ROAD");
+    state_.ViewState.Tool = world::kToolRoad;
+    state_.ViewState.ToolActive = world::kTrue;
+}
+
+void MainWindow::EscapeKey() {
+    for (platform::Panel* w :
+         {static_cast<platform::Panel*>(&wBuildings_), static_cast<platform::Panel*>(&wInfo_),
+          static_cast<platform::Panel*>(&wDebug_), static_cast<platform::Panel*>(&wMusicBox_),
+          static_cast<platform::Panel*>(&wMsgBox_), static_cast<platform::Panel*>(&wRoads_)}) {
+        w->SetVisible(false);
+    }
+    state_.ViewState.ToolActive = world::kFalse;
+    state_.ViewState.Tool = world::kToolNone;
+    ApplyCursor("");
+    tlBar_.SelectNone();
+    if (!tmrScroll_.Enabled()) {
+        Render();
+    }
+}
+
+void MainWindow::KeyDown(int key) {
+    // ADAPTER: arrow-key scrolling arrives with the render branch.
+    (void)key;
+}
+
+void MainWindow::ViewMouseDown(platform::MouseButton button, int x, int y) {
+    if (!viewEnabled_) {
+        return;
+    }
+    const auto& view = state_.ViewState;
+    Status("CX: " + std::to_string(view.CX) + "  CY: " + std::to_string(view.CY), "");
+    if (button == platform::MouseButton::Left) {
+        switch (view.Tool) {
+            case world::kToolNone:
+                MapPointerAction(kCentreView, x, y);
+                break;
+            case world::kToolConstruct:
+                rules_.ConstructBuilding();
+                break;
+            case world::kToolRoad:
+                rules_.BuildRoad();
+                break;
+            case world::kToolBlast:
+                rules_.BlastCell();
+                break;
+            case world::kToolInfo: {
+                // ADAPTER: WndInfo's SetCoordinates and ShowWindow with the windows branch.
+                info_ = rules::DescribeCell(state_, view.CX, view.CY, CurrentDate());
+                std::vector<std::string> lines{info_.Name.Text, info_.CostToClear.Text};
+                if (info_.Days.Visible) {
+                    lines.push_back(info_.Days.Text);
+                }
+                wInfo_.SetLines(std::move(lines));
+                wInfo_.ShowWindow();
+                break;
+            }
+            default:
+                break;
+        }
+    } else if (button == platform::MouseButton::Right) {
+        MapPointerAction(kBeginDragScroll, x, y);
+    }
+}
+
+void MainWindow::ViewMouseUp(platform::MouseButton button) {
+    if (!viewEnabled_) {
+        return;
+    }
+    if (button == platform::MouseButton::Right) {
+        MapPointerAction(kEndDragScroll, 0, 0);
+    }
+}
+
+void MainWindow::MapPointerAction(int kind, int x, int y) {
+    auto& view = state_.ViewState;
+    switch (kind) {
+        case kBeginDragScroll:
+            ApplyCursor("SCROLL");
+            view.oX = x;
+            view.oY = y;
+            view.lmX = view.mX;
+            view.lmY = view.mY;
+            tmrScroll_.SetEnabled(true);
+            break;
+        case kEndDragScroll: {
+            tmrScroll_.SetEnabled(false);
+            const char* cursor = "";
+            if (tlBar_.ButtonSelected("CONSTRUCT")) {
+                cursor = "BUILD";
+            } else if (tlBar_.ButtonSelected("ROAD")) {
+                cursor = "ROAD";
+            } else if (tlBar_.ButtonSelected("BLAST")) {
+                cursor = "BLAST";
+            } else if (tlBar_.ButtonSelected("INFO")) {
+                cursor = "INFO";
+            }
+            ApplyCursor(cursor);
+            Render();
+            break;
+        }
+        case kCentreView:
+            DrawSpot(x, y);
+            PresentNow();
+            DoEvents();
+            WaitMs(200);
+            view.mX += x - kViewWidth / 2;
+            view.mY += y - kViewHeight / 2;
+            ValidateMovement();
+            Render();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,205 @@
+// The launcher window: its layout, the Start and Exit buttons and the About mode.
+#include "shell/Launcher.h"
+
+#include "platform/Resources.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
+#include "shell/Version.h"
+
+namespace shell {
+
+namespace {
+
+// The outer size is 561 x 191; the frame takes 3 pixels on each side.
+constexpr int kClientWidth = 555;
+constexpr int kClientHeight = 185;
+constexpr platform::Rgb kLogoFrame{128, 128, 128};
+
+platform::Font Verdana(float points, bool bold = false) {
+    return platform::Font(platform::FaceForName("Verdana"), points, bold);
+}
+
+platform::WindowOptions LauncherOptions() {
+    platform::WindowOptions o;
+    o.title = std::string(kProgramTitle);
+    o.width = kClientWidth;
+    o.height = kClientHeight;
+    o.bordered = true;
+    o.visible = false;
+    o.background = adapter::kFace;
+    return o;
+}
+
+}  // namespace
+
+Launcher::Launcher(Program& program, Mode mode)
+    : program_(program),
+      mode_(mode),
+      window_(program.Loop(), LauncherOptions()),
+      title_(window_.Root(), 240, 12, std::string(kProgramTitle), Verdana(20.25f, true)),
+      loading_(window_.Root(), 240, 60, "Loading...", Verdana(8.25f)),
+      resolution_(window_.Root(), {240, 78, 139, 21}, Verdana(8.25f)),
+      sounds_(window_.Root(), {240, 78, 97, 13}, "Sound Effects", Verdana(8.25f)),
+      progress_(window_.Root(), {240, 78, 313, 13}),
+      start_(window_.Root(), {414, 76, 67, 25}, "Start", Verdana(8.25f)),
+      exit_(window_.Root(), {486, 76, 67, 25}, "Exit", Verdana(8.25f)),
+      version_(window_.Root(), 256, 160, "Version", Verdana(8.25f)),
+      logo_(window_.Root(), {6, 12, 222, 167}) {
+    // The design: only the title, the logo, "Loading...", the bar and the version show.
+    resolution_.SetVisible(false);
+    sounds_.SetVisible(false);
+    start_.SetVisible(false);
+    exit_.SetVisible(false);
+
+    logo_.Canvas().Clear(adapter::kFace);
+    if (auto bytes = platform::FindResource("logo/LOGO.png")) {
+        if (auto picture = platform::Surface::FromPng(*bytes)) {
+            logo_.Canvas().Copy(*picture, {0, 0, 220, 165}, 1, 1);
+        }
+    }
+    logo_.Canvas().RectOutline({0, 0, 222, 167}, kLogoFrame);
+    logo_.Invalidate();
+
+    start_.onPressed = [this] { PressStart(); };
+    exit_.onPressed = [this] { PressExit(); };
+    sounds_.onToggled = [this] { program_.SoundsEnabled = sounds_.Checked(); };
+    window_.onCloseRequest = [this] {
+        if (!starting_) {
+            program_.UnloadForm("frmSplash");
+        }
+    };
+
+    // Load.
+    version_.SetText(shell::VersionText());
+    if (mode_ == Mode::About) {
+        LoadForAbout();
+    } else {
+        LoadForStartup();
+    }
+}
+
+Launcher::~Launcher() = default;
+
+void Launcher::LoadForStartup() {
+    resolution_.AddItem("Window Mode");
+    resolution_.AddItem("Full Screen Mode");
+    resolution_.SetListIndex(program_.Settings().DisplayMode());
+    resolution_.SetVisible(true);
+    start_.SetVisible(true);
+    exit_.SetVisible(true);
+    progress_.SetVisible(false);
+    loading_.SetText("Select Resolution:");
+}
+
+void Launcher::LoadForAbout() {
+    sounds_.SetChecked(program_.SoundsEnabled);
+    // The toolbar's ABOUT command: no loading label or bar, the check box instead.
+    loading_.SetVisible(false);
+    progress_.SetVisible(false);
+    sounds_.SetVisible(true);
+}
+
+void Launcher::Show() {
+    window_.Show();
+}
+void Launcher::Hide() {
+    window_.Hide();
+}
+void Launcher::Raise() {
+    window_.Raise();
+}
+
+void Launcher::ChooseMode(int position) {
+    if (resolution_.Visible()) {
+        resolution_.SetListIndex(position);
+    }
+}
+
+void Launcher::PressStart() {
+    if (mode_ != Mode::Startup || starting_ || !start_.Visible()) {
+        return;
+    }
+    starting_ = true;
+    resolution_.SetVisible(false);
+    start_.SetVisible(false);
+    exit_.SetVisible(false);
+    loading_.SetText("Loading...");
+    program_.Loop().Sleep(100);
+    progress_.SetVisible(true);
+    const int position = resolution_.ListIndex() < 0 ? 0 : resolution_.ListIndex();
+    program_.Settings().SaveDisplayMode(position);
+    program_.Screen().DisplayMode = static_cast<std::int16_t>(position);
+    program_.LoadMainWindow();
+}
+
+void Launcher::PressExit() {
+    if (mode_ == Mode::Startup && !starting_ && exit_.Visible()) {
+        program_.UnloadForm("frmSplash");
+    }
+}
+
+void Launcher::ClickSounds() {
+    if (!sounds_.Visible()) {
+        return;
+    }
+    sounds_.SetChecked(!sounds_.Checked());
+    program_.SoundsEnabled = sounds_.Checked();
+}
+
+void Launcher::SetProgressMax(int max) {
+    progress_.SetMax(max);
+    program_.NoteStartupProgress(progress_.Value(), progress_.Max());
+}
+
+void Launcher::AdvanceProgress() {
+    progress_.SetValue(progress_.Value() + 1);
+    program_.NoteStartupProgress(progress_.Value(), progress_.Max());
+}
+int Launcher::ProgressValue() const {
+    return progress_.Value();
+}
+int Launcher::ProgressMax() const {
+    return progress_.Max();
+}
+
+std::vector<std::string> Launcher::ResolutionItems() const {
+    return resolution_.Items();
+}
+int Launcher::ResolutionIndex() const {
+    return resolution_.ListIndex();
+}
+std::string Launcher::LoadingText() const {
+    return loading_.Text();
+}
+std::string Launcher::VersionText() const {
+    return version_.Text();
+}
+bool Launcher::ResolutionVisible() const {
+    return resolution_.Visible();
+}
+bool Launcher::StartVisible() const {
+    return start_.Visible();
+}
+bool Launcher::ExitVisible() const {
+    return exit_.Visible();
+}
+bool Launcher::ProgressVisible() const {
+    return progress_.Visible();
+}
+bool Launcher::LoadingVisible() const {
+    return loading_.Visible();
+}
+bool Launcher::SoundsVisible() const {
+    return sounds_.Visible();
+}
+bool Launcher::SoundsChecked() const {
+    return sounds_.Checked();
+}
+platform::Rect Launcher::StartBounds() const {
+    return start_.Bounds();
+}
+platform::Rect Launcher::ExitBounds() const {
+    return exit_.Bounds();
+}
+
+}  // namespace shell

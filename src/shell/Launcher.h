@@ -1,0 +1,84 @@
+// frmSplash: the launcher that chooses window or full screen mode, shows the start-up's
+// progress, and serves later as the About window with the "Sound Effects" check box.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Window.h"
+#include "shell/adapters/Widgets.h"
+
+namespace shell {
+
+class Program;
+
+class Launcher {
+public:
+    enum class Mode {
+        Startup,  // the display-mode list with Start and Exit
+        About,    // title, version and the "Sound Effects" check box
+    };
+
+    // Creates the window hidden and runs its load (the controls set for the mode).
+    Launcher(Program& program, Mode mode);
+    ~Launcher();
+    Launcher(const Launcher&) = delete;
+    Launcher& operator=(const Launcher&) = delete;
+
+    Mode GetMode() const { return mode_; }
+    platform::Window& Window() { return window_; }
+    const platform::Window& Window() const { return window_; }
+    void Show();
+    void Hide();
+    void Raise();
+
+    // The player's actions, as the buttons, the list and the check box perform them.
+    void ChooseMode(int position);  // picks an entry of cmbResolution
+    void PressStart();
+    void PressExit();
+    void ClickSounds();
+
+    // The progress bar Prg, advanced by the main window's start-up.
+    void SetProgressMax(int max);
+    void AdvanceProgress();  // the bar's current value plus 1
+    int ProgressValue() const;
+    int ProgressMax() const;
+
+    // What the window shows.
+    std::vector<std::string> ResolutionItems() const;
+    int ResolutionIndex() const;
+    std::string LoadingText() const;
+    std::string VersionText() const;
+    bool ResolutionVisible() const;
+    bool StartVisible() const;
+    bool ExitVisible() const;
+    bool ProgressVisible() const;
+    bool LoadingVisible() const;
+    bool SoundsVisible() const;
+    bool SoundsChecked() const;
+
+    // Positions of the buttons and the check box in window pixels (for scripted clicks).
+    platform::Rect StartBounds() const;
+    platform::Rect ExitBounds() const;
+
+private:
+    void LoadForStartup();
+    void LoadForAbout();
+
+    Program& program_;
+    Mode mode_;
+    bool starting_ = false;
+    platform::Window window_;
+    adapter::Label title_;           // tmpLabel(0)
+    adapter::Label loading_;         // lblLoading
+    adapter::DropDown resolution_;   // cmbResolution
+    adapter::CheckBox sounds_;       // chkSounds
+    adapter::ProgressBar progress_;  // Prg
+    adapter::PushButton start_;      // cmdStart
+    adapter::PushButton exit_;       // cmdExit
+    adapter::Label version_;         // lblVersion
+    platform::Panel logo_;           // imgLogo
+};
+
+}  // namespace shell

@@ -1,0 +1,314 @@
+// The main window's make-up, timers, pointer tracking, debug text and game-host services.
+#include "shell/MainWindow.h"
+
+#include <cmath>
+
+#include "data/GamePath.h"
+#include "platform/Resources.h"
+#include "shell/MapHost.h"
+#include "shell/Program.h"
+#include "world/Geometry.h"
+
+namespace shell {
+
+namespace {
+
+platform::WindowOptions MainOptions() {
+    platform::WindowOptions o;
+    o.title = "Tolvane";
+    o.width = 640;
+    o.height = 480;
+    o.bordered = false;
+    o.visible = false;
+    o.background = {0, 0, 0};
+    return o;
+}
+
+constexpr adapter::FrameColours kGreenFrame{{104, 124, 76}, {152, 176, 108}, {60, 88, 48}};
+constexpr adapter::FrameColours kInfoFrame{{152, 132, 92}, {212, 188, 148}, {104, 80, 44}};
+constexpr adapter::FrameColours kDebugFrame{{100, 100, 136}, {172, 172, 192}, {64, 64, 100}};
+constexpr adapter::FrameColours kGreyFrame{{132, 132, 132}, {168, 168, 168}, {100, 100, 100}};
+
+}  // namespace
+
+MainWindow::MainWindow(Program& program)
+    : program_(program),
+      window_(program.Loop(), MainOptions()),
+      catalogue_(data::ResolveGamePath(program.GameDir(), "\\data\\buildings.ini")),
+      objects_(data::ResolveGamePath(program.GameDir(), "\\data\\objects.ini")),
+      rules_(state_, *this, catalogue_, objects_),
+      mapHost_(std::make_unique<MapHost>(*this)),
+      picDraw_(window_.Root()),
+      tlBar_(window_.Root()),
+      wBuildings_(window_.Root(), "Buildings", kGreenFrame, 331, 217, 300, 240),
+      wRoads_(window_.Root(), "Roads", kGreenFrame, 254, 39, 384, 27),
+      wInfo_(window_.Root(), "Info", kInfoFrame, 211, 84, 6, 372),
+      wDebug_(window_.Root(), "Debug Information", kDebugFrame, 221, 158, 6, 300),
+      wMsgBox_(window_.Root(), program.Loop()),
+      wMusicBox_(window_.Root(), "Music", kGreyFrame, 152, 181, 487, 31),
+      stBar_(window_.Root(), program.Loop()),
+      blocker_(window_.Root()),
+      tmrRender_(program.Loop(), 1, [this] { PresentTick(); }),
+      tmr10_(program.Loop(), 10, [this] { Tick10(); }),
+      tmrScroll_(program.Loop(), 1, [this] { ScrollTick(); }),
+      tmrAnimation_(program.Loop(), 50, [this] { AnimationTick(); }),
+      labelFont_(platform::FaceForName("MS Sans Serif"), 8.25f, true) {
+    BuildLayout();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildLayout() {
+    picDraw_.SetBackground({0, 0, 0});
+    picDraw_.SetBounds({0, kToolbarHeight, 640, 480 - kToolbarHeight});
+    picDraw_.onMouseDown = [this](platform::MouseButton b, int x, int y) {
+        ViewMouseDown(b, x, y);
+    };
+    picDraw_.onMouseUp = [this](platform::MouseButton b, int, int) { ViewMouseUp(b); };
+    picDraw_.onMouseMove = [this](platform::ButtonMask, int x, int y) { ViewMouseMove(x, y); };
+
+    // The status bar is docked at the bottom, over the view's last 18 pixels.
+    stBar_.SetBounds({0, 480 - 18, 640, 18});
+    stBar_.DateChanged = [this](world::Date d) { DateChanged(d); };
+    tlBar_.ButtonClicked = [this](const std::string& key, int state) { ButtonClicked(key, state); };
+
+    // The road palette is the one tool window shown from the start.
+    wRoads_.SetVisible(true);
+    wBuildings_.onLinePicked = [this](int line) {
+        catalogue_.Pick(line);
+        ItemClicked();
+    };
+    wRoads_.onLinePicked = [this](int line) {
+        if (line >= 0 && line < static_cast<int>(roadShapes_.size()) &&
+            roadShapes_[line] != selectedRoad_) {
+            selectedRoad_ = roadShapes_[line];
+            RoadClicked();
+        }
+    };
+
+    // An invisible cover that swallows the mouse while a modal window is open.
+    blocker_.SetBounds({0, 0, 640, 480});
+    blocker_.Canvas().Clear(platform::kIconKey);
+    blocker_.SetTransparentKey(platform::kIconKey);
+    blocker_.SetVisible(false);
+
+    window_.onKeyPreview = [this](const platform::KeyEvent& e) {
+        if (modalBlock_) {
+            return true;
+        }
+        KeyDown(e.key);
+        return false;
+    };
+    window_.onKeyPressPreview = [this](char c) {
+        if (modalBlock_) {
+            return true;
+        }
+        if (c == 27) {
+            EscapeKey();
+        }
+        return false;
+    };
+    window_.onCloseRequest = [this] {
+        if (!modalBlock_) {
+            Unload();
+        }
+    };
+}
+
+void MainWindow::SetModalBlock(bool on) {
+    modalBlock_ = on;
+    blocker_.BringToFront();
+    blocker_.SetVisible(on);
+}
+
+double MainWindow::ClockSeconds() const {
+    return static_cast<double>(program_.Loop().NowMs()) / 1000.0;
+}
+
+// ---- Presentation -------------------------------------------------------------------------
+
+void MainWindow::SetRenderTimer(bool on) {
+    renderOn_ = on;
+    // The 1 ms timer only needs to wake the loop when there is a new frame to show.
+    tmrRender_.SetEnabled(renderOn_ && bufferDirty_);
+}
+
+void MainWindow::PresentTick() {
+    PresentNow();
+    tmrRender_.SetEnabled(false);
+}
+
+void MainWindow::PresentNow() {
+    picDraw_.Canvas().Copy(backBuffer_, 0, 0);
+    picDraw_.Invalidate();
+    bufferDirty_ = false;
+}
+
+void MainWindow::Render() {
+    renderStart_ = static_cast<float>(ClockSeconds());
+    // ADAPTER: until the render branch's frame composition is merged, a frame is the terrain.
+    backBuffer_.Clear({0, 0, 0});
+    backBuffer_.Copy(terrain_, {state_.ViewState.mX, state_.ViewState.mY, kViewWidth, kViewHeight},
+                     0, 0);
+    if (state_.ViewState.ToolActive != world::kFalse) {
+        state_.ViewState.SelectionDrawn = world::kTrue;
+    }
+    ++frameCount_;
+    renderSeconds_ += static_cast<float>(ClockSeconds()) - renderStart_;
+    bufferDirty_ = true;
+    SetRenderTimer(renderOn_);
+}
+
+void MainWindow::DrawSpot(int x, int y) {
+    (void)x;
+    (void)y;
+    bufferDirty_ = true;
+    SetRenderTimer(renderOn_);
+}
+
+void MainWindow::ValidateMovement() {
+    world::ValidateMovement(state_.ViewState, kViewWidth, kViewHeight, world::kMapWidth,
+                            world::kMapHeight);
+}
+
+void MainWindow::ApplyCursor(const std::string& name) {
+    const std::string remembered = "CURSOR_" + name;
+    if (remembered == cursorName_) {
+        return;
+    }
+    cursorName_ = remembered;
+    cursorResource_ = name.empty() ? "CURSOR" : remembered;
+}
+
+// ---- Pointer and debug text ---------------------------------------------------------------
+
+void MainWindow::ViewMouseMove(int x, int y) {
+    state_.ViewState.CurX = x;
+    state_.ViewState.CurY = y;
+    Status("", "");
+}
+
+void MainWindow::Status(const std::string& text, const std::string& statistics) {
+    if (!text.empty()) {
+        statusText_ = text;
+    }
+    if (!statistics.empty()) {
+        fpsText_ = statistics;
+    }
+    const auto& v = state_.ViewState;
+    auto n = [](std::int32_t i) { return std::to_string(i); };
+    debugText_ = "mX: " + n(v.mX) + "   mY: " + n(v.mY) + "\r\n" + "lmX: " + n(v.lmX) +
+                 "   lmY: " + n(v.lmY) + "\r\n" + "oX: " + n(v.oX) + "   oY: " + n(v.oY) + "\r\n" +
+                 "CurX: " + n(v.CurX) + "   CurY: " + n(v.CurY) + "\r\n" + statusText_ + "\r\n" +
+                 fpsText_;
+    // ADAPTER: WndDebug's Status property (a text box) until the controls branch is merged.
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    for (;;) {
+        const auto br = debugText_.find("\r\n", pos);
+        lines.push_back(debugText_.substr(pos, br == std::string::npos ? br : br - pos));
+        if (br == std::string::npos) {
+            break;
+        }
+        pos = br + 2;
+    }
+    wDebug_.SetLines(std::move(lines));
+}
+
+// ---- Timers -------------------------------------------------------------------------------
+
+void MainWindow::Tick10() {
+    program_.Screen().WatchActivation();
+    // ADAPTER: hover tracking arrives with the render branch.
+}
+
+void MainWindow::ScrollTick() {
+    // ADAPTER: drag-scroll steps arrive with the render branch.
+}
+
+void MainWindow::AnimationTick() {
+    rules_.AnimationTick();
+}
+
+void MainWindow::DateChanged(world::Date date) {
+    rules_.DateChanged(date);
+}
+
+bool MainWindow::TimerRunning(data::MapTimer timer) const {
+    switch (timer) {
+        case data::MapTimer::tmr10:
+            return tmr10_.Enabled();
+        case data::MapTimer::tmrAnimation:
+            return tmrAnimation_.Enabled();
+        case data::MapTimer::tmrRender:
+            return renderOn_;
+        case data::MapTimer::tmrScroll:
+            return tmrScroll_.Enabled();
+    }
+    return false;
+}
+
+// ---- Game host ----------------------------------------------------------------------------
+
+std::int32_t MainWindow::Balance() const {
+    return stBar_.Balance();
+}
+void MainWindow::SetBalance(std::int32_t amount) {
+    stBar_.SetBalance(amount);
+}
+world::Date MainWindow::CurrentDate() const {
+    return stBar_.CurrentDate();
+}
+
+void MainWindow::ShowMessage(const std::string& text) {
+    wMsgBox_.SetMessage(text);
+    wMsgBox_.ShowWindow();
+}
+
+void MainWindow::PlaySound(const std::string& name) {
+    // ADAPTER: the audio branch plays the wave file; until then the effect is only noted.
+    if (program_.SoundsEnabled) {
+        playedSounds_.push_back(name);
+    }
+}
+
+void MainWindow::EnableAnimationTimer(bool on) {
+    tmrAnimation_.SetEnabled(on);
+}
+bool MainWindow::AnimationTimerEnabled() const {
+    return tmrAnimation_.Enabled();
+}
+bool MainWindow::ScrollTimerEnabled() const {
+    return tmrScroll_.Enabled();
+}
+
+void MainWindow::ResetFrameStatistics() {
+    frameCount_ = 0;
+    renderSeconds_ = 0;
+}
+
+std::string MainWindow::SelectedRoad() const {
+    return selectedRoad_;
+}
+
+const platform::Panel* MainWindow::ToolWindowByName(const std::string& name) const {
+    if (name == "WndBuildings")
+        return &wBuildings_;
+    if (name == "WndRoads")
+        return &wRoads_;
+    if (name == "WndInfo")
+        return &wInfo_;
+    if (name == "WndDebug")
+        return &wDebug_;
+    if (name == "WndMsgBox")
+        return &wMsgBox_;
+    if (name == "WndMusic")
+        return &wMusicBox_;
+    return nullptr;
+}
+
+void MainWindow::CloseSoundDevice() {
+    soundOpen_ = false;
+}
+
+}  // namespace shell

@@ -1,0 +1,193 @@
+// frmMain: the game's main window. It owns the map view, the toolbar, the status bar, the
+// floating tool windows and the four timers, runs the start-up and shut-down sequences, and
+// dispatches the player's tools and commands.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/Catalogue.h"
+#include "data/MapCommands.h"
+#include "data/RoadObjects.h"
+#include "platform/Font.h"
+#include "platform/Panel.h"
+#include "platform/Surface.h"
+#include "platform/Timer.h"
+#include "platform/Window.h"
+#include "rules/CellInfo.h"
+#include "rules/GameHost.h"
+#include "rules/Rules.h"
+#include "shell/adapters/StatusBar.h"
+#include "shell/adapters/ToolWindows.h"
+#include "shell/adapters/Toolbar.h"
+#include "world/GameState.h"
+
+namespace shell {
+
+class Program;
+
+// The view's rectangle and the toolbar above it.
+inline constexpr int kToolbarHeight = 26;
+inline constexpr int kViewWidth = 640;
+inline constexpr int kViewHeight = 454;
+// The progress bar's steps during the start-up.
+inline constexpr int kStartupSteps = 9;
+
+// A start-up step could not find what it needs (a data file or a resource).
+class StartupError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class MainWindow final : public rules::GameHost {
+public:
+    explicit MainWindow(Program& program);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    platform::Window& Window() { return window_; }
+    const platform::Window& Window() const { return window_; }
+    void Hide() { window_.Hide(); }
+
+    // Window load: the start-up behind the launcher, the display switch, showing the window.
+    // False when the program ended instead (a start-up failure, or no full screen).
+    bool Load();
+    // The start-up sequence proper, advancing the launcher's bar nine times. Throws
+    // StartupError when a data file or resource is missing.
+    void InitializeGame();
+    // Window unload: stops the music and timers, restores the display, saves the settings and
+    // shuts the program down.
+    void Unload();
+    bool Unloading() const { return unloading_; }
+    void CloseSoundDevice();
+    // While a modal window is open the main window takes no input.
+    void SetModalBlock(bool on);
+
+    // Methods used across the game.
+    void Render() override;
+    void ValidateMovement();
+    void Status(const std::string& text, const std::string& statistics) override;
+    void DrawSpot(int x, int y);
+    void ApplyCursor(const std::string& name);
+
+    // The dispatcher: toolbar, catalogue and palette events, Esc and the view's buttons.
+    void ButtonClicked(const std::string& key, int state);
+    void ItemClicked();
+    void RoadClicked();
+    void EscapeKey();
+    void KeyDown(int key);
+    void ViewMouseDown(platform::MouseButton button, int x, int y);
+    void ViewMouseUp(platform::MouseButton button);
+    void ViewMouseMove(int x, int y);
+    void MapPointerAction(int kind, int x, int y);
+
+    // rules::GameHost.
+    std::int32_t Balance() const override;
+    void SetBalance(std::int32_t amount) override;
+    world::Date CurrentDate() const override;
+    void ShowMessage(const std::string& text) override;
+    void PlaySound(const std::string& name) override;
+    void EnableAnimationTimer(bool on) override;
+    bool AnimationTimerEnabled() const override;
+    bool ScrollTimerEnabled() const override;
+    int FrameCount() const override { return frameCount_; }
+    double RenderSeconds() const override { return renderSeconds_; }
+    void ResetFrameStatistics() override;
+    int ViewWidth() const override { return kViewWidth; }
+    int ViewHeight() const override { return kViewHeight; }
+    std::string SelectedRoad() const override;
+
+    // What the state report reads.
+    world::GameState& State() { return state_; }
+    const world::GameState& State() const { return state_; }
+    const std::string& DebugText() const { return debugText_; }
+    const std::string& AppliedCursor() const { return cursorResource_; }
+    bool TimerRunning(data::MapTimer timer) const;
+    bool DateTimerRunning() const { return stBar_.Enabled(); }
+    const adapter::StatusBar& StatusBar() const { return stBar_; }
+    const adapter::Toolbar& Toolbar() const { return tlBar_; }
+    const data::Catalogue& Catalogue() const { return catalogue_; }
+    const std::vector<std::string>& PlayedSounds() const { return playedSounds_; }
+    bool Music() const { return music_; }
+    int Volume() const { return volume_; }
+    // The floating windows by name ("WndBuildings", ...), nullptr for another name.
+    const platform::Panel* ToolWindowByName(const std::string& name) const;
+    std::string MessageText() const { return wMsgBox_.Message(); }
+    const rules::CellInfo& LastCellInfo() const { return info_; }
+    // The picture the view shows (the back buffer as last presented).
+    const platform::Surface& BackBuffer() const { return backBuffer_; }
+
+private:
+    class MapHost;
+    friend class MapHost;
+
+    void BuildLayout();
+    void Advance();  // one step of the launcher's progress bar
+    void SelectTool(bool selected, std::int32_t tool, const char* cursor,
+                    adapter::ToolWindow* window);
+    void PresentTick();
+    void Tick10();
+    void ScrollTick();
+    void AnimationTick();
+    void DateChanged(world::Date date);
+    void PresentNow();
+    void SetRenderTimer(bool on);
+    double ClockSeconds() const;
+
+    Program& program_;
+    platform::Window window_;
+    world::GameState state_;
+    data::Catalogue catalogue_;
+    data::RoadObjects objects_;
+    rules::Rules rules_;
+    std::unique_ptr<MapHost> mapHost_;
+
+    platform::Panel picDraw_;
+    adapter::Toolbar tlBar_;
+    adapter::ToolWindow wBuildings_;
+    adapter::ToolWindow wRoads_;
+    adapter::ToolWindow wInfo_;
+    adapter::ToolWindow wDebug_;
+    adapter::MessageWindow wMsgBox_;
+    adapter::ToolWindow wMusicBox_;
+    adapter::StatusBar stBar_;
+    platform::Panel blocker_;  // covers the window while a modal window is open
+
+    platform::Timer tmrRender_;
+    platform::Timer tmr10_;
+    platform::Timer tmrScroll_;
+    platform::Timer tmrAnimation_;
+    bool renderOn_ = false;     // tmrRender as the game sees it
+    bool bufferDirty_ = false;  // the back buffer changed since the last present
+
+    platform::Surface backBuffer_;
+    platform::Surface terrain_;
+    platform::Font labelFont_;
+    bool modalBlock_ = false;
+    bool viewEnabled_ = true;  // picDraw takes input
+    bool unloading_ = false;
+    bool soundOpen_ = false;
+
+    // Window-level state.
+    std::int16_t frameCount_ = 0;
+    float renderStart_ = 0;
+    float renderSeconds_ = 0;
+    std::string statusText_;
+    std::string fpsText_;
+    std::string debugText_;
+
+    std::string cursorName_;      // "CURSOR_" + the name last applied
+    std::string cursorResource_;  // the resource of the cursor last applied
+    std::vector<std::string> playedSounds_;
+    std::vector<std::string> roadShapes_;
+    std::string selectedRoad_;
+    rules::CellInfo info_ = rules::InitialCellInfo();
+    bool music_ = true;
+    int volume_ = 50;
+};
+
+}  // namespace shell

@@ -1,0 +1,190 @@
+// The main window's load (with the start-up sequence InitializeGame) and its unload.
+#include <filesystem>
+#include <string>
+
+#include "data/GamePath.h"
+#include "platform/MessageBox.h"
+#include "platform/Resources.h"
+#include "shell/Launcher.h"
+#include "shell/MainWindow.h"
+#include "shell/MapHost.h"
+#include "shell/Program.h"
+#include "world/Geometry.h"
+
+namespace shell {
+
+namespace {
+
+// A data file the start-up cannot do without.
+void RequireDataFile(const std::filesystem::path& gameDir, const char* relative) {
+    const auto path = data::ResolveGamePath(gameDir, relative);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        std::string shown = relative;
+        for (char& c : shown) {
+            if (c == '\\') {
+                c = '/';
+            }
+        }
+        throw StartupError("The data file \"" + shown.substr(1) + "\" is missing from " +
+                           gameDir.string() + ".");
+    }
+}
+
+}  // namespace
+
+void MainWindow::Advance() {
+    if (Launcher* splash = program_.Splash()) {
+        splash->AdvanceProgress();
+    }
+}
+
+bool MainWindow::Load() {
+    auto& loop = program_.Loop();
+    if (Launcher* splash = program_.Splash()) {
+        splash->Show();
+        splash->SetProgressMax(kStartupSteps);
+    }
+    DoEvents();
+    loop.Sleep(500);
+    try {
+        InitializeGame();
+    } catch (const std::exception& e) {
+        // The game cannot start: say what is missing and end with a failure status.
+        tmrRender_.SetEnabled(false);
+        renderOn_ = false;
+        tmrAnimation_.SetEnabled(false);
+        stBar_.SetEnabled(false);
+        platform::ShowMessageBox(
+            "Tolvane",
+            std::string("Tolvane cannot start.\n\n") + e.what() + "\n\nPlease reinstall the game.",
+            platform::MessageBoxIcon::Error);
+        program_.End(kExitStartupFailed);
+        return false;
+    }
+    loop.Sleep(500);
+    program_.UnloadForm("frmSplash");
+    if (!program_.Screen().EnterFullScreen()) {
+        // No unload sequence and no settings beyond the display mode already stored.
+        tmrRender_.SetEnabled(false);
+        renderOn_ = false;
+        tmrAnimation_.SetEnabled(false);
+        stBar_.SetEnabled(false);
+        program_.End(kExitStartupFailed);
+        return false;
+    }
+    tmr10_.SetEnabled(true);
+    window_.Show();
+    loop.Sleep(500);
+    DoEvents();
+    program_.Screen().SetTopmost(true);
+    DoEvents();
+    return true;
+}
+
+void MainWindow::InitializeGame() {
+    // 1. The view fills the window below the toolbar; the status bar lies over its bottom.
+    picDraw_.SetBounds(
+        {0, tlBar_.Height(), window_.ClientWidth(), window_.ClientHeight() - tlBar_.Height()});
+    // 2. The view rectangle follows the view's size.
+    Advance();
+    // 3.-5. The back buffer, with a transparent text background and the bold label font.
+    backBuffer_.Resize(picDraw_.Width(), picDraw_.Height());
+    // 6. The toolbar.
+    try {
+        adapter::BuildToolbar(tlBar_);
+    } catch (const std::runtime_error& e) {
+        throw StartupError(std::string("The program's resource ") + e.what() + " is missing.");
+    }
+    Advance();
+    // 7. The sound-effects device.
+    soundOpen_ = true;
+    Advance();
+    // 8. Every sprite. ADAPTER: the render branch's LoadTextures.
+    Advance();
+    // 9. The building catalogue, then the road palette.
+    RequireDataFile(program_.GameDir(), "\\data\\buildings.ini");
+    RequireDataFile(program_.GameDir(), "\\data\\objects.ini");
+    catalogue_.LoadBuildingsData();
+    {
+        std::vector<std::string> names;
+        for (const auto& item : catalogue_.Items()) {
+            names.push_back(item.Text);
+        }
+        wBuildings_.SetLines(std::move(names));
+    }
+    roadShapes_ = objects_.LoadRoadData();
+    selectedRoad_ = roadShapes_.empty() ? std::string() : roadShapes_.front();
+    wRoads_.SetLines(roadShapes_);
+    Advance();
+    // 10. The terrain picture. ADAPTER: the render branch's BuildTerrain.
+    terrain_ = platform::Surface(world::kMapWidth, world::kMapHeight);
+    terrain_.Clear({32, 84, 4});
+    Advance();
+    // 11. The SELECT, SPOT and GRASS_MASK pictures. ADAPTER: the render branch's GetTexture.
+    Advance();
+    // 12. The present and animation timers.
+    SetRenderTimer(true);
+    tmrAnimation_.SetEnabled(true);
+    // 13. The calendar, the starting balance and the plain cursor.
+    stBar_.SetEnabled(true);
+    SetBalance(200000);
+    ApplyCursor("");
+    Advance();
+    // 14. The first frame.
+    Render();
+    Advance();
+    // 15. The settings.
+    const auto& settings = program_.Settings();
+    music_ = settings.Music();
+    volume_ = settings.Volume();
+    program_.SoundsEnabled = settings.Sounds();
+}
+
+void MainWindow::Unload() {
+    if (unloading_) {
+        return;
+    }
+    unloading_ = true;
+    // 1. The music stops. ADAPTER: wMusicBox.StopAll with the audio branch.
+    // 2. The timers, in this order.
+    tmr10_.SetEnabled(false);
+    tmrScroll_.SetEnabled(false);
+    tmrAnimation_.SetEnabled(false);
+    SetRenderTimer(false);
+    // 3. Not topmost any more, then hidden.
+    program_.Screen().SetTopmost(false, &window_);
+    window_.Hide();
+    // 4. The desktop's own mode.
+    program_.Screen().RestoreDisplayMode();
+    // 5. The settings; a file that cannot be written does not stop the shut-down.
+    auto& settings = program_.Settings();
+    settings.SaveMusic(music_);
+    settings.SaveVolume(volume_);
+    settings.SaveSounds(program_.SoundsEnabled);
+    // 6. The sound device closes and every window goes.
+    program_.ShutDown();
+}
+
+void MainWindow::MapHost::SetTimer(data::MapTimer timer, bool running) {
+    switch (timer) {
+        case data::MapTimer::tmr10:
+            main_.tmr10_.SetEnabled(running);
+            break;
+        case data::MapTimer::tmrAnimation:
+            main_.tmrAnimation_.SetEnabled(running);
+            break;
+        case data::MapTimer::tmrRender:
+            main_.SetRenderTimer(running);
+            break;
+        case data::MapTimer::tmrScroll:
+            main_.tmrScroll_.SetEnabled(running);
+            break;
+    }
+}
+
+void MainWindow::MapHost::WaitMs(int ms) {
+    shell::WaitMs(ms > 0 ? std::uint32_t(ms) : 0);
+}
+
+}  // namespace shell

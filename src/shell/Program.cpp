@@ -1,0 +1,176 @@
+// The program's run: entry, window registry, About window and shut-down.
+#include "shell/Program.h"
+
+#include <SDL.h>
+
+#include <iostream>
+
+#include "platform/Platform.h"
+#include "platform/Window.h"
+#include "shell/Launcher.h"
+#include "shell/MainWindow.h"
+
+namespace shell {
+
+namespace {
+
+platform::Clock& ClockOf(const ProgramOptions& options, std::unique_ptr<platform::Clock>& own) {
+    if (options.clock != nullptr) {
+        return *options.clock;
+    }
+    own = std::make_unique<platform::RealClock>();
+    return *own;
+}
+
+}  // namespace
+
+Program::Program(ProgramOptions options)
+    : options_(std::move(options)),
+      loop_(ClockOf(options_, ownClock_)),
+      settings_(options_.configHome),
+      display_(options_.display),
+      screen_(*this, options_.display != nullptr ? *options_.display
+                                                 : *(ownDisplay_ = std::make_unique<WindowDisplay>(
+                                                         [this] { return MainWindowHandle(); }))) {
+    if (display_ == nullptr) {
+        display_ = ownDisplay_.get();
+    }
+    RunModal = [this](const std::function<bool()>& done) {
+        loop_.RunUntil([&] { return ended_ || done(); });
+    };
+}
+
+Program::~Program() {
+    main_.reset();
+    splash_.reset();
+    retired_.clear();
+}
+
+void Program::Start() {
+    if (started_) {
+        return;
+    }
+    started_ = true;
+    // The window system stands in for the common controls here.
+    if (!platform::InitVideo()) {
+        std::cerr << "Tolvane cannot start: no video output is available.\n";
+        End(kExitStartupFailed);
+        return;
+    }
+    splash_ = std::make_unique<Launcher>(*this, Launcher::Mode::Startup);
+    splash_->Show();
+}
+
+int Program::Run() {
+    Start();
+    while (!ended_) {
+        loop_.RunUntil([this] { return ended_ || !retired_.empty(); });
+        DestroyRetired();
+        if (loop_.QuitRequested() && !ended_) {
+            End(exitStatus_);
+        }
+    }
+    DestroyRetired();
+    return exitStatus_;
+}
+
+void Program::End(int status) {
+    if (!ended_) {
+        ended_ = true;
+        exitStatus_ = status;
+    }
+    loop_.Quit();
+}
+
+void Program::DestroyRetired() {
+    retired_.clear();
+}
+
+template <typename T>
+void Program::Retire(std::unique_ptr<T>& form) {
+    if (!form) {
+        return;
+    }
+    form->Hide();
+    retired_.push_back(std::shared_ptr<T>(std::move(form)));
+}
+
+void Program::LoadMainWindow() {
+    if (main_) {
+        return;
+    }
+    main_ = std::make_unique<MainWindow>(*this);
+    if (!main_->Load()) {
+        // The start-up failed or the display could not be switched: the program has ended.
+        Retire(main_);
+        Retire(splash_);
+    }
+}
+
+void Program::ShowAbout() {
+    if (splash_) {
+        splash_->Raise();
+        return;
+    }
+    splash_ = std::make_unique<Launcher>(*this, Launcher::Mode::About);
+    Launcher* about = splash_.get();
+    if (main_) {
+        main_->SetModalBlock(true);
+    }
+    about->Show();
+    RunModal([this, about] { return splash_.get() != about; });
+    if (splash_.get() == about) {
+        Retire(splash_);
+    }
+    if (main_) {
+        main_->SetModalBlock(false);
+    }
+}
+
+void Program::ShutDown() {
+    if (main_) {
+        main_->CloseSoundDevice();
+    }
+    Retire(splash_);
+    Retire(main_);
+    End(exitStatus_);
+}
+
+platform::Window* Program::MainWindowHandle() {
+    return main_ ? &main_->Window() : nullptr;
+}
+
+bool Program::IsGameWindow(const platform::Window* window) {
+    return window != nullptr &&
+           ((main_ && &main_->Window() == window) || (splash_ && &splash_->Window() == window));
+}
+
+bool Program::IsFormLoaded(std::string_view name) {
+    if (name == "frmMain") {
+        return main_ != nullptr;
+    }
+    if (name == "frmSplash") {
+        return splash_ != nullptr;
+    }
+    return false;
+}
+
+void Program::UnloadForm(std::string_view name) {
+    if (name == "frmSplash") {
+        Retire(splash_);
+    } else if (name == "frmMain") {
+        if (main_) {
+            main_->Unload();  // its last step, ShutDown, ends the program
+        }
+        return;
+    }
+    if (!splash_ && !main_) {
+        End(exitStatus_);  // the last window is gone
+    }
+}
+
+void CloseWindowSystem() {
+    SDL_Quit();
+}
+
+}  // namespace shell

@@ -1,0 +1,120 @@
+// The program: its event loop, settings, screen mode and the two windows (the launcher, which
+// is also the About window, and the main window), from the entry to the end of the run.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/Settings.h"
+#include "platform/Clock.h"
+#include "platform/EventLoop.h"
+#include "shell/DisplayService.h"
+#include "shell/ScreenMode.h"
+
+namespace shell {
+
+class Launcher;
+class MainWindow;
+
+struct ProgramOptions {
+    // The program's folder: data/, Sounds/, music/ and map.mdb.
+    std::filesystem::path gameDir;
+    // The folder that holds "Quenmar Tolvane/settings.ini"; empty reads defaults, saves nothing.
+    std::filesystem::path configHome;
+    // nullptr: the real clock.
+    platform::Clock* clock = nullptr;
+    // nullptr: the SDL display, switched through the main window.
+    DisplayService* display = nullptr;
+};
+
+// Exit statuses of the program.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitStartupFailed = 1;
+
+class Program final : public ScreenHost {
+public:
+    explicit Program(ProgramOptions options);
+    ~Program() override;
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The program entry: starts the window system and shows the launcher.
+    void Start();
+    // Start, then runs the event loop until the last window is gone; the exit status.
+    int Run();
+    bool Started() const { return started_; }
+    bool Ended() const { return ended_; }
+    int ExitStatus() const { return exitStatus_; }
+    // Ends the run at once with the status (no unload sequence runs).
+    void End(int status);
+    // Destroys the windows unloaded since the last call. Only from the top of the event
+    // handling, never inside a handler (Run does it; the scenario runner between commands).
+    void DestroyRetired();
+
+    platform::EventLoop& Loop() { return loop_; }
+    data::SettingsStore& Settings() { return settings_; }
+    ScreenMode& Screen() { return screen_; }
+    DisplayService& Display() { return *display_; }
+    const ProgramOptions& Options() const { return options_; }
+    const std::filesystem::path& GameDir() const { return options_.gameDir; }
+
+    // The launcher or About window while loaded, else nullptr.
+    Launcher* Splash() const { return splash_.get(); }
+    // The main window while loaded, else nullptr.
+    MainWindow* Main() const { return main_.get(); }
+
+    // The launcher's progress bar as the start-up left it: value and maximum.
+    std::pair<int, int> StartupProgress() const { return startupProgress_; }
+    void NoteStartupProgress(int value, int max) { startupProgress_ = {value, max}; }
+
+    // The global sound switch: nothing is played while it is off.
+    bool SoundsEnabled = true;
+
+    // The launcher's Start: loads the main window and runs its load sequence.
+    void LoadMainWindow();
+    // The toolbar's ABOUT: the launcher shown modally as the About window.
+    void ShowAbout();
+    // Closes the sound-effects device, then unloads every window; the program ends.
+    void ShutDown();
+
+    // Runs pending events until done() holds (a modal window). The scenario runner replaces it
+    // so that its script goes on while the modal window is open.
+    std::function<void(const std::function<bool()>& done)> RunModal;
+
+    // ScreenHost, and the window registry of the game.
+    platform::Window* MainWindowHandle() override;
+    bool IsGameWindow(const platform::Window* window) override;
+    bool IsFormLoaded(std::string_view name) override;
+    void UnloadForm(std::string_view name) override;
+
+private:
+    // A window being unloaded is hidden at once and destroyed from the loop, since the unload
+    // may run inside one of its own handlers.
+    template <typename T>
+    void Retire(std::unique_ptr<T>& form);
+
+    ProgramOptions options_;
+    std::unique_ptr<platform::Clock> ownClock_;
+    platform::EventLoop loop_;
+    data::SettingsStore settings_;
+    std::unique_ptr<DisplayService> ownDisplay_;
+    DisplayService* display_;
+    ScreenMode screen_;
+    std::vector<std::shared_ptr<void>> retired_;
+    std::unique_ptr<Launcher> splash_;
+    std::unique_ptr<MainWindow> main_;
+    std::pair<int, int> startupProgress_{0, 0};
+    bool started_ = false;
+    bool ended_ = false;
+    int exitStatus_ = kExitOk;
+};
+
+// Releases the window system once every program has ended (at the very end of main).
+void CloseWindowSystem();
+
+}  // namespace shell

@@ -1,0 +1,124 @@
+// tolvane-scenario SCRIPT [--game-dir DIR] [--config-dir DIR] [--display-modes LIST]:
+// plays a script against the real game, headless and on a virtual clock.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "shell/DisplayService.h"
+#include "shell/Program.h"
+#include "shell/ScenarioFiles.h"
+#include "shell/ScenarioRunner.h"
+#include "shell/ScenarioScript.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tolvane-scenario SCRIPT [--game-dir DIR] [--config-dir DIR] [--display-modes LIST]\n"
+    "  --game-dir DIR       play in DIR instead of a fresh copy of the built game folder\n"
+    "  --config-dir DIR     keep the settings below DIR (as $XDG_CONFIG_HOME) instead of a\n"
+    "                       fresh empty folder\n"
+    "  --display-modes LIST the simulated display's modes, the desktop's first\n"
+    "                       (default 1024x768,640x480; leave 640x480 out to refuse full screen)\n";
+
+std::filesystem::path BuiltGameFolder() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && std::filesystem::is_directory(exe.parent_path() / "game", ec)) {
+        return exe.parent_path() / "game";
+    }
+    return TOLVANE_GAME_DIR;
+}
+
+int Run(int argc, char** argv) {
+    std::string script, gameDir, configDir, modes = "1024x768,640x480";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        if ((arg == "--game-dir" && value(gameDir)) ||
+            (arg == "--config-dir" && value(configDir)) ||
+            (arg == "--display-modes" && value(modes))) {
+            continue;
+        }
+        if (!arg.empty() && arg[0] != '-' && script.empty()) {
+            script = arg;
+            continue;
+        }
+        std::cerr << kUsage;
+        return shell::kScenarioBadLine;
+    }
+    if (script.empty()) {
+        std::cerr << kUsage;
+        return shell::kScenarioBadLine;
+    }
+
+    std::ifstream in(script, std::ios::binary);
+    if (!in) {
+        std::cerr << "cannot read " << script << '\n';
+        return shell::kScenarioBadLine;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = shell::ParseScenario(text.str());
+    if (auto* error = std::get_if<shell::ScenarioParseError>(&parsed)) {
+        std::cerr << script << ":" << error->line << ": " << error->message << '\n';
+        return shell::kScenarioBadLine;
+    }
+    const auto displayModes = shell::ParseModeList(modes);
+    if (displayModes.empty()) {
+        std::cerr << "bad --display-modes list: " << modes << '\n';
+        return shell::kScenarioBadLine;
+    }
+
+    std::optional<shell::TempFolder> gameCopy, configFolder;
+    if (gameDir.empty()) {
+        gameCopy = shell::TempFolder::Create("tolvane-game-");
+        if (!gameCopy || !shell::CopyGameFolder(BuiltGameFolder(), gameCopy->Path())) {
+            std::cerr << "cannot copy the game folder " << BuiltGameFolder() << '\n';
+            return shell::kScenarioBadLine;
+        }
+        gameDir = gameCopy->Path().string();
+    }
+    if (configDir.empty()) {
+        configFolder = shell::TempFolder::Create("tolvane-config-");
+        if (!configFolder) {
+            std::cerr << "cannot make a settings folder\n";
+            return shell::kScenarioBadLine;
+        }
+        configDir = configFolder->Path().string();
+    }
+
+    // Headless and deterministic: offscreen video, no sound card, a clock that moves on
+    // only through the script's waits and the game's own.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::VirtualClock clock(0);
+    shell::VirtualDisplay display(displayModes);
+    int status;
+    {
+        shell::ProgramOptions options;
+        options.gameDir = gameDir;
+        options.configHome = configDir;
+        options.clock = &clock;
+        options.display = &display;
+        shell::Program program(options);
+        shell::ScenarioRunner runner(program,
+                                     std::move(std::get<std::vector<shell::ScenarioStep>>(parsed)));
+        status = runner.Run();
+    }
+    shell::CloseWindowSystem();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return Run(argc, argv);
+}

@@ -1,0 +1,261 @@
+// The scenario runner's commands.
+#include "shell/ScenarioRunner.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <iostream>
+
+#include "platform/Window.h"
+#include "shell/Launcher.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
+#include "shell/StateReport.h"
+
+namespace shell {
+
+namespace {
+
+// The window that input goes to: the main window once it is loaded, else the launcher.
+platform::Window* InputWindow(Program& program) {
+    if (MainWindow* main = program.Main()) {
+        return &main->Window();
+    }
+    if (Launcher* splash = program.Splash()) {
+        return &splash->Window();
+    }
+    return nullptr;
+}
+
+void Deliver(Program& program, SDL_Event& e) {
+    SDL_PushEvent(&e);
+    program.Loop().ProcessPending();
+}
+
+void MouseButtonEvent(Program& program, const platform::Window& window, bool down,
+                      ScenarioButton button, int x, int y) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = window.SdlId();
+    e.button.button = button == ScenarioButton::Left ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    Deliver(program, e);
+}
+
+void MouseMoveEvent(Program& program, const platform::Window& window, int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = window.SdlId();
+    e.motion.x = x;
+    e.motion.y = y;
+    Deliver(program, e);
+}
+
+// The text a key types without modifiers, or 0.
+char TypedChar(const std::string& name, SDL_Keycode key) {
+    if (key == SDLK_SPACE) {
+        return ' ';
+    }
+    if (name.size() == 1 && std::isgraph(static_cast<unsigned char>(name[0]))) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    }
+    return 0;
+}
+
+bool KeyEvents(Program& program, const platform::Window& window, const std::string& name) {
+    const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    if (key == SDLK_UNKNOWN) {
+        return false;
+    }
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = window.SdlId();
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    Deliver(program, e);
+    if (const char c = TypedChar(name, key)) {
+        SDL_Event t{};
+        t.type = SDL_TEXTINPUT;
+        t.text.windowID = window.SdlId();
+        t.text.text[0] = c;
+        Deliver(program, t);
+    }
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    Deliver(program, e);
+    return true;
+}
+
+std::string ValueText(const Json& v) {
+    return v.IsString() ? v.AsString() : v.Dump();
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(Program& program, std::vector<ScenarioStep> steps)
+    : program_(program), steps_(std::move(steps)) {
+    program_.RunModal = [this](const std::function<bool()>& done) {
+        ++depth_;
+        RunSteps(done);
+        --depth_;
+    };
+}
+
+int ScenarioRunner::Run() {
+    program_.Start();
+    program_.Loop().ProcessPending();
+    RunSteps(nullptr);
+    return status_;
+}
+
+void ScenarioRunner::RunSteps(const std::function<bool()>& done) {
+    while (!stopped_ && next_ < steps_.size() && !(done && done())) {
+        Execute(steps_[next_++]);
+        if (depth_ == 0) {
+            program_.DestroyRetired();
+        }
+    }
+}
+
+void ScenarioRunner::Fail(const ScenarioStep& step, int status, const std::string& why) {
+    std::cerr << "line " << step.line << ": " << step.text << "\n  " << why << '\n';
+    status_ = status;
+    stopped_ = true;
+}
+
+bool ScenarioRunner::Matches(const Json& actual, const std::string& expected) {
+    if (!actual.IsScalar()) {
+        return false;
+    }
+    if (expected.size() >= 2 && expected.front() == '"' && expected.back() == '"') {
+        return actual.IsString() && actual.AsString() == expected.substr(1, expected.size() - 2);
+    }
+    if (expected == "null") {
+        return actual.IsNull();
+    }
+    if (expected == "true" || expected == "false") {
+        return actual.IsBool() && actual.AsBool() == (expected == "true");
+    }
+    double number = 0;
+    const auto [end, ec] =
+        std::from_chars(expected.data(), expected.data() + expected.size(), number);
+    if (ec == std::errc() && end == expected.data() + expected.size()) {
+        return actual.IsNumber() && actual.AsNumber() == number;
+    }
+    return actual.IsString() && actual.AsString() == expected;
+}
+
+void ScenarioRunner::Execute(const ScenarioStep& step) {
+    switch (step.command) {
+        case ScenarioCommand::Launcher: {
+            Launcher* splash = program_.Splash();
+            if (splash == nullptr) {
+                Fail(step, kScenarioBadLine, "the launcher is not shown");
+                return;
+            }
+            if (step.arg == "exit") {
+                if (splash->GetMode() == Launcher::Mode::About) {
+                    splash->Window().DispatchCloseRequest();  // the About window's close box
+                    program_.Loop().ProcessPending();
+                    return;
+                }
+                const auto r = splash->ExitBounds();
+                MouseButtonEvent(program_, splash->Window(), true, ScenarioButton::Left,
+                                 r.x + r.w / 2, r.y + r.h / 2);
+                MouseButtonEvent(program_, splash->Window(), false, ScenarioButton::Left,
+                                 r.x + r.w / 2, r.y + r.h / 2);
+                return;
+            }
+            if (splash->GetMode() != Launcher::Mode::Startup || !splash->StartVisible()) {
+                Fail(step, kScenarioBadLine, "the launcher offers no display modes now");
+                return;
+            }
+            splash->ChooseMode(step.arg == "window" ? 0 : 1);
+            // Start runs the whole start-up, sleeps included, before the release returns.
+            const auto r = splash->StartBounds();
+            platform::Window& w = splash->Window();
+            MouseButtonEvent(program_, w, true, ScenarioButton::Left, r.x + r.w / 2, r.y + r.h / 2);
+            MouseButtonEvent(program_, w, false, ScenarioButton::Left, r.x + r.w / 2,
+                             r.y + r.h / 2);
+            return;
+        }
+        case ScenarioCommand::Move:
+        case ScenarioCommand::Press:
+        case ScenarioCommand::Release:
+        case ScenarioCommand::Click: {
+            MainWindow* main = program_.Main();
+            if (main == nullptr) {
+                Fail(step, kScenarioBadLine, "the main window is not loaded");
+                return;
+            }
+            platform::Window& w = main->Window();
+            if (step.command == ScenarioCommand::Move) {
+                MouseMoveEvent(program_, w, step.x, step.y);
+                return;
+            }
+            if (step.command != ScenarioCommand::Release) {
+                MouseButtonEvent(program_, w, true, step.button, step.x, step.y);
+            }
+            if (step.command != ScenarioCommand::Press && program_.Main() == main) {
+                MouseButtonEvent(program_, w, false, step.button, step.x, step.y);
+            }
+            return;
+        }
+        case ScenarioCommand::Key: {
+            platform::Window* w = InputWindow(program_);
+            if (w == nullptr) {
+                Fail(step, kScenarioBadLine, "no window takes keys now");
+                return;
+            }
+            if (!KeyEvents(program_, *w, step.arg)) {
+                Fail(step, kScenarioBadLine, "unknown key name \"" + step.arg + "\"");
+            }
+            return;
+        }
+        case ScenarioCommand::Wait:
+            program_.Loop().AdvanceBy(step.ms);
+            return;
+        case ScenarioCommand::Shot: {
+            MainWindow* main = program_.Main();
+            if (main == nullptr || !main->Window().Visible()) {
+                Fail(step, kScenarioBadLine, "the main window is not shown");
+                return;
+            }
+            main->Window().Present();
+            if (!main->Window().Frame().SavePng(step.arg)) {
+                Fail(step, kScenarioBadLine, "cannot write " + step.arg);
+            }
+            return;
+        }
+        case ScenarioCommand::State: {
+            std::ofstream out(step.arg, std::ios::binary | std::ios::trunc);
+            out << BuildState(program_).Dump(2) << '\n';
+            if (!out) {
+                Fail(step, kScenarioBadLine, "cannot write " + step.arg);
+            }
+            return;
+        }
+        case ScenarioCommand::Expect: {
+            const Json state = BuildState(program_);
+            const Json* actual = state.Find(step.arg);
+            if (actual == nullptr) {
+                Fail(step, kScenarioBadLine, "the state has no key \"" + step.arg + "\"");
+                return;
+            }
+            if (!Matches(*actual, step.value)) {
+                Fail(step, kScenarioExpectFailed,
+                     "key " + step.arg + ": expected " + step.value + ", actual " +
+                         ValueText(*actual));
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,318 @@
+// The state report: the fixed keys, in their order, and the function that fills each.
+#include "shell/StateReport.h"
+
+#include <functional>
+#include <string>
+#include <variant>
+
+#include "platform/MessageBox.h"
+#include "shell/Launcher.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
+
+namespace shell {
+
+namespace {
+
+// What the fillers read; main is nullptr while the main window is not loaded.
+struct Sources {
+    Program& program;
+    MainWindow* main;
+};
+
+Json DateValue(const world::Date& d) {
+    if (d == world::Date()) {
+        return nullptr;  // an unset date field
+    }
+    return d.ToIso();
+}
+
+Json Rgb(const world::RgbColor& c) {
+    return Json(Json::Array{c.R, c.G, c.B});
+}
+
+Json BuildingValue(const world::cBuilding& b) {
+    Json o = Json::MakeObject();
+    o["Key"] = b.Key;
+    o["Name"] = b.Name;
+    o["BuildingType"] = b.BuildingType;
+    o["OtherInfo"] = b.OtherInfo;
+    o["Cost"] = b.Cost;
+    o["CostToClear"] = b.CostToClear;
+    o["TaxPayment"] = b.TaxPayment;
+    o["LastTaxPaid"] = DateValue(b.LastTaxPaid);
+    Json textures = Json::MakeArray();
+    for (const auto& t : b.Textures) {
+        textures.Push(t);
+    }
+    o["Textures"] = std::move(textures);
+    o["AllowSelection"] = b.AllowSelection;
+    o["StartDate"] = DateValue(b.StartDate);
+    o["PhaseDays"] = b.PhaseDays;
+    o["CurPhase"] = b.CurPhase;
+    o["MaxPhases"] = b.MaxPhases;
+    o["X"] = b.X;
+    o["Y"] = b.Y;
+    return o;
+}
+
+// ---- One filler per key group --------------------------------------------------------------
+
+void Money(Json& s, const Sources& src) {
+    if (src.main == nullptr) {
+        for (const char* key : {"balance", "date", "date_text", "balance_text"}) {
+            s[key] = nullptr;
+        }
+        return;
+    }
+    const auto& bar = src.main->StatusBar();
+    s["balance"] = bar.Balance();
+    s["date"] = bar.CurrentDate().ToIso();
+    s["date_text"] = bar.DateText();
+    s["balance_text"] = bar.BalanceText();
+}
+
+void View(Json& s, const Sources& src) {
+    const world::ViewStateRecord* v = src.main ? &src.main->State().ViewState : nullptr;
+    auto field = [&](const char* key, std::int32_t value) { s[key] = v ? Json(value) : Json(); };
+    field("mX", v ? v->mX : 0);
+    field("mY", v ? v->mY : 0);
+    field("lmX", v ? v->lmX : 0);
+    field("lmY", v ? v->lmY : 0);
+    field("oX", v ? v->oX : 0);
+    field("oY", v ? v->oY : 0);
+    field("CurX", v ? v->CurX : 0);
+    field("CurY", v ? v->CurY : 0);
+    field("CX", v ? v->CX : 0);
+    field("CY", v ? v->CY : 0);
+    field("Tool", v ? v->Tool : 0);
+    s["ToolActive"] = v ? Json(v->ToolActive != world::kFalse) : Json();
+    s["SelectionDrawn"] = v ? Json(v->SelectionDrawn != world::kFalse) : Json();
+}
+
+void World(Json& s, const Sources& src) {
+    if (src.main == nullptr) {
+        for (const char* key :
+             {"PropCount", "buildings", "cells", "CellList", "animations", "transactions"}) {
+            s[key] = nullptr;
+        }
+        return;
+    }
+    const auto& w = src.main->State();
+    s["PropCount"] = w.PropCount.Value;
+    Json buildings = Json::MakeArray();
+    for (const auto& e : w.Buildings) {
+        if (e.Value) {
+            buildings.Push(BuildingValue(*e.Value));
+        }
+    }
+    s["buildings"] = std::move(buildings);
+    Json cells = Json::MakeArray();
+    for (const auto& e : w.cCells) {
+        cells.Push(Json(Json::Object{{"key", e.Key}, {"Data", e.Value.Data}}));
+    }
+    s["cells"] = std::move(cells);
+    if (w.CellList) {
+        Json list = Json::MakeArray();
+        for (const auto& entry : *w.CellList) {
+            list.Push(entry);
+        }
+        s["CellList"] = std::move(list);
+    } else {
+        s["CellList"] = nullptr;
+    }
+    Json animations = Json::MakeArray();
+    for (const auto& e : w.Animations) {
+        animations.Push(world::AnimationKey(e.Value));
+    }
+    s["animations"] = std::move(animations);
+    Json transactions = Json::MakeArray();
+    for (const auto& e : w.Transactions) {
+        if (!e.Value) {
+            continue;
+        }
+        const auto& t = *e.Value;
+        transactions.Push(Json(Json::Object{{"Key", t.Key},
+                                            {"Amount", t.Amount},
+                                            {"Color", Rgb(t.Color)},
+                                            {"CurPhase", t.CurPhase},
+                                            {"X", t.X},
+                                            {"Y", t.Y}}));
+    }
+    s["transactions"] = std::move(transactions);
+}
+
+Json WindowBox(bool visible, int x, int y, int w, int h) {
+    return Json(Json::Object{{"visible", visible}, {"x", x}, {"y", y}, {"w", w}, {"h", h}});
+}
+
+void Windows(Json& s, const Sources& src) {
+    Json windows = Json::MakeObject();
+    for (const char* name :
+         {"WndBuildings", "WndRoads", "WndInfo", "WndDebug", "WndMsgBox", "WndMusic"}) {
+        const platform::Panel* p = src.main ? src.main->ToolWindowByName(name) : nullptr;
+        windows[name] =
+            p ? WindowBox(p->Visible(), p->X(), p->Y(), p->Width(), p->Height()) : Json();
+    }
+    if (Launcher* splash = src.program.Splash()) {
+        // The launcher is centred on the desktop.
+        const auto& win = splash->Window();
+        const platform::Size desktop = src.program.Display().DesktopSize();
+        const int w = win.ClientWidth(), h = win.ClientHeight();
+        windows["frmSplash"] =
+            WindowBox(win.Visible(), (desktop.w - w) / 2, (desktop.h - h) / 2, w, h);
+    } else {
+        windows["frmSplash"] = WindowBox(false, 0, 0, 0, 0);
+    }
+    s["windows"] = std::move(windows);
+}
+
+void Panels(Json& s, const Sources& src) {
+    s["message"] = src.main ? Json(src.main->MessageText()) : Json();
+    if (src.main != nullptr) {
+        const auto& info = src.main->LastCellInfo();
+        s["info"] = Json(Json::Object{{"name", info.Name.Text},
+                                      {"name_color", Rgb(info.Name.Color)},
+                                      {"cost", info.CostToClear.Text},
+                                      {"third", info.Days.Text},
+                                      {"third_visible", info.Days.Visible}});
+    } else {
+        s["info"] = nullptr;
+    }
+    s["debug_text"] = src.main ? Json(src.main->DebugText()) : Json();
+    s["cursor"] =
+        src.main && !src.main->AppliedCursor().empty() ? Json(src.main->AppliedCursor()) : Json();
+    if (src.main != nullptr) {
+        Json toolbar = Json::MakeObject();
+        for (const auto& [key, selected] : src.main->Toolbar().Buttons()) {
+            toolbar[key] = selected;
+        }
+        s["toolbar"] = std::move(toolbar);
+        s["selected_road"] = src.main->SelectedRoad();
+    } else {
+        s["toolbar"] = nullptr;
+        s["selected_road"] = nullptr;
+    }
+}
+
+void CatalogueKeys(Json& s, const Sources& src) {
+    if (src.main == nullptr) {
+        s["catalogue"] = nullptr;
+        return;
+    }
+    const auto& c = src.main->Catalogue();
+    const int i = c.SelectedIndex();
+    Json o = Json::MakeObject();
+    o["selected"] =
+        i >= 0 && i < static_cast<int>(c.Items().size()) ? Json(c.Items()[i].Key) : Json();
+    o["BuildingName"] = c.BuildingName();
+    o["Cost"] = c.Cost();
+    o["ClearCost"] = c.ClearCost();
+    o["TaxPayments"] = c.TaxPayments();
+    o["PhaseDays"] = c.PhaseDays();
+    o["Phases"] = c.Phases();
+    s["catalogue"] = std::move(o);
+}
+
+void Audio(Json& s, const Sources& src) {
+    if (src.main == nullptr) {
+        s["sounds"] = nullptr;
+        s["music"] = nullptr;
+        return;
+    }
+    Json sounds = Json::MakeArray();
+    for (const auto& name : src.main->PlayedSounds()) {
+        sounds.Push(name);
+    }
+    s["sounds"] = std::move(sounds);
+    // The jukebox's ticker, playlist and player arrive with the audio branch.
+    s["music"] = Json(Json::Object{{"Music", src.main->Music()},
+                                   {"Volume", src.main->Volume()},
+                                   {"ticker", nullptr},
+                                   {"playlist", nullptr},
+                                   {"playing", nullptr}});
+}
+
+void SettingsKeys(Json& s, const Sources& src) {
+    // Only the keys the settings file holds; a key never stored is left out.
+    constexpr std::string_view kAbsent =
+        "\x01"
+        "absent";
+    Json settings = Json::MakeObject();
+    for (const char* key : {"DisplayMode", "Music", "Volume", "Sounds"}) {
+        const std::string value = src.program.Settings().GetSetting(key, kAbsent);
+        if (value != kAbsent) {
+            settings[key] = value;
+        }
+    }
+    s["settings"] = std::move(settings);
+}
+
+void Timers(Json& s, const Sources& src) {
+    if (src.main == nullptr) {
+        s["timers"] = nullptr;
+        return;
+    }
+    const MainWindow& m = *src.main;
+    s["timers"] = Json(Json::Object{{"tmrRender", m.TimerRunning(data::MapTimer::tmrRender)},
+                                    {"tmr10", m.TimerRunning(data::MapTimer::tmr10)},
+                                    {"tmrScroll", m.TimerRunning(data::MapTimer::tmrScroll)},
+                                    {"tmrAnimation", m.TimerRunning(data::MapTimer::tmrAnimation)},
+                                    {"tmrDate", m.DateTimerRunning()}});
+}
+
+void Display(Json& s, const Sources& src) {
+    s["display_mode"] = src.program.Screen().DisplayMode;
+    s["fullscreen"] = src.program.Screen().Switched();
+}
+
+// Keys beyond the fixed list: the run itself, the launcher and the last message box.
+void Run(Json& s, const Sources& src) {
+    s["running"] = !src.program.Ended();
+    s["exit_status"] = src.program.Ended() ? Json(src.program.ExitStatus()) : Json();
+    if (const auto box = platform::LastMessageBox()) {
+        s["message_box"] = Json(Json::Object{{"title", box->title}, {"text", box->text}});
+    } else {
+        s["message_box"] = nullptr;
+    }
+    const auto [value, max] = src.program.StartupProgress();
+    s["startup_progress"] = Json(Json::Object{{"value", value}, {"max", max}});
+    if (Launcher* splash = src.program.Splash()) {
+        Json items = Json::MakeArray();
+        for (const auto& item : splash->ResolutionItems()) {
+            items.Push(item);
+        }
+        s["launcher"] = Json(Json::Object{
+            {"mode", splash->GetMode() == Launcher::Mode::About ? "about" : "startup"},
+            {"items", std::move(items)},
+            {"selected", splash->ResolutionIndex()},
+            {"loading_text", splash->LoadingVisible() ? Json(splash->LoadingText()) : Json()},
+            {"progress", splash->ProgressVisible() ? Json(splash->ProgressValue()) : Json()},
+            {"progress_max", splash->ProgressMax()},
+            {"start_visible", splash->StartVisible()},
+            {"sounds_visible", splash->SoundsVisible()},
+            {"sounds_checked", splash->SoundsChecked()},
+            {"version", splash->VersionText()}});
+    } else {
+        s["launcher"] = nullptr;
+    }
+}
+
+using Filler = void (*)(Json&, const Sources&);
+
+// The report's keys come out in this order.
+constexpr Filler kFillers[] = {Money, View,         World,  Windows, Panels, CatalogueKeys,
+                               Audio, SettingsKeys, Timers, Display, Run};
+
+}  // namespace
+
+Json BuildState(Program& program) {
+    const Sources src{program, program.Main()};
+    Json state = Json::MakeObject();
+    for (Filler fill : kFillers) {
+        fill(state, src);
+    }
+    return state;
+}
+
+}  // namespace shell
