@@ -5,4 +5,5 @@ tolvane_add_test(store_tests
     store/MapRoundTripTest.cpp
     store/MapFormatTest.cpp
     store/MapCommandsTest.cpp
+    store/MapRejectTest.cpp
 )
