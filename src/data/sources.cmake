@@ -1,5 +1,7 @@
 # Sources of src/data/, relative to src/.
 set(TOLVANE_DATA_SOURCES
+    data/GamePath.cpp
+    data/Ini.cpp
     data/MapCodec.cpp
     data/MapCommands.cpp
     data/MapCompaction.cpp
@@ -7,5 +9,6 @@ set(TOLVANE_DATA_SOURCES
     data/MapSchema.cpp
     data/MapStore.cpp
     data/MapStoreFile.cpp
+    data/Settings.cpp
     data/SqliteDb.cpp
 )
