@@ -50,7 +50,7 @@ struct MapRecords {
 // What a load may read at most; anything larger is refused before it is held in memory.
 struct MapReadLimits {
     std::size_t MaxBuildings = 4096;
-    std::size_t MaxShortText = 1024;      // keys, names, types, dates
+    std::size_t MaxShortText = 1024;       // keys, names, types, dates
     std::size_t MaxLongText = 512 * 1024;  // "Textures", "CellList", "Animations"
     std::size_t MaxTotalText = 8 * 1024 * 1024;
 };

@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 
+#include "data/GamePath.h"
 #include "data/MapCompaction.h"
 #include "data/MapSchema.h"
 #include "data/MapStoreFile.h"
@@ -29,7 +30,7 @@ StoreOutcome OutcomeOf(StoreFailure failure) {
 }  // namespace
 
 std::filesystem::path MapStorePath(const std::filesystem::path& programFolder) {
-    return programFolder / kMapStoreFileName;
+    return ResolveGamePath(programFolder, "\\map.mdb");
 }
 
 SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& state,

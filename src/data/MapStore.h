@@ -37,7 +37,7 @@ struct LoadResult {
     std::string Detail;
 };
 
-// The store's path: "map.mdb" in the program's folder.
+// The store's path: "map.mdb" in the program's folder (its name matched without regard to case).
 std::filesystem::path MapStorePath(const std::filesystem::path& programFolder);
 
 // Writes the whole world into the store in one transaction: afterwards the store holds the new

@@ -54,7 +54,10 @@ private:
 };
 
 std::string Bracketed(std::string_view name) {
-    return "[" + std::string(name) + "]";
+    std::string text(1, '[');
+    text += name;
+    text += ']';
+    return text;
 }
 
 void InsertInformation(SqliteDb& db, const InformationRecord& info) {

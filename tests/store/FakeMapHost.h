@@ -45,7 +45,9 @@ public:
         Calls.push_back("message " + std::string(text));
     }
     void HideStoreMessage() override { Calls.push_back("hide message"); }
-    void PlaySound(std::string_view name) override { Calls.push_back("sound " + std::string(name)); }
+    void PlaySound(std::string_view name) override {
+        Calls.push_back("sound " + std::string(name));
+    }
     void WaitMs(int ms) override { Calls.push_back("wait " + std::to_string(ms)); }
     void ApplyCursor(std::string_view name) override {
         Calls.push_back("cursor \"" + std::string(name) + "\"");

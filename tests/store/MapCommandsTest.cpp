@@ -16,8 +16,7 @@ using storetest::ScratchDir;
 using ::testing::ElementsAre;
 
 const std::vector<std::string> kPause = {"timer tmr10 off", "timer tmrAnimation off",
-                                         "timer tmrRender off", "timer tmrScroll off",
-                                         "view off"};
+                                         "timer tmrRender off", "timer tmrScroll off", "view off"};
 
 std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
     std::vector<std::string> all;
@@ -38,11 +37,10 @@ TEST(SaveCommand, SavesThenRestoresTimersThenReports) {
     data::SaveResult result = data::RunSaveCommand(store, host);
     ASSERT_TRUE(result.Ok()) << result.Detail;
     EXPECT_TRUE(result.Compacted);
-    EXPECT_EQ(host.Calls,
-              Join({kPause,
-                    {"timer tmr10 on", "timer tmrAnimation off", "timer tmrRender on",
-                     "timer tmrScroll on", "view on",
-                     "message The map has been successfully saved!"}}));
+    EXPECT_EQ(host.Calls, Join({kPause,
+                                {"timer tmr10 on", "timer tmrAnimation off", "timer tmrRender on",
+                                 "timer tmrScroll on", "view on",
+                                 "message The map has been successfully saved!"}}));
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
 }
 
@@ -51,9 +49,9 @@ TEST(SaveCommand, MissingStoreTouchesNothing) {
     FakeMapHost host;
     data::SaveResult result = data::RunSaveCommand(dir / "map.mdb", host);
     EXPECT_EQ(result.Outcome, data::StoreOutcome::Missing);
-    EXPECT_THAT(host.Calls,
-                ElementsAre("message Map database is missing. Please reinstall the game.",
-                            "sound ERROR"));
+    EXPECT_THAT(
+        host.Calls,
+        ElementsAre("message Map database is missing. Please reinstall the game.", "sound ERROR"));
     EXPECT_FALSE(std::filesystem::exists(dir / "map.mdb"));  // never created
 }
 
@@ -110,10 +108,10 @@ TEST(LoadCommand, StoreWithoutMapChangesNothing) {
     world::GameState before = world::CloneState(host.State);
     data::LoadResult result = data::RunLoadCommand(store, host);
     EXPECT_EQ(result.Outcome, data::StoreOutcome::NoMap);
-    EXPECT_EQ(host.Calls, Join({kPause,
-                                {"message Loading...", "wait 10", "timer tmr10 on",
-                                 "timer tmrAnimation on", "timer tmrRender on", "view on",
-                                 "render", "hide message"}}));
+    EXPECT_EQ(host.Calls,
+              Join({kPause,
+                    {"message Loading...", "wait 10", "timer tmr10 on", "timer tmrAnimation on",
+                     "timer tmrRender on", "view on", "render", "hide message"}}));
     EXPECT_TRUE(world::SameWorld(before, host.State));
     EXPECT_EQ(host.BalanceValue, 200000);
 }
@@ -149,9 +147,9 @@ TEST(LoadCommand, MissingStoreTouchesNothing) {
     world::GameState before = world::CloneState(host.State);
     data::LoadResult result = data::RunLoadCommand(dir / "map.mdb", host);
     EXPECT_EQ(result.Outcome, data::StoreOutcome::Missing);
-    EXPECT_THAT(host.Calls,
-                ElementsAre("message Map database is missing. Please reinstall the game.",
-                            "sound ERROR"));
+    EXPECT_THAT(
+        host.Calls,
+        ElementsAre("message Map database is missing. Please reinstall the game.", "sound ERROR"));
     EXPECT_TRUE(world::SameWorld(before, host.State));
     EXPECT_FALSE(std::filesystem::exists(dir / "map.mdb"));
 }

@@ -47,8 +47,8 @@ protected:
         return QueryOne(store, "SELECT [" + column + "] FROM [Information]");
     }
     RawValue Field(const std::string& key, const std::string& column) {
-        return QueryOne(store, "SELECT [" + column + "] FROM [Buildings] WHERE [Key] = '" + key +
-                                   "'");
+        return QueryOne(store,
+                        "SELECT [" + column + "] FROM [Buildings] WHERE [Key] = '" + key + "'");
     }
     std::int64_t Count(const std::string& table) {
         return QueryOne(store, "SELECT count(*) FROM [" + table + "]").Int;
@@ -80,10 +80,11 @@ TEST_F(MapFormat, InformationHoldsTheMapWideValues) {
     // Both animating objects and the money label count; only the objects' keys are listed.
     EXPECT_EQ(Info("AnimationCount").Int, 3);
     EXPECT_EQ(Info("Animations").Text, "b1\0e4\0"s);
-    EXPECT_EQ(Info("CellList").Text, "0048,0096\0"s
-                                     "0064,0064\0"s
-                                     "0064,0128\0"s
-                                     "0080,0032"s);
+    EXPECT_EQ(Info("CellList").Text,
+              "0048,0096\0"s
+              "0064,0064\0"s
+              "0064,0128\0"s
+              "0080,0032"s);
 }
 
 TEST_F(MapFormat, BuildingsHoldEveryFieldInListOrder) {
