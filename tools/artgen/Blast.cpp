@@ -25,6 +25,11 @@ void Cloud(Canvas& c, Vec2 m, float r, Color light, Color dark, std::uint32_t se
         bs.push_back({{m.x + std::cos(a) * d * 1.3f, m.y + std::sin(a) * d * 0.7f},
                       r * rng.Uniform(0.45f, 0.7f)});
     }
+    // Keep the whole cloud inside the picture: it may not rise above the tile's box.
+    float top = 1e9f;
+    for (const Ball& b : bs) top = std::min(top, b.c.y - b.r * 0.9f);
+    if (top < 0.6f)
+        for (Ball& b : bs) b.c.y += 0.6f - top;
     std::sort(bs.begin(), bs.end(), [](const Ball& a, const Ball& b) { return a.c.y < b.c.y; });
     for (const Ball& b : bs)
         c.FillEllipse(b.c, b.r, b.r * 0.9f, [=](float x, float y) {
@@ -39,11 +44,14 @@ void Scorch(Shapes& s, float radius, float darkness, std::uint32_t seed) {
     s.Ground(
         [=](float u, float v) {
             float d = std::sqrt((u - .5f) * (u - .5f) + (v - .5f) * (v - .5f));
-            return d < radius * (0.85f + 0.3f * ValueNoise(u * 9, v * 9, seed));
+            return d < radius * (0.9f + 0.2f * ValueNoise(u * 7, v * 7, seed));
         },
         [=](float u, float v) {
+            float d = std::sqrt((u - .5f) * (u - .5f) + (v - .5f) * (v - .5f)) / radius;
             float n = Fbm(u * 8, v * 8, seed + 1, 2);
-            return Scale(Mix(Rgb(70, 56, 44), Rgb(30, 26, 24), darkness), 0.8f + 0.4f * n);
+            Color c = Scale(Mix(Rgb(70, 56, 44), Rgb(30, 26, 24), darkness), 0.8f + 0.4f * n);
+            // Singed grass towards the rim, so the patch fades into the lawn around it.
+            return Mix(c, Rgb(96, 104, 54), std::clamp((d - 0.72f) / 0.3f, 0.0f, 0.85f));
         });
 }
 

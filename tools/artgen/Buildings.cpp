@@ -94,9 +94,9 @@ void Bungalow(Shapes& s) {
     GrassLot(s);
     Path(s, 0.36f, 0.7f, 0.36f, 1.0f, 0.1f, Rgb(190, 186, 176));
     // Driveway to the garage.
-    Path(s, 0.82f, 0.56f, 1.0f, 0.56f, 0.2f, Rgb(150, 148, 142));
+    Path(s, 0.8f, 0.59f, 1.0f, 0.59f, 0.18f, Rgb(150, 148, 142));
     s.Shadow(0.22f, 0.62f, 0.26f, 0.72f, 18);
-    s.Shadow(0.62f, 0.82f, 0.38f, 0.72f, 8);
+    s.Shadow(0.62f, 0.8f, 0.46f, 0.72f, 8);
     const Color blue = Rgb(156, 182, 200);
     WallShader sid = [blue](float u, float h) { return Siding(u, h, blue); };
     Windows w{0.05f, 0.95f, 3.0f, 8, 1, 2, 0.5f, 4.2f};
@@ -107,13 +107,13 @@ void Bungalow(Shapes& s) {
     s.GableRoof(0.22f, 0.62f, 0.26f, 0.72f, 9, 19, false, Rgb(88, 92, 112), sid);
     // Garage with a flat roof and its door facing +u.
     WallShader garageFront = [](float v, float h) {
-        if (v > 0.44f && v < 0.68f && h < 6.5f) {
+        if (v > 0.5f && v < 0.68f && h < 5.5f) {
             float f = h - std::floor(h / 1.5f) * 1.5f;
             return f < 0.3f ? Rgb(190, 190, 186) : Rgb(226, 226, 222);
         }
         return Rgb(214, 212, 204);
     };
-    s.Box(0.62f, 0.82f, 0.38f, 0.72f, 0, 8, Plain(Rgb(214, 212, 204), 511), garageFront,
+    s.Box(0.62f, 0.8f, 0.46f, 0.72f, 0, 7, Plain(Rgb(214, 212, 204), 511), garageFront,
           PlainTop(Rgb(120, 118, 112), 512));
     s.Tree(0.16f, 0.18f, 4.4f, 4, 513, Rgb(84, 128, 46));
     s.Bush(0.16f, 0.84f, 2.4f, 514);
@@ -347,9 +347,9 @@ void Excavation(Shapes& s) {
                  return Scale(Rgb(96, 72, 50), 0.9f + 0.2f * n);
              });
     // Spoil heap.
-    Vec2 h = s.iso().P(0.12f, 0.86f, 0);
-    s.canvas().FillEllipse({h.x, h.y - 1}, 7, 4.5f, [h](float x, float y) {
-        return Scale(Rgb(150, 116, 80), 1.1f - 0.2f * ((x - h.x) / 7 + (y - h.y) / 4));
+    Vec2 h = s.iso().P(0.16f, 0.84f, 0);
+    s.canvas().FillEllipse({h.x, h.y - 1.5f}, 5.5f, 3.6f, [h](float x, float y) {
+        return Scale(Rgb(150, 116, 80), 1.1f - 0.2f * ((x - h.x) / 5.5f + (y - h.y) / 3.6f));
     });
     // A small digger: tracks, cab, arm reaching into the pit.
     const Color yellow = Rgb(240, 186, 40);
@@ -396,12 +396,20 @@ void OfficeBlockFrame(Shapes& s) {
     const Color brick = Rgb(150, 82, 64);
     s.Box(0.18f, 0.82f, 0.18f, 0.82f, 0, 19, Plain(brick, 651), Plain(brick, 652),
           PlainTop(Rgb(184, 182, 176)));
-    // The jib of a mobile crane reaching over the top.
-    const Color yellow = Rgb(240, 186, 40);
-    s.Box(0.86f, 0.98f, 0.5f, 0.7f, 0, 5, yellow, 653);
-    s.canvas().Line(s.iso().P(0.9f, 0.6f, 5), s.iso().P(0.4f, 0.3f, 58), 1.6f, yellow);
-    s.canvas().Line(s.iso().P(0.4f, 0.3f, 58), s.iso().P(0.4f, 0.3f, 50), 0.5f, Rgb(40, 40, 40));
-    s.Box(0.37f, 0.43f, 0.27f, 0.33f, 48, 50, Rgb(150, 100, 60), 654);
+    // Scaffold with green safety netting over the upper floors.
+    Scaffold(s, 0.18f, 0.82f, 0.18f, 0.82f, 47, 9.4f);
+    const Color net = Rgb(70, 150, 90);
+    s.canvas().FillPolygon({s.iso().P(0.13f, 0.87f, 28), s.iso().P(0.87f, 0.87f, 28),
+                            s.iso().P(0.87f, 0.87f, 51), s.iso().P(0.13f, 0.87f, 51)},
+                           [net](float x, float y) {
+                               int gx = static_cast<int>(x * 2), gy = static_cast<int>(y * 2);
+                               return ((gx + gy) % 3 == 0) ? Scale(net, 0.8f) : net;
+                           },
+                           0.55f);
+    s.canvas().FillPolygon({s.iso().P(0.87f, 0.13f, 28), s.iso().P(0.87f, 0.87f, 28),
+                            s.iso().P(0.87f, 0.87f, 51), s.iso().P(0.87f, 0.13f, 51)},
+                           Scale(net, 0.7f), 0.55f);
+    Bricks(s, 0.04f, 0.5f);
 }
 
 void FoundationSite(Shapes& s) {
@@ -472,11 +480,11 @@ void TowerCrane(Shapes& s, float u, float v, float top, float jibU0, float jibU1
 
 void TradeTowerFrame(Shapes& s) {
     DirtLot(s, 0.06f);
+    TowerCrane(s, 0.12f, 0.12f, 104, -0.3f, 0.85f);
     Skeleton(s, 0.2f, 0.8f, 0.2f, 0.8f, 7, 7.6f, 0);
     const Color glass = Rgb(70, 130, 186), mull = Rgb(226, 230, 236);
     s.Box(0.2f, 0.8f, 0.2f, 0.8f, 0, 23, CurtainWall(glass, mull, 7.6f, 721),
           CurtainWall(glass, mull, 7.6f, 722), PlainTop(Rgb(184, 182, 176)));
-    TowerCrane(s, 0.12f, 0.12f, 104, -0.3f, 0.85f);
 }
 
 void GrandTower(Shapes& s) {
@@ -510,8 +518,13 @@ void GrandTowerFrame(Shapes& s) {
     s.Box(0.24f, 0.76f, 0.24f, 0.76f, 12, 40, CurtainWall(glass, mull, 7.2f, 743),
           CurtainWall(glass, mull, 7.2f, 744), PlainTop(Rgb(184, 182, 176)));
     // Builders' hoist on the left face.
-    s.Box(0.4f, 0.48f, 0.78f, 0.84f, 0, 82, Rgb(210, 80, 50), 745);
-    s.Box(0.39f, 0.49f, 0.77f, 0.85f, 30, 36, Rgb(240, 190, 40), 746);
+    s.Post(0.42f, 0.8f, 0, 80, 0.9f, Rgb(150, 150, 156));
+    s.Post(0.48f, 0.8f, 0, 80, 0.9f, Rgb(130, 130, 136));
+    for (float h = 4; h < 80; h += 4)
+        s.canvas().Line(s.iso().P(0.42f, 0.8f, h), s.iso().P(0.48f, 0.8f, h + 4), 0.4f,
+                        Rgb(150, 150, 156));
+    s.Box(0.4f, 0.5f, 0.8f, 0.88f, 30, 36, Rgb(240, 190, 40), 746);
+    Planks(s, 0.06f, 0.86f, 0.3f);
 }
 
 // --- Parks ------------------------------------------------------------------------------

@@ -207,9 +207,9 @@ std::vector<NamedImage> MakeRoadIcons() {
     std::vector<NamedImage> out;
     for (const RoadDef& d : Defs()) {
         Canvas c(16, 16, 8);
-        // Diamond 16 wide, 9 high, centred vertically; u, v map onto it like a tiny tile.
+        // A diamond 16 wide and 12 high (steeper than a tile, so the shape reads at this size).
         auto toUV = [](float x, float y, float& u, float& v) {
-            float X = (x - 8) / 8, Y = (y - 3.5f) / 4.5f;
+            float X = (x - 8) / 8, Y = (y - 1.5f) / 6.0f;
             u = (Y + X) / 2;
             v = (Y - X) / 2;
         };
@@ -239,7 +239,7 @@ std::vector<NamedImage> MakeRoadIcons() {
             0, 0, 16, 16,
             [&](float x, float y) {
                 float u, v;
-                toUV(x, y - 1.6f, u, v);
+                toUV(x, y - 2.0f, u, v);
                 float u2, v2;
                 toUV(x, y, u2, v2);
                 bool inTop = u2 >= 0 && u2 <= 1 && v2 >= 0 && v2 <= 1;
