@@ -40,7 +40,9 @@ bool CopyGameFolder(const std::filesystem::path& from, const std::filesystem::pa
             continue;  // the game itself is not needed beside the copy
         }
         std::filesystem::copy(entry.path(), to / entry.path().filename(),
-                              std::filesystem::copy_options::recursive, ec);
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing,
+                              ec);
         if (ec) {
             return false;
         }

@@ -1,7 +1,11 @@
 # The shell's own tests: JSON, scripts, screen mode, launcher, main window and dispatcher.
 tolvane_add_test(shell_tests
+    shell/DispatcherTest.cpp
     shell/JsonTest.cpp
+    shell/LauncherTest.cpp
+    shell/MainWindowTest.cpp
     shell/ScenarioScriptTest.cpp
     shell/ScreenModeTest.cpp
 )
 target_link_libraries(shell_tests PRIVATE tolvane_shell)
+add_dependencies(shell_tests tolvane_game_folder)

@@ -1,0 +1,168 @@
+// The dispatcher: tool toggles with their cursors and windows, commands, Esc, and the mouse
+// buttons on the map view.
+#include "GameFixture.h"
+#include "platform/Window.h"
+
+namespace shell::testing {
+namespace {
+
+class DispatcherTest : public GameFixture {
+protected:
+    void SetUp() override {
+        main_ = StartGame(0);
+        ASSERT_NE(main_, nullptr);
+    }
+    const world::ViewStateRecord& View() const { return main_->State().ViewState; }
+    bool Shown(const char* window) const { return main_->ToolWindowByName(window)->Visible(); }
+    bool Selected(const std::string& key) const {
+        for (const auto& [k, s] : main_->Toolbar().Buttons()) {
+            if (k == key) {
+                return s;
+            }
+        }
+        return false;
+    }
+    // A click on the toolbar button with the key, through the window's input.
+    void ClickButton(const std::string& key) {
+        static const std::vector<std::string> order{"EXIT", "LOAD",      "SAVE",  "",      "MAP",
+                                                    "",     "CONSTRUCT", "ROAD",  "BLAST", "INFO",
+                                                    "",     "MUSIC",     "DEBUG", "ABOUT"};
+        int left = 0;
+        for (const auto& k : order) {
+            if (k == key) {
+                main_->Window().DispatchMouseDown(platform::MouseButton::Left, left + 11, 13);
+                main_->Window().DispatchMouseUp(platform::MouseButton::Left, left + 11, 13);
+                return;
+            }
+            left += (k.empty() ? 6 : 22) + 2;
+        }
+        FAIL() << key;
+    }
+
+    MainWindow* main_ = nullptr;
+};
+
+struct ToolCase {
+    const char* key;
+    std::int32_t tool;
+    const char* cursor;
+    const char* window;  // the window the toggle opens, or nullptr
+};
+
+class ToolToggleTest : public DispatcherTest, public ::testing::WithParamInterface<ToolCase> {};
+
+TEST_P(ToolToggleTest, SelectingAndDeselectingATool) {
+    const auto& c = GetParam();
+    ClickButton(c.key);
+    EXPECT_TRUE(Selected(c.key));
+    EXPECT_EQ(View().Tool, c.tool);
+    EXPECT_NE(View().ToolActive, world::kFalse);
+    EXPECT_EQ(main_->AppliedCursor(), c.cursor);
+    if (c.window != nullptr) {
+        EXPECT_TRUE(Shown(c.window));
+    }
+
+    ClickButton(c.key);  // clicked again: the tool goes
+    EXPECT_FALSE(Selected(c.key));
+    EXPECT_EQ(View().Tool, world::kToolNone);
+    EXPECT_EQ(View().ToolActive, world::kFalse);
+    EXPECT_EQ(main_->AppliedCursor(), "CURSOR");
+    if (c.window != nullptr) {
+        EXPECT_FALSE(Shown(c.window));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTool, ToolToggleTest,
+                         ::testing::Values(ToolCase{"CONSTRUCT", 1, "CURSOR_BUILD", "WndBuildings"},
+                                           ToolCase{"ROAD", 2, "CURSOR_ROAD", "WndRoads"},
+                                           ToolCase{"BLAST", 3, "CURSOR_BLAST", nullptr},
+                                           ToolCase{"INFO", 4, "CURSOR_INFO", nullptr}),
+                         [](const auto& info) { return std::string(info.param.key); });
+
+TEST_F(DispatcherTest, AnotherToolLeavesTheFirstToolsWindowOpen) {
+    ClickButton("CONSTRUCT");
+    ClickButton("BLAST");
+    EXPECT_FALSE(Selected("CONSTRUCT"));
+    EXPECT_TRUE(Selected("BLAST"));
+    EXPECT_EQ(View().Tool, world::kToolBlast);
+    EXPECT_TRUE(Shown("WndBuildings"));
+}
+
+TEST_F(DispatcherTest, WindowCommandsOpenTheirWindowsAndMapDoesNothing) {
+    const auto before = main_->State().ViewState;
+    ClickButton("MAP");
+    EXPECT_EQ(main_->State().ViewState, before);
+    EXPECT_FALSE(program_->Ended());
+    ClickButton("DEBUG");
+    EXPECT_TRUE(Shown("WndDebug"));
+    ClickButton("MUSIC");
+    EXPECT_TRUE(Shown("WndMusic"));
+    EXPECT_FALSE(Selected("DEBUG"));  // push buttons do not stay down
+}
+
+TEST_F(DispatcherTest, EscapeHidesEveryWindowReleasesTheToolsAndRedraws) {
+    ClickButton("CONSTRUCT");
+    ClickButton("DEBUG");
+    const int frames = main_->FrameCount();
+    main_->Window().DispatchKeyPress(27);
+    for (const char* name :
+         {"WndBuildings", "WndRoads", "WndInfo", "WndDebug", "WndMsgBox", "WndMusic"}) {
+        EXPECT_FALSE(Shown(name)) << name;
+    }
+    EXPECT_FALSE(Selected("CONSTRUCT"));
+    EXPECT_EQ(View().Tool, world::kToolNone);
+    EXPECT_EQ(main_->AppliedCursor(), "CURSOR");
+    EXPECT_EQ(main_->FrameCount(), frames + 1);
+
+    main_->Window().DispatchKeyPress(27);  // with nothing open it still redraws
+    EXPECT_EQ(main_->FrameCount(), frames + 2);
+}
+
+TEST_F(DispatcherTest, ALeftClickWithoutAToolCentresTheViewAfterItsWait) {
+    main_->State().ViewState.mX = 100;
+    const auto before = clock_.NowMs();
+    main_->Window().DispatchMouseDown(platform::MouseButton::Left, 400, 26 + 100);
+    main_->Window().DispatchMouseUp(platform::MouseButton::Left, 400, 26 + 100);
+    EXPECT_EQ(View().mX, 180);
+    EXPECT_EQ(View().mY, 0);  // 0 + (100 - 227) is clamped
+    EXPECT_GE(clock_.NowMs() - before, 200u);
+    EXPECT_NE(main_->DebugText().find("CX: 0  CY: 0"), std::string::npos);
+}
+
+TEST_F(DispatcherTest, TheRightButtonDragsAndItsReleaseRestoresTheToolCursor) {
+    ClickButton("ROAD");
+    main_->State().ViewState.mX = 40;
+    main_->Window().DispatchMouseDown(platform::MouseButton::Right, 300, 226);
+    EXPECT_TRUE(main_->ScrollTimerEnabled());
+    EXPECT_EQ(main_->AppliedCursor(), "CURSOR_SCROLL");
+    EXPECT_EQ(View().oX, 300);
+    EXPECT_EQ(View().oY, 200);
+    EXPECT_EQ(View().lmX, 40);
+    main_->Window().DispatchMouseUp(platform::MouseButton::Right, 300, 226);
+    EXPECT_FALSE(main_->ScrollTimerEnabled());
+    EXPECT_EQ(main_->AppliedCursor(), "CURSOR_ROAD");
+}
+
+TEST_F(DispatcherTest, PickingInTheCatalogueSelectsTheConstructToolWithoutAnEvent) {
+    ClickButton("BLAST");
+    main_->ItemClicked();
+    EXPECT_TRUE(Selected("CONSTRUCT"));
+    EXPECT_FALSE(Selected("BLAST"));
+    EXPECT_EQ(View().Tool, world::kToolConstruct);
+    EXPECT_EQ(main_->AppliedCursor(), "CURSOR_BUILD");
+    EXPECT_FALSE(Shown("WndBuildings"));  // no ButtonClicked, so no window
+}
+
+TEST_F(DispatcherTest, AClickWithTheConstructToolBuildsOnTheHoveredTile) {
+    ClickButton("CONSTRUCT");
+    main_->State().ViewState.CX = 128;
+    main_->State().ViewState.CY = 64;
+    main_->Window().DispatchMouseDown(platform::MouseButton::Left, 300, 200);
+    main_->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
+    EXPECT_EQ(main_->State().Buildings.Count(), 1u);
+    EXPECT_LT(main_->Balance(), 200000);
+    EXPECT_EQ(View().Tool, world::kToolConstruct);  // the tool stays for the next tile
+}
+
+}  // namespace
+}  // namespace shell::testing

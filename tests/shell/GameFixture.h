@@ -1,0 +1,78 @@
+// A program on a virtual clock and a simulated display, in a fresh copy of the built game
+// folder with a fresh settings folder, for tests of the launcher and the main window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "shell/DisplayService.h"
+#include "shell/Launcher.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
+#include "shell/ScenarioFiles.h"
+
+namespace shell::testing {
+
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture()
+        : game_(*TempFolder::Create("tolvane-test-game-")),
+          config_(*TempFolder::Create("tolvane-test-config-")) {
+        CopyGameFolder(TOLVANE_GAME_DIR, game_.Path());
+        platform::ClearLastMessageBox();
+    }
+
+    // Creates the program; the display offers these modes (the desktop's first).
+    Program& MakeProgram(std::vector<platform::Size> modes = {{1024, 768}, {640, 480}}) {
+        display_ = std::make_unique<VirtualDisplay>(std::move(modes));
+        ProgramOptions options;
+        options.gameDir = game_.Path();
+        options.configHome = config_.Path();
+        options.clock = &clock_;
+        options.display = display_.get();
+        program_ = std::make_unique<Program>(options);
+        return *program_;
+    }
+
+    // Starts the program and presses Start with the given display mode (0 window, 1 full).
+    MainWindow* StartGame(int mode = 0) {
+        Program& p = program_ ? *program_ : MakeProgram();
+        p.Start();
+        p.Splash()->ChooseMode(mode);
+        p.Splash()->PressStart();
+        p.DestroyRetired();
+        return p.Main();
+    }
+
+    std::filesystem::path SettingsFile() const {
+        return config_.Path() / "Quenmar Tolvane" / "settings.ini";
+    }
+    std::string SettingsText() const {
+        std::ifstream in(SettingsFile(), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void StoreSetting(const std::string& key, const std::string& value) {
+        data::SettingsStore(config_.Path()).SaveSetting(key, value);
+    }
+    std::string StoredSetting(const std::string& key) const {
+        return data::SettingsStore(config_.Path()).GetSetting(key, "<absent>");
+    }
+
+    TempFolder game_;
+    TempFolder config_;
+    platform::VirtualClock clock_{0};
+    std::unique_ptr<VirtualDisplay> display_;
+    std::unique_ptr<Program> program_;
+};
+
+}  // namespace shell::testing

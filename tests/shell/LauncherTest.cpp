@@ -1,0 +1,140 @@
+// The launcher: first-run defaults, the stored choice, Start and Exit, and the About mode.
+#include "GameFixture.h"
+
+namespace shell::testing {
+namespace {
+
+using LauncherTest = GameFixture;
+
+TEST_F(LauncherTest, FirstRunOffersBothModesWithFullScreenPreselected) {
+    Program& p = MakeProgram();
+    p.Start();
+    Launcher* splash = p.Splash();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(p.IsFormLoaded("frmSplash"));
+    EXPECT_FALSE(p.IsFormLoaded("frmMain"));
+    EXPECT_FALSE(p.IsFormLoaded("FRMSPLASH"));  // the name's letter case counts
+    EXPECT_TRUE(splash->Window().Visible());
+    EXPECT_EQ(splash->ResolutionItems(),
+              (std::vector<std::string>{"Window Mode", "Full Screen Mode"}));
+    EXPECT_EQ(splash->ResolutionIndex(), 1);
+    EXPECT_EQ(splash->LoadingText(), "Select Resolution:");
+    EXPECT_EQ(splash->VersionText(), "Version 1.0.0");
+    EXPECT_TRUE(splash->ResolutionVisible());
+    EXPECT_TRUE(splash->StartVisible());
+    EXPECT_TRUE(splash->ExitVisible());
+    EXPECT_FALSE(splash->ProgressVisible());
+    EXPECT_FALSE(splash->SoundsVisible());
+    EXPECT_FALSE(std::filesystem::exists(SettingsFile()));  // reading stores nothing
+}
+
+TEST_F(LauncherTest, TheStoredChoiceIsPreselected) {
+    const std::pair<const char*, int> cases[] = {{"0", 0}, {"1", 1},  {" 0 ", 0}, {"junk", 1},
+                                                 {"7", 1}, {"-1", 1}, {"", 1}};
+    for (const auto& [stored, index] : cases) {
+        StoreSetting("DisplayMode", stored);
+        Program& p = MakeProgram();
+        p.Start();
+        EXPECT_EQ(p.Splash()->ResolutionIndex(), index) << '"' << stored << '"';
+        program_.reset();
+    }
+}
+
+TEST_F(LauncherTest, StartStoresTheChoiceForTheNextLaunch) {
+    ASSERT_NE(StartGame(0), nullptr);
+    EXPECT_EQ(StoredSetting("DisplayMode"), "0");
+    EXPECT_EQ(program_->Screen().DisplayMode, 0);
+    program_.reset();
+
+    Program& next = MakeProgram();
+    next.Start();
+    EXPECT_EQ(next.Splash()->ResolutionIndex(), 0);
+}
+
+TEST_F(LauncherTest, ExitEndsTheProgramWithoutTouchingAnySetting) {
+    for (bool withFile : {false, true}) {
+        if (withFile) {
+            StoreSetting("Volume", "35");
+        }
+        const std::string before = SettingsText();
+        Program& p = MakeProgram();
+        p.Start();
+        p.Splash()->ChooseMode(0);  // a choice that Exit must not store
+        p.Splash()->PressExit();
+        EXPECT_TRUE(p.Ended());
+        EXPECT_EQ(p.ExitStatus(), kExitOk);
+        EXPECT_FALSE(p.IsFormLoaded("frmSplash"));
+        EXPECT_EQ(std::filesystem::exists(SettingsFile()), withFile);
+        EXPECT_EQ(SettingsText(), before);
+        program_.reset();
+    }
+}
+
+TEST_F(LauncherTest, TheCloseBoxActsAsExit) {
+    Program& p = MakeProgram();
+    p.Start();
+    p.Splash()->Window().DispatchCloseRequest();
+    EXPECT_TRUE(p.Ended());
+    EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
+}
+
+TEST_F(LauncherTest, TheProgressBarReachesExactlyNineAndTheLauncherGoes) {
+    ASSERT_NE(StartGame(0), nullptr);
+    EXPECT_EQ(program_->StartupProgress(), (std::pair<int, int>{9, 9}));
+    EXPECT_FALSE(program_->IsFormLoaded("frmSplash"));
+    EXPECT_TRUE(program_->Main()->Window().Visible());
+}
+
+// The About window: the toolbar's ABOUT shows the launcher modally with only the title, the
+// version and the check box; the check box switches sound effects at once.
+TEST_F(LauncherTest, AboutShowsOnlyTheSoundCheckBoxAndSwitchesSoundsAtOnce) {
+    MainWindow* main = StartGame(0);
+    ASSERT_NE(main, nullptr);
+    int modalRuns = 0;
+    program_->RunModal = [&](const std::function<bool()>& done) {
+        ++modalRuns;
+        Launcher* about = program_->Splash();
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(about->GetMode(), Launcher::Mode::About);
+        EXPECT_TRUE(about->Window().Visible());
+        EXPECT_TRUE(about->SoundsVisible());
+        EXPECT_TRUE(about->SoundsChecked());
+        EXPECT_FALSE(about->ResolutionVisible());
+        EXPECT_FALSE(about->StartVisible());
+        EXPECT_FALSE(about->ExitVisible());
+        EXPECT_FALSE(about->ProgressVisible());
+        EXPECT_FALSE(about->LoadingVisible());
+        EXPECT_EQ(about->VersionText(), "Version 1.0.0");
+        about->ClickSounds();
+        EXPECT_FALSE(program_->SoundsEnabled);
+        main->PlaySound("BEEP");  // silenced at once
+        EXPECT_FALSE(done());
+        about->Window().DispatchCloseRequest();
+        EXPECT_TRUE(done());
+    };
+    main->ButtonClicked("ABOUT", 0);
+    EXPECT_EQ(modalRuns, 1);
+    EXPECT_FALSE(program_->IsFormLoaded("frmSplash"));
+    EXPECT_TRUE(main->PlayedSounds().empty());
+
+    main->ButtonClicked("EXIT", 0);
+    EXPECT_EQ(StoredSetting("Sounds"), "False");
+}
+
+TEST_F(LauncherTest, WhileAboutIsOpenTheMainWindowTakesNoInput) {
+    MainWindow* main = StartGame(0);
+    ASSERT_NE(main, nullptr);
+    program_->RunModal = [&](const std::function<bool()>&) {
+        main->Window().DispatchMouseDown(platform::MouseButton::Left, 300, 200);
+        main->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
+        main->Window().DispatchKeyPress(27);
+        program_->UnloadForm("frmSplash");
+    };
+    main->ButtonClicked("DEBUG", 0);
+    main->ButtonClicked("ABOUT", 0);
+    EXPECT_EQ(main->State().ViewState.mX, 0);                    // no centring click
+    EXPECT_TRUE(main->ToolWindowByName("WndDebug")->Visible());  // no Esc
+}
+
+}  // namespace
+}  // namespace shell::testing

@@ -1,0 +1,197 @@
+// The main window: start-up state, the settings it reads and saves, the debug text, the
+// full-screen failure, start-up failures and the activation watch.
+#include "GameFixture.h"
+#include "platform/Window.h"
+
+namespace shell::testing {
+namespace {
+
+using MainWindowTest = GameFixture;
+
+TEST_F(MainWindowTest, ANewGameStartsAtTheMapsCornerWithNoTool) {
+    MainWindow* main = StartGame(0);
+    ASSERT_NE(main, nullptr);
+    const auto& view = main->State().ViewState;
+    EXPECT_EQ(main->Balance(), 200000);
+    EXPECT_EQ(view.mX, 0);
+    EXPECT_EQ(view.mY, 0);
+    EXPECT_EQ(view.Tool, world::kToolNone);
+    EXPECT_EQ(view.ToolActive, world::kFalse);
+    EXPECT_EQ(main->AppliedCursor(), "CURSOR");
+    EXPECT_EQ(main->Window().ClientWidth(), 640);
+    EXPECT_EQ(main->Window().ClientHeight(), 480);
+    EXPECT_TRUE(main->Window().Topmost());
+    // The timers of the start-up; the scroll timer waits for a drag.
+    EXPECT_TRUE(main->TimerRunning(data::MapTimer::tmrRender));
+    EXPECT_TRUE(main->TimerRunning(data::MapTimer::tmr10));
+    EXPECT_FALSE(main->TimerRunning(data::MapTimer::tmrScroll));
+    EXPECT_TRUE(main->DateTimerRunning());
+    // Only the road palette is open.
+    for (const char* name : {"WndBuildings", "WndInfo", "WndDebug", "WndMsgBox", "WndMusic"}) {
+        EXPECT_FALSE(main->ToolWindowByName(name)->Visible()) << name;
+    }
+    EXPECT_TRUE(main->ToolWindowByName("WndRoads")->Visible());
+    // No stored settings: music on at volume 50, sound effects on.
+    EXPECT_TRUE(main->Music());
+    EXPECT_EQ(main->Volume(), 50);
+    EXPECT_TRUE(program_->SoundsEnabled);
+}
+
+TEST_F(MainWindowTest, TheStoredSettingsAreReadAtStartUp) {
+    StoreSetting("Music", "False");
+    StoreSetting("Volume", "70");
+    StoreSetting("Sounds", "false");
+    MainWindow* main = StartGame(0);
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(main->Music());
+    EXPECT_EQ(main->Volume(), 70);
+    EXPECT_FALSE(program_->SoundsEnabled);
+}
+
+TEST_F(MainWindowTest, UnloadStopsTheTimersSavesTheSettingsAndEndsTheProgram) {
+    MainWindow* main = StartGame(0);
+    ASSERT_NE(main, nullptr);
+    main->ButtonClicked("EXIT", 0);
+    EXPECT_TRUE(program_->Ended());
+    EXPECT_EQ(program_->ExitStatus(), kExitOk);
+    EXPECT_FALSE(program_->IsFormLoaded("frmMain"));
+    EXPECT_EQ(StoredSetting("DisplayMode"), "0");
+    EXPECT_EQ(StoredSetting("Music"), "True");
+    EXPECT_EQ(StoredSetting("Volume"), "50");
+    EXPECT_EQ(StoredSetting("Sounds"), "True");
+    program_->DestroyRetired();
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowUnloadsItToo) {
+    MainWindow* main = StartGame(0);
+    ASSERT_NE(main, nullptr);
+    main->Window().DispatchCloseRequest();
+    EXPECT_TRUE(program_->Ended());
+    EXPECT_EQ(StoredSetting("Sounds"), "True");
+}
+
+TEST_F(MainWindowTest, AnUnwritableSettingsFolderDoesNotStopTheGame) {
+    // A file where the settings folder should be: nothing can be written below it.
+    std::ofstream(config_.Path() / "Quenmar Tolvane") << "not a folder";
+    MainWindow* main = StartGame(0);
+    ASSERT_NE(main, nullptr);
+    main->ButtonClicked("EXIT", 0);
+    EXPECT_TRUE(program_->Ended());
+    EXPECT_EQ(program_->ExitStatus(), kExitOk);
+}
+
+TEST_F(MainWindowTest, FullScreenSwitchesTheDisplayAndUnloadPutsTheDesktopBack) {
+    MainWindow* main = StartGame(1);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(program_->Screen().Switched());
+    EXPECT_EQ(display_->Current(), (platform::Size{640, 480}));
+    const auto before = clock_.NowMs();
+    main->ButtonClicked("EXIT", 0);
+    EXPECT_FALSE(program_->Screen().Switched());
+    EXPECT_GE(clock_.NowMs() - before, 2100u);
+    EXPECT_EQ(StoredSetting("DisplayMode"), "1");
+}
+
+TEST_F(MainWindowTest, AFailedFullScreenSwitchEndsTheProgramHavingSavedOnlyTheMode) {
+    MakeProgram({{1024, 768}});
+    EXPECT_EQ(StartGame(1), nullptr);
+    EXPECT_TRUE(program_->Ended());
+    EXPECT_NE(program_->ExitStatus(), kExitOk);
+    EXPECT_FALSE(program_->IsFormLoaded("frmMain"));
+    EXPECT_FALSE(program_->IsFormLoaded("frmSplash"));
+    const auto box = platform::LastMessageBox();
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->text,
+              "640x480 screen mode either not supported by your graphics card or windows requires "
+              "restart when display mode is changed; hence game cannot continue.");
+    EXPECT_EQ(StoredSetting("DisplayMode"), "1");
+    for (const char* key : {"Music", "Volume", "Sounds"}) {
+        EXPECT_EQ(StoredSetting(key), "<absent>") << key;
+    }
+}
+
+TEST_F(MainWindowTest, AMissingDataFileEndsTheStartUpWithAMessageNamingIt) {
+    for (const char* file : {"buildings.ini", "objects.ini"}) {
+        std::filesystem::remove(game_.Path() / "data" / file);
+        MakeProgram();
+        EXPECT_EQ(StartGame(0), nullptr) << file;
+        EXPECT_TRUE(program_->Ended());
+        EXPECT_EQ(program_->ExitStatus(), kExitStartupFailed);
+        const auto box = platform::LastMessageBox();
+        ASSERT_TRUE(box.has_value());
+        EXPECT_NE(box->text.find(std::string("data/") + file), std::string::npos) << box->text;
+        program_->DestroyRetired();
+        program_.reset();
+        CopyGameFolder(TOLVANE_GAME_DIR, game_.Path());
+    }
+}
+
+TEST_F(MainWindowTest, MovingThePointerTracksItAndRewritesTheDebugTextWithoutAFrame) {
+    MainWindow* main = StartGame(0);
+    ASSERT_NE(main, nullptr);
+    const int frames = main->FrameCount();
+    main->Window().DispatchMouseMove(150, 126);  // (150, 100) in the view
+    EXPECT_EQ(main->State().ViewState.CurX, 150);
+    EXPECT_EQ(main->State().ViewState.CurY, 100);
+    EXPECT_EQ(main->FrameCount(), frames);
+    // The frame statistics of the day that passed during the start-up follow.
+    EXPECT_EQ(main->DebugText().rfind(
+                  "mX: 0   mY: 0\r\nlmX: 0   lmY: 0\r\noX: 0   oY: 0\r\nCurX: 150   CurY: 100\r\n"
+                  "\r\nFPS: ",
+                  0),
+              0u)
+        << main->DebugText();
+}
+
+TEST_F(MainWindowTest, TheDebugTextKeepsTheLastNonEmptyTexts) {
+    MainWindow* main = StartGame(0);
+    ASSERT_NE(main, nullptr);
+    main->Status("CX: 64  CY: 32", "");
+    main->Status("", "FPS: 2\r\nAverage rendering time: \r\n0.010000 seconds");
+    main->Status("", "");
+    const std::string head =
+        "mX: 0   mY: 0\r\nlmX: 0   lmY: 0\r\noX: 0   oY: 0\r\nCurX: 0   CurY: 0\r\n";
+    EXPECT_EQ(main->DebugText(), head +
+                                     "CX: 64  CY: 32\r\nFPS: 2\r\nAverage rendering time: "
+                                     "\r\n0.010000 seconds");
+    main->Status("CX: 0  CY: 0", "");
+    EXPECT_EQ(main->DebugText(), head +
+                                     "CX: 0  CY: 0\r\nFPS: 2\r\nAverage rendering time: "
+                                     "\r\n0.010000 seconds");
+}
+
+// The activation watch of the running game, in both modes.
+class MainWindowActivationTest : public GameFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MainWindowActivationTest, SwitchingAwayMinimisesAndComingBackRestores) {
+    const int mode = GetParam();
+    MainWindow* main = StartGame(mode);
+    ASSERT_NE(main, nullptr);
+    platform::Window& w = main->Window();
+    program_->Loop().AdvanceBy(20);
+    EXPECT_TRUE(w.Topmost());
+    EXPECT_EQ(program_->Screen().Switched(), mode == 1);
+
+    w.DispatchFocus(false);
+    program_->Loop().AdvanceBy(20);
+    EXPECT_TRUE(w.Minimized());
+    EXPECT_FALSE(w.Topmost());
+    EXPECT_FALSE(program_->Screen().Switched());
+    if (mode == 0) {
+        EXPECT_EQ(display_->Requests().size(), 0u);  // the display is never touched
+    }
+
+    w.DispatchFocus(true);
+    program_->Loop().AdvanceBy(20);
+    EXPECT_TRUE(w.Topmost());
+    EXPECT_EQ(program_->Screen().Switched(), mode == 1);
+    EXPECT_FALSE(program_->Ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, MainWindowActivationTest, ::testing::Values(0, 1),
+                         [](const auto& info) {
+                             return info.param == 1 ? "FullScreen" : "WindowMode";
+                         });
+
+}  // namespace
+}  // namespace shell::testing
