@@ -1,0 +1,34 @@
+# Scenario scripts, played by build/tolvane-scenario. A script may say in its comments
+# "# runner-args: ..." (extra command-line arguments) and "# runner-status: N" (the exit status
+# it must end with, 0 when not given).
+set(TOLVANE_SCENARIOS
+    about_window
+    bad_line
+    centre_click
+    debug_text
+    exit_button
+    failed_expect
+    fullscreen_failure
+    launcher_exit
+    startup_fullscreen
+    startup_window
+    tool_toggles
+)
+set(scenario_out ${CMAKE_CURRENT_BINARY_DIR}/scenarios)
+file(MAKE_DIRECTORY ${scenario_out})
+foreach(name IN LISTS TOLVANE_SCENARIOS)
+    set(script ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/${name}.scn)
+    file(STRINGS ${script} args_line REGEX "^# runner-args:")
+    file(STRINGS ${script} status_line REGEX "^# runner-status:")
+    string(REGEX REPLACE "^# runner-args:[ ]*" "" args "${args_line}")
+    string(REGEX REPLACE "^# runner-status:[ ]*" "" status "${status_line}")
+    if(status STREQUAL "")
+        set(status 0)
+    endif()
+    add_test(NAME scenario.${name}
+        COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:tolvane-scenario> -DSCRIPT=${script}
+                "-DARGS=${args}" -DSTATUS=${status}
+                -P ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/RunScenario.cmake
+        WORKING_DIRECTORY ${scenario_out})
+    set_tests_properties(scenario.${name} PROPERTIES TIMEOUT 120)
+endforeach()
