@@ -214,7 +214,8 @@ void LineButton::OnClick(platform::MouseButton b) {
 
 void LineButton::OnResize() {
     LayoutContents();
-    PaintBevel(kNormal);
+    // A selected check button stays pressed through a resize, as the Selected rule draws it.
+    PaintBevel(selected_ && checkButton_ ? kPressed : kNormal);
 }
 
 }  // namespace controls
