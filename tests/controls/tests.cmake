@@ -1,0 +1,5 @@
+# The game's own controls, the status bar clock, the classic widgets and golden images.
+tolvane_add_test(controls_tests
+    controls/LineButtonTest.cpp
+    controls/ToolbarTest.cpp
+)
