@@ -95,6 +95,7 @@ void Bungalow(Shapes& s) {
     Path(s, 0.36f, 0.7f, 0.36f, 1.0f, 0.1f, Rgb(190, 186, 176));
     // Driveway to the garage.
     Path(s, 0.8f, 0.59f, 1.0f, 0.59f, 0.18f, Rgb(150, 148, 142));
+    s.Tree(0.12f, 0.16f, 4.4f, 4, 513, Rgb(84, 128, 46));
     s.Shadow(0.22f, 0.62f, 0.26f, 0.72f, 18);
     s.Shadow(0.62f, 0.8f, 0.46f, 0.72f, 8);
     const Color blue = Rgb(156, 182, 200);
@@ -115,7 +116,6 @@ void Bungalow(Shapes& s) {
     };
     s.Box(0.62f, 0.8f, 0.46f, 0.72f, 0, 7, Plain(Rgb(214, 212, 204), 511), garageFront,
           PlainTop(Rgb(120, 118, 112), 512));
-    s.Tree(0.16f, 0.18f, 4.4f, 4, 513, Rgb(84, 128, 46));
     s.Bush(0.16f, 0.84f, 2.4f, 514);
     // Picket fence along the front-left edge.
     for (float u = 0.08f; u < 0.3f; u += 0.04f)
@@ -315,10 +315,9 @@ void CornerOffice(Shapes& s) {
     // Entrance canopy.
     s.Box(0.38f, 0.64f, 0.84f, 0.92f, 5, 6, Rgb(180, 60, 50), 613);
     // A flag at the right corner and shrubs at the left one, reaching the picture's sides.
-    s.Post(0.98f, 0.02f, 0, 24, 0.7f, Rgb(220, 220, 220));
-    s.canvas().FillPolygon({s.iso().P(0.98f, 0.02f, 24),
-                            s.iso().P(0.98f, 0.02f, 19.5f),
-                            {s.iso().P(0.98f, 0.02f, 21).x + 7, s.iso().P(0.98f, 0.02f, 21).y}},
+    s.Post(0.93f, 0.5f, 0, 22, 0.7f, Rgb(220, 220, 220));
+    s.canvas().FillPolygon({s.iso().P(0.93f, 0.5f, 22), s.iso().P(0.93f, 0.5f, 17.5f),
+                            {s.iso().P(0.93f, 0.5f, 19).x + 6, s.iso().P(0.93f, 0.5f, 19).y}},
                            Rgb(40, 90, 190));
     s.Bush(0.04f, 0.96f, 2.4f, 614);
     s.Bush(0.94f, 0.94f, 2.2f, 615);
