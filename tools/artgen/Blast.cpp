@@ -27,9 +27,11 @@ void Cloud(Canvas& c, Vec2 m, float r, Color light, Color dark, std::uint32_t se
     }
     // Keep the whole cloud inside the picture: it may not rise above the tile's box.
     float top = 1e9f;
-    for (const Ball& b : bs) top = std::min(top, b.c.y - b.r * 0.9f);
+    for (const Ball& b : bs)
+        top = std::min(top, b.c.y - b.r * 0.9f);
     if (top < 0.6f)
-        for (Ball& b : bs) b.c.y += 0.6f - top;
+        for (Ball& b : bs)
+            b.c.y += 0.6f - top;
     std::sort(bs.begin(), bs.end(), [](const Ball& a, const Ball& b) { return a.c.y < b.c.y; });
     for (const Ball& b : bs)
         c.FillEllipse(b.c, b.r, b.r * 0.9f, [=](float x, float y) {
@@ -154,30 +156,35 @@ std::vector<NamedImage> MakeBlastFrames() {
             case 3:  // fire turning to smoke
                 Scorch(s, 0.36f, 0.7f, 1004);
                 Rubble(s, 10, 1005);
-                Smoke(c, {m.x + 2, m.y - 8}, 14, 8, Rgb(140, 130, 120), Rgb(50, 44, 40), 1006, 0.4f, 5);
+                Smoke(c, {m.x + 2, m.y - 8}, 14, 8, Rgb(140, 130, 120), Rgb(50, 44, 40), 1006, 0.4f,
+                      5);
                 Cloud(c, {m.x, m.y - 3}, 9, Rgb(255, 214, 110), Rgb(214, 74, 24), 1007, 6);
                 break;
             case 4:  // a column of thick smoke over embers
                 Scorch(s, 0.38f, 0.85f, 1008);
                 Rubble(s, 14, 1009);
-                Smoke(c, {m.x - 2, m.y - 2}, 18, 9, Rgb(150, 140, 130), Rgb(40, 36, 34), 1011, 0.45f, 8);
+                Smoke(c, {m.x - 2, m.y - 2}, 18, 9, Rgb(150, 140, 130), Rgb(40, 36, 34), 1011,
+                      0.45f, 8);
                 Flames(c, {m.x - 2, m.y + 3}, 7, 6, 1010);
                 break;
             case 5:  // the smoke thins and drifts
                 Scorch(s, 0.38f, 0.85f, 1008);
                 Rubble(s, 16, 1012);
                 Flames(c, {m.x - 6, m.y + 2}, 3, 5, 1013);
-                Smoke(c, {m.x - 4, m.y - 1}, 17, 6.5f, Rgb(186, 178, 168), Rgb(70, 64, 60), 1014, 0.7f, 7);
+                Smoke(c, {m.x - 4, m.y - 1}, 17, 6.5f, Rgb(186, 178, 168), Rgb(70, 64, 60), 1014,
+                      0.7f, 7);
                 break;
             case 6:  // dust settling over the rubble
                 Scorch(s, 0.38f, 0.8f, 1008);
                 Rubble(s, 16, 1012);
-                Smoke(c, {m.x + 2, m.y - 3}, 13, 4.5f, Rgb(206, 198, 186), Rgb(120, 112, 104), 1015, 0.8f, 5);
+                Smoke(c, {m.x + 2, m.y - 3}, 13, 4.5f, Rgb(206, 198, 186), Rgb(120, 112, 104), 1015,
+                      0.8f, 5);
                 break;
             case 7:  // a last wisp
                 Scorch(s, 0.38f, 0.75f, 1008);
                 Rubble(s, 16, 1012);
-                Smoke(c, {m.x + 4, m.y - 3}, 10, 2.6f, Rgb(220, 214, 204), Rgb(150, 144, 136), 1016, 0.9f, 4);
+                Smoke(c, {m.x + 4, m.y - 3}, 10, 2.6f, Rgb(220, 214, 204), Rgb(150, 144, 136), 1016,
+                      0.9f, 4);
                 break;
             default:  // cleared ground with a little debris
                 Scorch(s, 0.36f, 0.55f, 1008);

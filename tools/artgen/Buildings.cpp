@@ -316,7 +316,8 @@ void CornerOffice(Shapes& s) {
     s.Box(0.38f, 0.64f, 0.84f, 0.92f, 5, 6, Rgb(180, 60, 50), 613);
     // A flag at the right corner and shrubs at the left one, reaching the picture's sides.
     s.Post(0.93f, 0.5f, 0, 22, 0.7f, Rgb(220, 220, 220));
-    s.canvas().FillPolygon({s.iso().P(0.93f, 0.5f, 22), s.iso().P(0.93f, 0.5f, 17.5f),
+    s.canvas().FillPolygon({s.iso().P(0.93f, 0.5f, 22),
+                            s.iso().P(0.93f, 0.5f, 17.5f),
                             {s.iso().P(0.93f, 0.5f, 19).x + 6, s.iso().P(0.93f, 0.5f, 19).y}},
                            Rgb(40, 90, 190));
     s.Bush(0.04f, 0.96f, 2.4f, 614);
@@ -398,13 +399,14 @@ void OfficeBlockFrame(Shapes& s) {
     // Scaffold with green safety netting over the upper floors.
     Scaffold(s, 0.18f, 0.82f, 0.18f, 0.82f, 47, 9.4f);
     const Color net = Rgb(70, 150, 90);
-    s.canvas().FillPolygon({s.iso().P(0.13f, 0.87f, 28), s.iso().P(0.87f, 0.87f, 28),
-                            s.iso().P(0.87f, 0.87f, 51), s.iso().P(0.13f, 0.87f, 51)},
-                           [net](float x, float y) {
-                               int gx = static_cast<int>(x * 2), gy = static_cast<int>(y * 2);
-                               return ((gx + gy) % 3 == 0) ? Scale(net, 0.8f) : net;
-                           },
-                           0.55f);
+    s.canvas().FillPolygon(
+        {s.iso().P(0.13f, 0.87f, 28), s.iso().P(0.87f, 0.87f, 28), s.iso().P(0.87f, 0.87f, 51),
+         s.iso().P(0.13f, 0.87f, 51)},
+        [net](float x, float y) {
+            int gx = static_cast<int>(x * 2), gy = static_cast<int>(y * 2);
+            return ((gx + gy) % 3 == 0) ? Scale(net, 0.8f) : net;
+        },
+        0.55f);
     s.canvas().FillPolygon({s.iso().P(0.87f, 0.13f, 28), s.iso().P(0.87f, 0.87f, 28),
                             s.iso().P(0.87f, 0.87f, 51), s.iso().P(0.87f, 0.13f, 51)},
                            Scale(net, 0.7f), 0.55f);
