@@ -56,6 +56,19 @@ TEST(Pictures, CursorsIconsAndLogoHaveTheirSizes) {
         EXPECT_EQ(img.w, c.w) << c.path;
         EXPECT_EQ(img.h, c.h) << c.path;
     }
+    // The game cuts icon and cursor alpha at 128 and keys out magenta; none may be drawn in it.
+    for (const Case& c : cases) {
+        PngImage img = MustRead(c.path);
+        if (img.channels != 4)
+            continue;
+        int magenta = 0;
+        for (int y = 0; y < img.h; ++y)
+            for (int x = 0; x < img.w; ++x) {
+                const std::uint8_t* p = img.At(x, y);
+                magenta += p[3] >= 128 && p[0] == 255 && p[1] == 0 && p[2] == 255;
+            }
+        EXPECT_EQ(magenta, 0) << c.path;
+    }
     // Cursors and icons are drawn on a transparent background; their corners are clear.
     for (const auto& k : ToolbarKeys()) {
         PngImage img = MustRead("assets/icons/TLB_" + k + ".png");

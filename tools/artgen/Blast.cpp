@@ -27,9 +27,11 @@ void Cloud(Canvas& c, Vec2 m, float r, Color light, Color dark, std::uint32_t se
     }
     // Keep the whole cloud inside the picture: it may not rise above the tile's box.
     float top = 1e9f;
-    for (const Ball& b : bs) top = std::min(top, b.c.y - b.r * 0.9f);
+    for (const Ball& b : bs)
+        top = std::min(top, b.c.y - b.r * 0.9f);
     if (top < 0.6f)
-        for (Ball& b : bs) b.c.y += 0.6f - top;
+        for (Ball& b : bs)
+            b.c.y += 0.6f - top;
     std::sort(bs.begin(), bs.end(), [](const Ball& a, const Ball& b) { return a.c.y < b.c.y; });
     for (const Ball& b : bs)
         c.FillEllipse(b.c, b.r, b.r * 0.9f, [=](float x, float y) {
@@ -38,6 +40,34 @@ void Cloud(Canvas& c, Vec2 m, float r, Color light, Color dark, std::uint32_t se
             float n = Hash01(static_cast<int>(x * 1.2f), static_cast<int>(y * 1.2f), seed);
             return Scale(Mix(dark, light, t), 0.92f + 0.12f * n);
         });
+}
+
+// A column of smoke rising from `base`: puffs grow as they rise and drift sideways; their
+// outlines are broken by noise so they read as smoke rather than balls.
+void Smoke(Canvas& c, Vec2 base, float height, float width, Color light, Color dark,
+           std::uint32_t seed, float drift = 0.3f, int puffs = 7) {
+    Rng rng(seed);
+    for (int i = 0; i < puffs; ++i) {
+        float t = puffs == 1 ? 0 : static_cast<float>(i) / (puffs - 1);
+        float r = width * (0.45f + 0.55f * t) * rng.Uniform(0.8f, 1.1f);
+        Vec2 m{base.x + drift * height * t + rng.Uniform(-2, 2), base.y - height * t};
+        // Never above the picture's top row.
+        m.y = std::max(m.y, r * 0.85f + 0.6f);
+        Color tint = Mix(dark, light, 0.25f + 0.6f * t);
+        c.Paint(
+            m.x - r * 1.3f, m.y - r * 1.3f, m.x + r * 1.3f, m.y + r * 1.3f,
+            [=](float x, float y) {
+                float dx = (x - m.x) / r, dy = (y - m.y) / (r * 0.85f);
+                float n = ValueNoise(x * 0.45f, y * 0.45f, seed + i);
+                return dx * dx + dy * dy < 0.75f + 0.5f * n;
+            },
+            [=](float x, float y) {
+                float dx = (x - m.x) / r, dy = (y - m.y) / r;
+                float lit = std::clamp(0.55f - dx * 0.35f - dy * 0.5f, 0.0f, 1.0f);
+                float n = ValueNoise(x * 0.6f, y * 0.6f, seed + 50 + i);
+                return Scale(Mix(Scale(tint, 0.7f), Mix(tint, light, 0.5f), lit), 0.9f + 0.2f * n);
+            });
+    }
 }
 
 void Scorch(Shapes& s, float radius, float darkness, std::uint32_t seed) {
@@ -126,30 +156,35 @@ std::vector<NamedImage> MakeBlastFrames() {
             case 3:  // fire turning to smoke
                 Scorch(s, 0.36f, 0.7f, 1004);
                 Rubble(s, 10, 1005);
-                Cloud(c, {m.x + 2, m.y - 14}, 11, Rgb(130, 120, 112), Rgb(50, 44, 40), 1006, 6);
-                Cloud(c, {m.x, m.y - 5}, 10, Rgb(255, 210, 100), Rgb(210, 70, 20), 1007, 6);
+                Smoke(c, {m.x + 2, m.y - 8}, 14, 8, Rgb(140, 130, 120), Rgb(50, 44, 40), 1006, 0.4f,
+                      5);
+                Cloud(c, {m.x, m.y - 3}, 9, Rgb(255, 214, 110), Rgb(214, 74, 24), 1007, 6);
                 break;
-            case 4:  // thick smoke over embers
+            case 4:  // a column of thick smoke over embers
                 Scorch(s, 0.38f, 0.85f, 1008);
                 Rubble(s, 14, 1009);
-                Flames(c, {m.x, m.y + 2}, 9, 8, 1010);
-                Cloud(c, {m.x + 3, m.y - 12}, 14, Rgb(150, 140, 130), Rgb(56, 50, 46), 1011, 8);
+                Smoke(c, {m.x - 2, m.y - 2}, 18, 9, Rgb(150, 140, 130), Rgb(40, 36, 34), 1011,
+                      0.45f, 8);
+                Flames(c, {m.x - 2, m.y + 3}, 7, 6, 1010);
                 break;
-            case 5:  // the cloud rises and lightens
+            case 5:  // the smoke thins and drifts
                 Scorch(s, 0.38f, 0.85f, 1008);
                 Rubble(s, 16, 1012);
-                Flames(c, {m.x - 6, m.y + 2}, 4, 6, 1013);
-                Cloud(c, {m.x + 4, m.y - 13}, 13, Rgb(176, 168, 158), Rgb(90, 84, 78), 1014, 7);
+                Flames(c, {m.x - 6, m.y + 2}, 3, 5, 1013);
+                Smoke(c, {m.x - 4, m.y - 1}, 17, 6.5f, Rgb(186, 178, 168), Rgb(70, 64, 60), 1014,
+                      0.7f, 7);
                 break;
             case 6:  // dust settling over the rubble
                 Scorch(s, 0.38f, 0.8f, 1008);
                 Rubble(s, 16, 1012);
-                Cloud(c, {m.x + 6, m.y - 14}, 10, Rgb(200, 192, 180), Rgb(130, 122, 112), 1015, 5);
+                Smoke(c, {m.x + 2, m.y - 3}, 13, 4.5f, Rgb(206, 198, 186), Rgb(120, 112, 104), 1015,
+                      0.8f, 5);
                 break;
             case 7:  // a last wisp
                 Scorch(s, 0.38f, 0.75f, 1008);
                 Rubble(s, 16, 1012);
-                Cloud(c, {m.x + 8, m.y - 17}, 6, Rgb(214, 208, 198), Rgb(160, 152, 142), 1016, 4);
+                Smoke(c, {m.x + 4, m.y - 3}, 10, 2.6f, Rgb(220, 214, 204), Rgb(150, 144, 136), 1016,
+                      0.9f, 4);
                 break;
             default:  // cleared ground with a little debris
                 Scorch(s, 0.36f, 0.55f, 1008);

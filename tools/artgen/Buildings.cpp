@@ -41,6 +41,7 @@ void Cottage(Shapes& s) {
     GrassLot(s);
     Path(s, 0.47f, 0.7f, 0.47f, 1.0f, 0.1f);
     s.Shadow(0.26f, 0.74f, 0.28f, 0.72f, 16);
+    s.Tree(0.85f, 0.2f, 4.2f, 3, 507);
     Windows w{0.05f, 0.95f, 3.0f, 8, 1, 2, 0.42f, 4.2f};
     WallShader left = WithDoor(WithWindows(Plain(kCream, 501), w), 0.42f, 0.52f, 6.5f);
     Windows w2 = w;
@@ -52,7 +53,6 @@ void Cottage(Shapes& s) {
     s.GableRoof(0.26f, 0.74f, 0.28f, 0.72f, 9, 17, true, kRoofRed, Plain(kCream, 504));
     s.Bush(0.18f, 0.86f, 2.6f, 505);
     s.Bush(0.8f, 0.84f, 2.2f, 506, Rgb(90, 136, 56));
-    s.Tree(0.85f, 0.2f, 4.2f, 3, 507);
 }
 
 void CottageFrame(Shapes& s) {
@@ -95,6 +95,7 @@ void Bungalow(Shapes& s) {
     Path(s, 0.36f, 0.7f, 0.36f, 1.0f, 0.1f, Rgb(190, 186, 176));
     // Driveway to the garage.
     Path(s, 0.8f, 0.59f, 1.0f, 0.59f, 0.18f, Rgb(150, 148, 142));
+    s.Tree(0.12f, 0.16f, 4.4f, 4, 513, Rgb(84, 128, 46));
     s.Shadow(0.22f, 0.62f, 0.26f, 0.72f, 18);
     s.Shadow(0.62f, 0.8f, 0.46f, 0.72f, 8);
     const Color blue = Rgb(156, 182, 200);
@@ -115,7 +116,6 @@ void Bungalow(Shapes& s) {
     };
     s.Box(0.62f, 0.8f, 0.46f, 0.72f, 0, 7, Plain(Rgb(214, 212, 204), 511), garageFront,
           PlainTop(Rgb(120, 118, 112), 512));
-    s.Tree(0.16f, 0.18f, 4.4f, 4, 513, Rgb(84, 128, 46));
     s.Bush(0.16f, 0.84f, 2.4f, 514);
     // Picket fence along the front-left edge.
     for (float u = 0.08f; u < 0.3f; u += 0.04f)
@@ -129,6 +129,7 @@ void Bungalow(Shapes& s) {
 void BungalowFrame(Shapes& s) {
     DirtLot(s, 0.12f);
     Foundation(s, 0.22f, 0.82f, 0.26f, 0.72f, 1.2f, false);
+    Bricks(s, 0.86f, 0.2f);
     const Color brick = Rgb(186, 96, 68);
     WallShader wall = WithBands(Plain(brick, 521), 1.2f, 1.4f, 0.35f, Rgb(200, 190, 176));
     // Half-built block walls: the back two, then the front two with a gap for the door.
@@ -138,7 +139,6 @@ void BungalowFrame(Shapes& s) {
     s.Box(0.78f, 0.82f, 0.3f, 0.68f, 1.2f, 6.5f, wall, wall, PlainTop(brick));
     Scaffold(s, 0.22f, 0.82f, 0.26f, 0.72f, 9, 4.5f);
     Bricks(s, 0.1f, 0.8f);
-    Bricks(s, 0.86f, 0.2f);
 }
 
 void BungalowSite(Shapes& s) {
@@ -172,6 +172,8 @@ void Villa(Shapes& s) {
              });
     Path(s, 0.66f, 0.7f, 0.66f, 1.0f, 0.09f);
     s.Shadow(0.2f, 0.8f, 0.2f, 0.7f, 30);
+    s.Tree(0.1f, 0.45f, 4.6f, 6, 544);
+    s.Tree(0.86f, 0.16f, 5.0f, 6, 545, Rgb(80, 136, 56));
     const Color white = Rgb(242, 238, 228);
     Windows w{0.06f, 0.94f, 3.0f, 10, 2, 3, 0.5f, 5};
     w.frame = Rgb(110, 80, 60);
@@ -181,8 +183,6 @@ void Villa(Shapes& s) {
         WithBands(WithWindows(Plain(white, 543), w), 11.5f, 100, 0.7f, Rgb(200, 196, 186));
     s.Box(0.2f, 0.8f, 0.2f, 0.7f, 0, 21, left, right, PlainTop(white));
     s.HipRoof(0.2f, 0.8f, 0.2f, 0.7f, 21, 31, Rgb(150, 84, 60));
-    s.Tree(0.1f, 0.45f, 4.6f, 6, 544);
-    s.Tree(0.86f, 0.16f, 5.0f, 6, 545, Rgb(80, 136, 56));
     s.Bush(0.86f, 0.86f, 2.6f, 546);
 }
 
@@ -231,6 +231,7 @@ void Townhouse(Shapes& s) {
 
 void TownhouseFrame(Shapes& s) {
     DirtLot(s, 0.1f);
+    Bricks(s, 0.06f, 0.5f);
     const Color brick = Rgb(172, 86, 62);
     Skeleton(s, 0.2f, 0.8f, 0.25f, 0.75f, 3, 10, 0);
     // Brick infill on the lower floor.
@@ -238,7 +239,6 @@ void TownhouseFrame(Shapes& s) {
     s.Box(0.2f, 0.8f, 0.73f, 0.75f, 1.6f, 10, wall, wall, PlainTop(brick));
     s.Box(0.78f, 0.8f, 0.25f, 0.73f, 1.6f, 10, wall, wall, PlainTop(brick));
     Scaffold(s, 0.2f, 0.8f, 0.25f, 0.75f, 30, 5);
-    Bricks(s, 0.06f, 0.5f);
 }
 
 void TownhouseSite(Shapes& s) {
@@ -315,10 +315,10 @@ void CornerOffice(Shapes& s) {
     // Entrance canopy.
     s.Box(0.38f, 0.64f, 0.84f, 0.92f, 5, 6, Rgb(180, 60, 50), 613);
     // A flag at the right corner and shrubs at the left one, reaching the picture's sides.
-    s.Post(0.98f, 0.02f, 0, 24, 0.7f, Rgb(220, 220, 220));
-    s.canvas().FillPolygon({s.iso().P(0.98f, 0.02f, 24),
-                            s.iso().P(0.98f, 0.02f, 19.5f),
-                            {s.iso().P(0.98f, 0.02f, 21).x + 7, s.iso().P(0.98f, 0.02f, 21).y}},
+    s.Post(0.93f, 0.5f, 0, 22, 0.7f, Rgb(220, 220, 220));
+    s.canvas().FillPolygon({s.iso().P(0.93f, 0.5f, 22),
+                            s.iso().P(0.93f, 0.5f, 17.5f),
+                            {s.iso().P(0.93f, 0.5f, 19).x + 6, s.iso().P(0.93f, 0.5f, 19).y}},
                            Rgb(40, 90, 190));
     s.Bush(0.04f, 0.96f, 2.4f, 614);
     s.Bush(0.94f, 0.94f, 2.2f, 615);
@@ -391,6 +391,7 @@ void OfficeBlock(Shapes& s) {
 
 void OfficeBlockFrame(Shapes& s) {
     DirtLot(s, 0.06f);
+    Bricks(s, 0.04f, 0.5f);
     Skeleton(s, 0.18f, 0.82f, 0.18f, 0.82f, 5, 9.4f, 0);
     // Brick cladding going up on the two lowest floors.
     const Color brick = Rgb(150, 82, 64);
@@ -399,17 +400,17 @@ void OfficeBlockFrame(Shapes& s) {
     // Scaffold with green safety netting over the upper floors.
     Scaffold(s, 0.18f, 0.82f, 0.18f, 0.82f, 47, 9.4f);
     const Color net = Rgb(70, 150, 90);
-    s.canvas().FillPolygon({s.iso().P(0.13f, 0.87f, 28), s.iso().P(0.87f, 0.87f, 28),
-                            s.iso().P(0.87f, 0.87f, 51), s.iso().P(0.13f, 0.87f, 51)},
-                           [net](float x, float y) {
-                               int gx = static_cast<int>(x * 2), gy = static_cast<int>(y * 2);
-                               return ((gx + gy) % 3 == 0) ? Scale(net, 0.8f) : net;
-                           },
-                           0.55f);
+    s.canvas().FillPolygon(
+        {s.iso().P(0.13f, 0.87f, 28), s.iso().P(0.87f, 0.87f, 28), s.iso().P(0.87f, 0.87f, 51),
+         s.iso().P(0.13f, 0.87f, 51)},
+        [net](float x, float y) {
+            int gx = static_cast<int>(x * 2), gy = static_cast<int>(y * 2);
+            return ((gx + gy) % 3 == 0) ? Scale(net, 0.8f) : net;
+        },
+        0.55f);
     s.canvas().FillPolygon({s.iso().P(0.87f, 0.13f, 28), s.iso().P(0.87f, 0.87f, 28),
                             s.iso().P(0.87f, 0.87f, 51), s.iso().P(0.87f, 0.13f, 51)},
                            Scale(net, 0.7f), 0.55f);
-    Bricks(s, 0.04f, 0.5f);
 }
 
 void FoundationSite(Shapes& s) {
@@ -495,7 +496,6 @@ void GrandTower(Shapes& s) {
     s.Box(0.14f, 0.86f, 0.14f, 0.86f, 0, 12, Ribbon(stone, Rgb(80, 110, 130), 6, 0, 2, 731),
           Ribbon(stone, Rgb(80, 110, 130), 6, 0, 2, 732), PlainTop(stone));
     FlatRoof(s, 0.14f, 0.86f, 0.14f, 0.86f, 12, stone);
-    s.Bush(0.2f, 0.2f, 2.2f, 733);
     s.Shadow(0.24f, 0.76f, 0.24f, 0.76f, 20, 0.8f);
     s.Box(0.24f, 0.76f, 0.24f, 0.76f, 12, 86, CurtainWall(glass, mull, 6.2f, 734),
           CurtainWall(glass, mull, 6.2f, 735), PlainTop(mull));
@@ -591,11 +591,11 @@ void PondGarden(Shapes& s) {
     }
     Path(s, 0.0f, 0.2f, 1.0f, 0.2f, 0.09f);
     s.Box(0.3f, 0.44f, 0.1f, 0.14f, 1.2f, 2.0f, Rgb(150, 100, 60), 813);
+    s.Bush(0.6f, 0.08f, 2.2f, 818);
     s.Tree(0.14f, 0.48f, 5.0f, 6, 814);
     s.Conifer(0.86f, 0.12f, 3.4f, 14, 815);
     s.Bush(0.82f, 0.86f, 2.8f, 816, Rgb(150, 90, 140));
     s.Bush(0.24f, 0.88f, 2.4f, 817, Rgb(196, 150, 60));
-    s.Bush(0.6f, 0.08f, 2.2f, 818);
 }
 
 void Woodland(Shapes& s) {
@@ -610,8 +610,8 @@ void Woodland(Shapes& s) {
     s.Tree(0.5f, 0.22f, 5.6f, 7, 822);
     s.Tree(0.82f, 0.28f, 5.0f, 6, 823, Rgb(96, 140, 50));
     s.Conifer(0.2f, 0.72f, 3.4f, 18, 824);
-    s.Tree(0.68f, 0.8f, 5.4f, 6, 825);
     s.Tree(0.36f, 0.9f, 4.0f, 4, 826, Rgb(120, 150, 60));
+    s.Tree(0.68f, 0.8f, 5.4f, 6, 825);
     s.Bush(0.9f, 0.62f, 2.2f, 827);
 }
 

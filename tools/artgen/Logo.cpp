@@ -65,8 +65,10 @@ Image MakeLogo() {
         float band = std::fmod(y, 3.3f);
         return band < 0.7f ? Rgb(120, 88, 58) : Rgb(150, 112, 74);
     };
-    sky.FillPolygon({L, B, {B.x, B.y + depth}, {L.x + 8, L.y + depth - 3}}, earth);
-    sky.FillPolygon({B, R, {R.x - 8, R.y + depth - 3}, {B.x, B.y + depth}},
+    // The earth starts a little above the edges so that no sky shows between it and the tiles.
+    const Vec2 L1{L.x, L.y - 1.5f}, B1{B.x, B.y - 1.5f}, R1{R.x, R.y - 1.5f};
+    sky.FillPolygon({L1, B1, {B.x, B.y + depth}, {L.x + 8, L.y + depth - 3}}, earth);
+    sky.FillPolygon({B1, R1, {R.x - 8, R.y + depth - 3}, {B.x, B.y + depth}},
                     [earth](float x, float y) { return Scale(earth(x, y), 0.72f); });
     // Hanging roots and rocks under the island.
     sky.FillPolygon({{B.x - 30, B.y - 10}, {B.x + 30, B.y - 10}, {B.x + 4, B.y + depth + 6}},

@@ -20,7 +20,7 @@ void TileUV(int x, int y, float& u, float& v) {
 int BladeAt(int x, int y) {
     WrapToTile(x, y);
     float h = Hash01(x, y, 71);
-    if (h > 0.22f)
+    if (h > 0.2f)
         return 0;
     return 1 + static_cast<int>(Hash(x, y, 72) % 3);
 }
@@ -32,30 +32,24 @@ Color GrassAt(int x, int y) {
     TileUV(x, y, u, v);
     float patch = Fbm(u * 3, v * 3, 11, 3, 3);
     float dry = ValueNoise(u * 2 + 0.5f, v * 2 + 0.5f, 12, 2);
-    Color c = Mix(Rgb(58, 112, 40), Rgb(100, 156, 58), patch);
-    c = Mix(c, Rgb(128, 150, 66), std::max(0.0f, dry - 0.55f) * 1.2f);
+    Color c = Mix(Rgb(64, 114, 44), Rgb(104, 152, 62), patch);
+    c = Mix(c, Rgb(132, 150, 70), std::max(0.0f, dry - 0.5f) * 1.1f);
     int wx = x, wy = y;
     WrapToTile(wx, wy);
-    c = Scale(c, 0.93f + 0.14f * Hash01(wx, wy, 13));
+    c = Scale(c, 0.95f + 0.1f * Hash01(wx, wy, 13));
 
     // Blades rise up to three pixels from their root; tips catch the light, roots are dark.
     for (int k = 0; k < 3; ++k) {
         int height = BladeAt(x, y + k);
         if (height > k) {
             if (k == height - 1)
-                return Mix(Scale(c, 1.18f), Rgb(170, 200, 90), 0.25f);
-            return Scale(c, k == 0 ? 0.86f : 1.06f);
+                return Mix(Scale(c, 1.12f), Rgb(160, 190, 90), 0.2f);
+            return Scale(c, k == 0 ? 0.88f : 1.04f);
         }
     }
     // A blade's shadow falls to its lower right.
     if (BladeAt(x - 1, y) > 1)
-        return Scale(c, 0.84f);
-    // A few flowers.
-    float f = Hash01(wx, wy, 14);
-    if (f < 0.004f)
-        return Rgb(236, 226, 120);
-    if (f < 0.006f)
-        return Rgb(236, 236, 230);
+        return Scale(c, 0.87f);
     return c;
 }
 

@@ -54,8 +54,9 @@ struct Sheet {
         pic.h = h;
         pic.px.assign(static_cast<size_t>(w) * h, bg);
     }
-    // Draws p at (x, y) scaled by k; `key` pixels are skipped, alpha is blended.
-    void Draw(const Pic& p, int x, int y, int k, Uint32 key) {
+    // Draws p at (x, y) scaled by k; `key` pixels are skipped, alpha is blended (or, with
+    // `binary`, cut at 128 as the game does for icons and cursors).
+    void Draw(const Pic& p, int x, int y, int k, Uint32 key, bool binary = false) {
         for (int sy = 0; sy < p.h * k; ++sy)
             for (int sx = 0; sx < p.w * k; ++sx) {
                 int dx = x + sx, dy = y + sy;
@@ -65,6 +66,8 @@ struct Sheet {
                 if ((c & 0xFFFFFF) == (key & 0xFFFFFF) && key != 0)
                     continue;
                 Uint32 a = c >> 24;
+                if (binary)
+                    a = a >= 128 ? 255 : 0;
                 Uint32& d = pic.px[static_cast<size_t>(dy) * pic.w + dx];
                 auto ch = [&](int sh) {
                     Uint32 s = (c >> sh) & 255, t = (d >> sh) & 255;
@@ -128,15 +131,25 @@ bool Ui(const std::map<std::string, Pic>& cur, const std::map<std::string, Pic>&
     y += 16 * 5 + 20;
     sheet.Draw(logo, 10, y, 2, 0);
     // The icons at their real size on the toolbar, and the cursors too.
+    // The icons and cursors at their real size, cut at half alpha as the game shows them.
     x = 480;
     for (const auto& [name, p] : ico) {
-        sheet.Draw(p, x, y, 1, 0);
+        sheet.Draw(p, x, y, 1, 0, true);
         x += 22;
     }
     x = 480;
     for (const auto& [name, p] : cur) {
-        sheet.Draw(p, x, y + 40, 1, 0);
+        sheet.Draw(p, x, y + 40, 1, 0, true);
         x += 36;
+    }
+    x = 480;
+    for (const auto& [name, p] : ico) {
+        sheet.Draw(p, x, y + 90, 4, 0, true);
+        x += 16 * 4 + 6;
+        if (x > 1330) {
+            x = 480;
+            y += 16 * 4 + 6;
+        }
     }
     return sheet.Save(out);
 }

@@ -115,13 +115,13 @@ Buffer Income() {
 Buffer Foot(std::uint32_t seed, float pitch) {
     Buffer b = Silence(0.16f);
     Noise n(seed);
-    LowPass lp(700), grit(3500);
+    LowPass lp(450), grit(3500);
     HighPass hp(1500);
     for (size_t i = 0; i < b.size(); ++i) {
         float t = Time(i);
         float thud = std::sin(kTau * pitch * t) * Decay(t, 0.003f, 0.025f);
-        float scuff = lp(n.Next()) * Decay(t, 0.002f, 0.03f) * 2.0f;
-        float g = hp(grit(n.Next())) * Decay(t - 0.015f, 0.005f, 0.02f) * 0.5f;
+        float scuff = lp(n.Next()) * Decay(t, 0.002f, 0.03f) * 2.4f;
+        float g = hp(grit(n.Next())) * Decay(t - 0.015f, 0.005f, 0.02f) * 0.2f;
         b[i] = thud + scuff + g;
     }
     Finish(b, 0.5f);
