@@ -66,6 +66,8 @@ public:
     virtual void Render() = 0;
 };
 
+// `store` is MapStorePath(program folder). The results tell what happened (for logs and tests);
+// a loaded map has already been adopted into host.World(), so the result holds none.
 SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& host);
 LoadResult RunLoadCommand(const std::filesystem::path& store, MapCommandHost& host);
 

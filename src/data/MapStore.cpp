@@ -37,7 +37,15 @@ SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& 
                     std::int32_t balance, world::Date currentDate) {
     SaveResult result;
     try {
-        WriteMapRecords(store, EncodeMap(state, balance, currentDate));
+        MapRecords records = EncodeMap(state, balance, currentDate);
+        // A map that could not be loaded back must not take the place of one that can.
+        try {
+            DecodeMap(records);
+        } catch (const MapStoreError& e) {
+            throw MapStoreError(StoreFailure::Failed,
+                                std::string("the world cannot be stored: ") + e.what());
+        }
+        WriteMapRecords(store, records);
         result.Outcome = StoreOutcome::Done;
         result.Message = kMapSavedText;
     } catch (const MapStoreError& e) {

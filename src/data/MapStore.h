@@ -41,7 +41,8 @@ struct LoadResult {
 std::filesystem::path MapStorePath(const std::filesystem::path& programFolder);
 
 // Writes the whole world into the store in one transaction: afterwards the store holds the new
-// map whole, or after a failure the old one unchanged. Does not compact.
+// map whole, or after a failure the old one unchanged. A world that would not load back (one
+// that breaks the world's rules) is refused before anything is written. Does not compact.
 SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& state,
                     std::int32_t balance, world::Date currentDate);
 

@@ -154,4 +154,11 @@ TEST(LoadCommand, MissingStoreTouchesNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir / "map.mdb"));
 }
 
+TEST(MapStorePath, IsMapMdbInTheProgramFolder) {
+    ScratchDir dir;
+    EXPECT_EQ(data::MapStorePath(dir.path()), dir / "map.mdb");
+    storetest::MakeEmptyStore(dir.path());
+    EXPECT_EQ(data::MapStorePath(dir.path()), dir / "map.mdb");
+}
+
 }  // namespace

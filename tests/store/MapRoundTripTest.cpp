@@ -142,6 +142,18 @@ TEST(MapRoundTrip, AdoptingReplacesTheWorldAndKeepsThePointer) {
     EXPECT_TRUE(world::CheckInvariants(playing).empty());
 }
 
+TEST(MapRoundTrip, AnEmptyMapEmptiesAFullWorld) {
+    world::GameState playing = storetest::FullWorld();
+    data::AdoptLoadedMap(playing, SaveAndLoad(world::GameState{}));
+    EXPECT_EQ(playing.Buildings.Count(), 0u);
+    EXPECT_EQ(playing.cCells.Count(), 0u);
+    EXPECT_EQ(playing.Animations.Count(), 0u);
+    EXPECT_EQ(playing.Transactions.Count(), 0u);
+    EXPECT_EQ(playing.CellList, std::vector<std::string>{});
+    EXPECT_EQ(playing.PropCount.Value, 0);
+    EXPECT_TRUE(world::CheckInvariants(playing).empty());
+}
+
 TEST(MapRoundTrip, ASecondSaveReplacesTheFirst) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());

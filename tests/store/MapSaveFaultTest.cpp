@@ -167,6 +167,18 @@ TEST(MapSaveFault, ReadOnlyStoreKeepsTheOldMap) {
     EXPECT_EQ(LoadAndIdentify(store), Held::Small);
 }
 
+TEST(MapSaveFault, WorldThatWouldNotLoadBackIsNotStored) {
+    ScratchDir dir;
+    auto store = storetest::MakeEmptyStore(dir.path());
+    ASSERT_TRUE(data::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
+    world::GameState broken = storetest::FullWorld();
+    broken.CellList->pop_back();
+    data::SaveResult r = data::SaveMap(store, broken, 2, kDay);
+    EXPECT_EQ(r.Outcome, data::StoreOutcome::Failed);
+    EXPECT_EQ(r.Message, data::kMapSaveFailedText);
+    EXPECT_EQ(LoadAndIdentify(store), Held::Small);
+}
+
 TEST(MapSaveFault, VanishedStoreIsReportedMissingAndNotCreated) {
     ScratchDir dir;
     auto store = dir / "map.mdb";
