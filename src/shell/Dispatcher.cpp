@@ -25,7 +25,7 @@ std::int16_t Flag(bool b) {
 }  // namespace
 
 void MainWindow::SelectTool(bool selected, std::int32_t tool, const char* cursor,
-                            adapter::ToolWindow* window) {
+                            controls::ToolWindow* window) {
     auto& view = state_.ViewState;
     ApplyCursor(selected ? cursor : "");
     view.Tool = selected ? tool : world::kToolNone;
@@ -37,7 +37,7 @@ void MainWindow::SelectTool(bool selected, std::int32_t tool, const char* cursor
         if (selected) {
             window->ShowWindow();
         } else {
-            window->SetVisible(false);
+            window->Hide();
         }
     }
 }

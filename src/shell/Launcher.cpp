@@ -2,6 +2,7 @@
 #include "shell/Launcher.h"
 
 #include "platform/Resources.h"
+#include "platform/widgets/ClassicLook.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
 #include "shell/Version.h"
@@ -26,7 +27,7 @@ platform::WindowOptions LauncherOptions() {
     o.height = kClientHeight;
     o.bordered = true;
     o.visible = false;
-    o.background = adapter::kFace;
+    o.background = platform::widgets::kButtonFace;
     return o;
 }
 
@@ -51,7 +52,7 @@ Launcher::Launcher(Program& program, Mode mode)
     start_.SetVisible(false);
     exit_.SetVisible(false);
 
-    logo_.Canvas().Clear(adapter::kFace);
+    logo_.Canvas().Clear(platform::widgets::kButtonFace);
     if (auto bytes = platform::FindResource("logo/LOGO.png")) {
         if (auto picture = platform::Surface::FromPng(*bytes)) {
             logo_.Canvas().Copy(*picture, {0, 0, 220, 165}, 1, 1);
@@ -60,9 +61,9 @@ Launcher::Launcher(Program& program, Mode mode)
     logo_.Canvas().RectOutline({0, 0, 222, 167}, kLogoFrame);
     logo_.Invalidate();
 
-    start_.onPressed = [this] { PressStart(); };
-    exit_.onPressed = [this] { PressExit(); };
-    sounds_.onToggled = [this] { program_.SoundsEnabled = sounds_.Checked(); };
+    start_.Click = [this] { PressStart(); };
+    exit_.Click = [this] { PressExit(); };
+    sounds_.Click = [this] { program_.SoundsEnabled = sounds_.Value(); };
     window_.onCloseRequest = [this] {
         if (!starting_) {
             program_.UnloadForm("frmSplash");
@@ -92,7 +93,7 @@ void Launcher::LoadForStartup() {
 }
 
 void Launcher::LoadForAbout() {
-    sounds_.SetChecked(program_.SoundsEnabled);
+    sounds_.SetValue(program_.SoundsEnabled);
     // The toolbar's ABOUT command: no loading label or bar, the check box instead.
     loading_.SetVisible(false);
     progress_.SetVisible(false);
@@ -120,6 +121,7 @@ void Launcher::PressStart() {
         return;
     }
     starting_ = true;
+    resolution_.Close();
     resolution_.SetVisible(false);
     start_.SetVisible(false);
     exit_.SetVisible(false);
@@ -142,8 +144,8 @@ void Launcher::ClickSounds() {
     if (!sounds_.Visible()) {
         return;
     }
-    sounds_.SetChecked(!sounds_.Checked());
-    program_.SoundsEnabled = sounds_.Checked();
+    sounds_.SetValue(!sounds_.Value());
+    program_.SoundsEnabled = sounds_.Value();
 }
 
 void Launcher::SetProgressMax(int max) {
@@ -163,7 +165,11 @@ int Launcher::ProgressMax() const {
 }
 
 std::vector<std::string> Launcher::ResolutionItems() const {
-    return resolution_.Items();
+    std::vector<std::string> items;
+    for (int i = 0; i < resolution_.ListCount(); ++i) {
+        items.push_back(resolution_.List(i));
+    }
+    return items;
 }
 int Launcher::ResolutionIndex() const {
     return resolution_.ListIndex();
@@ -193,7 +199,7 @@ bool Launcher::SoundsVisible() const {
     return sounds_.Visible();
 }
 bool Launcher::SoundsChecked() const {
-    return sounds_.Checked();
+    return sounds_.Value();
 }
 platform::Rect Launcher::StartBounds() const {
     return start_.Bounds();

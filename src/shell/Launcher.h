@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "platform/Window.h"
-#include "shell/adapters/Widgets.h"
+#include "platform/widgets/CheckBox.h"
+#include "platform/widgets/DropDown.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/PushButton.h"
 
 namespace shell {
 
@@ -70,15 +74,15 @@ private:
     Mode mode_;
     bool starting_ = false;
     platform::Window window_;
-    adapter::Label title_;           // tmpLabel(0)
-    adapter::Label loading_;         // lblLoading
-    adapter::DropDown resolution_;   // cmbResolution
-    adapter::CheckBox sounds_;       // chkSounds
-    adapter::ProgressBar progress_;  // Prg
-    adapter::PushButton start_;      // cmdStart
-    adapter::PushButton exit_;       // cmdExit
-    adapter::Label version_;         // lblVersion
-    platform::Panel logo_;           // imgLogo
+    platform::widgets::Label title_;           // tmpLabel(0)
+    platform::widgets::Label loading_;         // lblLoading
+    platform::widgets::DropDown resolution_;   // cmbResolution
+    platform::widgets::CheckBox sounds_;       // chkSounds
+    platform::widgets::ProgressBar progress_;  // Prg
+    platform::widgets::PushButton start_;      // cmdStart
+    platform::widgets::PushButton exit_;       // cmdExit
+    platform::widgets::Label version_;         // lblVersion
+    platform::Panel logo_;                     // imgLogo
 };
 
 }  // namespace shell

@@ -24,11 +24,6 @@ platform::WindowOptions MainOptions() {
     return o;
 }
 
-constexpr adapter::FrameColours kGreenFrame{{104, 124, 76}, {152, 176, 108}, {60, 88, 48}};
-constexpr adapter::FrameColours kInfoFrame{{152, 132, 92}, {212, 188, 148}, {104, 80, 44}};
-constexpr adapter::FrameColours kDebugFrame{{100, 100, 136}, {172, 172, 192}, {64, 64, 100}};
-constexpr adapter::FrameColours kGreyFrame{{132, 132, 132}, {168, 168, 168}, {100, 100, 100}};
-
 }  // namespace
 
 MainWindow::MainWindow(Program& program)
@@ -39,14 +34,14 @@ MainWindow::MainWindow(Program& program)
       rules_(state_, *this, catalogue_, objects_),
       mapHost_(std::make_unique<MapHost>(*this)),
       picDraw_(window_.Root()),
-      tlBar_(window_.Root()),
-      wBuildings_(window_.Root(), "Buildings", kGreenFrame, 331, 217, 300, 240),
-      wRoads_(window_.Root(), "Roads", kGreenFrame, 254, 39, 384, 27),
-      wInfo_(window_.Root(), "Info", kInfoFrame, 211, 84, 6, 372),
-      wDebug_(window_.Root(), "Debug Information", kDebugFrame, 221, 158, 6, 300),
+      tlBar_(window_.Root(), program.Loop(), 640),
+      wBuildings_(window_.Root(), program.Loop(), controls::tool_windows::kBuildings),
+      wRoads_(window_.Root(), program.Loop(), controls::tool_windows::kRoads),
+      wInfo_(window_.Root(), program.Loop(), controls::tool_windows::kInfo),
+      wDebug_(window_.Root(), program.Loop()),
       wMsgBox_(window_.Root(), program.Loop()),
-      wMusicBox_(window_.Root(), "Music", kGreyFrame, 152, 181, 487, 31),
-      stBar_(window_.Root(), program.Loop()),
+      wMusicBox_(window_.Root(), program.Loop(), controls::tool_windows::kMusic),
+      stBar_(window_.Root(), program.Loop(), 640),
       blocker_(window_.Root()),
       tmrRender_(program.Loop(), 1, [this] { PresentTick(); }),
       tmr10_(program.Loop(), 10, [this] { Tick10(); }),
@@ -68,9 +63,15 @@ void MainWindow::BuildLayout() {
     picDraw_.onMouseMove = [this](platform::ButtonMask, int x, int y) { ViewMouseMove(x, y); };
 
     // The status bar is docked at the bottom, over the view's last 18 pixels.
-    stBar_.SetBounds({0, 480 - 18, 640, 18});
+    stBar_.Move(0, 480 - rules::StatusBar::kHeight);
     stBar_.DateChanged = [this](world::Date d) { DateChanged(d); };
     tlBar_.ButtonClicked = [this](const std::string& key, int state) { ButtonClicked(key, state); };
+    tlBar_.PlaySound = [this](const std::string& name) { PlaySound(name); };
+    // The tool windows are dragged within the map view.
+    for (controls::ToolWindow* w : std::initializer_list<controls::ToolWindow*>{
+             &wBuildings_, &wRoads_, &wInfo_, &wDebug_, &wMsgBox_, &wMusicBox_}) {
+        w->SetMapView(picDraw_.Bounds());
+    }
 
     // The road palette is the one tool window shown from the start.
     wRoads_.SetVisible(true);
@@ -201,18 +202,7 @@ void MainWindow::Status(const std::string& text, const std::string& statistics) 
                  "   lmY: " + n(v.lmY) + "\r\n" + "oX: " + n(v.oX) + "   oY: " + n(v.oY) + "\r\n" +
                  "CurX: " + n(v.CurX) + "   CurY: " + n(v.CurY) + "\r\n" + statusText_ + "\r\n" +
                  fpsText_;
-    // ADAPTER: WndDebug's Status property (a text box) until the controls branch is merged.
-    std::vector<std::string> lines;
-    std::size_t pos = 0;
-    for (;;) {
-        const auto br = debugText_.find("\r\n", pos);
-        lines.push_back(debugText_.substr(pos, br == std::string::npos ? br : br - pos));
-        if (br == std::string::npos) {
-            break;
-        }
-        pos = br + 2;
-    }
-    wDebug_.SetLines(std::move(lines));
+    wDebug_.SetStatus(debugText_);
 }
 
 // ---- Timers -------------------------------------------------------------------------------

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/Toolbar.h"
+#include "controls/WndDebug.h"
+#include "controls/WndMsgBox.h"
 #include "data/Catalogue.h"
 #include "data/MapCommands.h"
 #include "data/RoadObjects.h"
@@ -20,9 +23,8 @@
 #include "rules/CellInfo.h"
 #include "rules/GameHost.h"
 #include "rules/Rules.h"
-#include "shell/adapters/StatusBar.h"
+#include "rules/StatusBar.h"
 #include "shell/adapters/ToolWindows.h"
-#include "shell/adapters/Toolbar.h"
 #include "world/GameState.h"
 
 namespace shell {
@@ -108,8 +110,8 @@ public:
     const std::string& AppliedCursor() const { return cursorResource_; }
     bool TimerRunning(data::MapTimer timer) const;
     bool DateTimerRunning() const { return stBar_.Enabled(); }
-    const adapter::StatusBar& StatusBar() const { return stBar_; }
-    const adapter::Toolbar& Toolbar() const { return tlBar_; }
+    const rules::StatusBar& StatusBar() const { return stBar_; }
+    const controls::Toolbar& Toolbar() const { return tlBar_; }
     const data::Catalogue& Catalogue() const { return catalogue_; }
     const std::vector<std::string>& PlayedSounds() const { return playedSounds_; }
     bool Music() const { return music_; }
@@ -128,7 +130,7 @@ private:
     void BuildLayout();
     void Advance();  // one step of the launcher's progress bar
     void SelectTool(bool selected, std::int32_t tool, const char* cursor,
-                    adapter::ToolWindow* window);
+                    controls::ToolWindow* window);
     void PresentTick();
     void Tick10();
     void ScrollTick();
@@ -147,14 +149,14 @@ private:
     std::unique_ptr<MapHost> mapHost_;
 
     platform::Panel picDraw_;
-    adapter::Toolbar tlBar_;
-    adapter::ToolWindow wBuildings_;
-    adapter::ToolWindow wRoads_;
-    adapter::ToolWindow wInfo_;
-    adapter::ToolWindow wDebug_;
-    adapter::MessageWindow wMsgBox_;
-    adapter::ToolWindow wMusicBox_;
-    adapter::StatusBar stBar_;
+    controls::Toolbar tlBar_;
+    adapter::ListWindow wBuildings_;
+    adapter::ListWindow wRoads_;
+    adapter::ListWindow wInfo_;
+    controls::WndDebug wDebug_;
+    controls::WndMsgBox wMsgBox_;
+    adapter::ListWindow wMusicBox_;
+    rules::StatusBar stBar_;
     platform::Panel blocker_;  // covers the window while a modal window is open
 
     platform::Timer tmrRender_;

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "controls/Toolbar.h"
 #include "data/GamePath.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
@@ -28,6 +29,29 @@ void RequireDataFile(const std::filesystem::path& gameDir, const char* relative)
         }
         throw StartupError("The data file \"" + shown.substr(1) + "\" is missing from " +
                            gameDir.string() + ".");
+    }
+}
+
+// The toolbar's texts and icons.
+void RequireToolbarResources() {
+    const auto keys = platform::LoadStringResource(101);
+    if (!keys || !platform::LoadStringResource(102)) {
+        throw StartupError(std::string("The program's string resource ") + (keys ? "102" : "101") +
+                           " is missing.");
+    }
+    std::size_t pos = 0;
+    while (pos <= keys->size()) {
+        const auto comma = keys->find(',', pos);
+        std::string key = keys->substr(pos, comma == std::string::npos ? comma : comma - pos);
+        key.erase(0, key.find_first_not_of(' '));
+        key.erase(key.find_last_not_of(' ') + 1);
+        if (!platform::FindResource("icons/TLB_" + key + ".png")) {
+            throw StartupError("The program's icon resource TLB_" + key + " is missing.");
+        }
+        if (comma == std::string::npos) {
+            break;
+        }
+        pos = comma + 1;
     }
 }
 
@@ -75,6 +99,9 @@ bool MainWindow::Load() {
     }
     tmr10_.SetEnabled(true);
     window_.Show();
+    // Showing the window lays out its docked bars again, so the balance set during the
+    // start-up gets its full width.
+    stBar_.OnResize();
     loop.Sleep(500);
     DoEvents();
     program_.Screen().SetTopmost(true);
@@ -91,11 +118,8 @@ void MainWindow::InitializeGame() {
     // 3.-5. The back buffer, with a transparent text background and the bold label font.
     backBuffer_.Resize(picDraw_.Width(), picDraw_.Height());
     // 6. The toolbar.
-    try {
-        adapter::BuildToolbar(tlBar_);
-    } catch (const std::runtime_error& e) {
-        throw StartupError(std::string("The program's resource ") + e.what() + " is missing.");
-    }
+    RequireToolbarResources();
+    controls::BuildToolbar(tlBar_);
     Advance();
     // 7. The sound-effects device.
     soundOpen_ = true;

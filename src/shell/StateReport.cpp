@@ -184,8 +184,11 @@ void Panels(Json& s, const Sources& src) {
         src.main && !src.main->AppliedCursor().empty() ? Json(src.main->AppliedCursor()) : Json();
     if (src.main != nullptr) {
         Json toolbar = Json::MakeObject();
-        for (const auto& [key, selected] : src.main->Toolbar().Buttons()) {
-            toolbar[key] = selected;
+        const auto& bar = src.main->Toolbar();
+        for (int i = 1; i <= bar.EntryCount(); ++i) {
+            if (!bar.IsSeparator(i)) {
+                toolbar[bar.EntryKey(i)] = bar.ButtonSelected(bar.EntryKey(i));
+            }
         }
         s["toolbar"] = std::move(toolbar);
         s["selected_road"] = src.main->SelectedRoad();

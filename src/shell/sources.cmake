@@ -1,9 +1,6 @@
 # Sources of src/shell/, relative to src/.
 set(TOLVANE_SHELL_SOURCES
-    shell/adapters/StatusBar.cpp
     shell/adapters/ToolWindows.cpp
-    shell/adapters/Toolbar.cpp
-    shell/adapters/Widgets.cpp
     shell/Dispatcher.cpp
     shell/DisplayService.cpp
     shell/Json.cpp

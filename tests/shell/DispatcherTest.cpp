@@ -14,14 +14,7 @@ protected:
     }
     const world::ViewStateRecord& View() const { return main_->State().ViewState; }
     bool Shown(const char* window) const { return main_->ToolWindowByName(window)->Visible(); }
-    bool Selected(const std::string& key) const {
-        for (const auto& [k, s] : main_->Toolbar().Buttons()) {
-            if (k == key) {
-                return s;
-            }
-        }
-        return false;
-    }
+    bool Selected(const std::string& key) const { return main_->Toolbar().ButtonSelected(key); }
     // A click on the toolbar button with the key, through the window's input.
     void ClickButton(const std::string& key) {
         static const std::vector<std::string> order{"EXIT", "LOAD",      "SAVE",  "",      "MAP",
