@@ -94,11 +94,19 @@ std::optional<std::string> FindIniValue(std::istream& in, std::string_view secti
 
 std::optional<std::string> FindIniValue(const std::filesystem::path& file, std::string_view section,
                                         std::string_view key) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         return std::nullopt;
     }
-    return FindIniValue(in, section, key);
+    try {
+        return FindIniValue(in, section, key);
+    } catch (const std::exception&) {
+        return std::nullopt;  // a read error counts as a missing file
+    }
 }
 
 std::int32_t ParseProfileInt(std::string_view text) {

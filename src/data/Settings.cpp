@@ -105,7 +105,9 @@ void SetValue(std::vector<std::string>& lines, std::string_view section, std::st
     if (!lines.empty() && !TrimBlanks(lines.back()).empty()) {
         lines.emplace_back();
     }
-    lines.push_back("[" + std::string(section) + "]");
+    std::string header(1, '[');
+    header.append(section).push_back(']');
+    lines.push_back(std::move(header));
     lines.push_back(newLine);
 }
 

@@ -41,10 +41,21 @@ Rgb Apply(const Lut& lut, Rgb c) {
     return out;
 }
 
+// The table of the last adjustment used (the game uses one adjustment all the time).
+const Lut& CachedLut(const ColorAdjustment& adj) {
+    static ColorAdjustment cachedAdj;
+    static Lut cachedLut = MakeLut(cachedAdj);
+    if (!(adj == cachedAdj)) {
+        cachedAdj = adj;
+        cachedLut = MakeLut(adj);
+    }
+    return cachedLut;
+}
+
 }  // namespace
 
 Rgb AdjustColor(Rgb c, const ColorAdjustment& adj) {
-    return Apply(MakeLut(adj), c);
+    return Apply(CachedLut(adj), c);
 }
 
 void Surface::StretchAdjusted(const Surface& src, Rect srcRect, Rect dstRect,
@@ -55,13 +66,7 @@ void Surface::StretchAdjusted(const Surface& src, Rect srcRect, Rect dstRect,
     SDL_Surface* s = PlainSurface(src);
     if (!d || !s)
         return;
-    static ColorAdjustment cachedAdj;
-    static Lut cachedLut = MakeLut(cachedAdj);
-    if (!(adj == cachedAdj)) {
-        cachedAdj = adj;
-        cachedLut = MakeLut(adj);
-    }
-    const Lut& lut = cachedLut;
+    const Lut& lut = CachedLut(adj);
     const Uint32 green = PackRgb(kPureGreen);
     if (SDL_MUSTLOCK(s))
         SDL_LockSurface(s);

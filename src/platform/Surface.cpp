@@ -46,15 +46,26 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Drops the colour key and its RLE encoding. The pixels are decoded right away, while SDL still
+// knows the key they were encoded with (it refills transparent runs with the current key).
+void Unkey(Surface::Impl& impl) {
+    SDL_SetColorKey(impl.surface, SDL_FALSE, 0);
+    SDL_SetSurfaceRLE(impl.surface, 0);
+    if (SDL_LockSurface(impl.surface) == 0)
+        SDL_UnlockSurface(impl.surface);
+    impl.keyed = false;
+}
+
+}  // namespace
+
 SDL_Surface* PlainSurface(const Surface& s) {
     Surface::Impl* impl = s.GetImpl();
     if (!impl->surface)
         return nullptr;
-    if (impl->keyed) {
-        SDL_SetColorKey(impl->surface, SDL_FALSE, 0);
-        SDL_SetSurfaceRLE(impl->surface, 0);
-        impl->keyed = false;
-    }
+    if (impl->keyed)
+        Unkey(*impl);
     return impl->surface;
 }
 
@@ -62,12 +73,14 @@ SDL_Surface* KeyedSurface(const Surface& s, Rgb key) {
     Surface::Impl* impl = s.GetImpl();
     if (!impl->surface)
         return nullptr;
-    if (!impl->keyed || !(impl->key == key)) {
-        SDL_SetColorKey(impl->surface, SDL_TRUE, PackRgb(key));
-        SDL_SetSurfaceRLE(impl->surface, 1);
-        impl->keyed = true;
-        impl->key = key;
-    }
+    if (impl->keyed && impl->key == key)
+        return impl->surface;
+    if (impl->keyed)
+        Unkey(*impl);
+    SDL_SetColorKey(impl->surface, SDL_TRUE, PackRgb(key));
+    SDL_SetSurfaceRLE(impl->surface, 1);
+    impl->keyed = true;
+    impl->key = key;
     return impl->surface;
 }
 

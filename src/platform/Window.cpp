@@ -135,7 +135,7 @@ bool Window::Minimized() const {
 
 bool Window::SetFullscreenMode(int w, int h) {
     SDL_Window* win = impl_->window;
-    if (!win)
+    if (!win || w <= 0 || h <= 0)
         return false;
     const int display = std::max(SDL_GetWindowDisplayIndex(win), 0);
     SDL_DisplayMode want{};

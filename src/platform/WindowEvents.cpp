@@ -153,7 +153,6 @@ void TranslateSdlEvent(EventLoop& loop, const SDL_Event& e) {
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_SHOWN:
                         w->Invalidate();
                         break;
                     default:
