@@ -99,8 +99,7 @@ void MainWindow::EscapeKey() {
 }
 
 void MainWindow::KeyDown(int key) {
-    // ADAPTER: arrow-key scrolling arrives with the render branch.
-    (void)key;
+    render::KeyDown(state_.ViewState, key, *this);
 }
 
 void MainWindow::ViewMouseDown(platform::MouseButton button, int x, int y) {

@@ -8,6 +8,7 @@
 #include "shell/MapHost.h"
 #include "shell/Program.h"
 #include "world/Geometry.h"
+#include "world/PickTile.h"
 
 namespace shell {
 
@@ -47,7 +48,16 @@ MainWindow::MainWindow(Program& program)
       tmr10_(program.Loop(), 10, [this] { Tick10(); }),
       tmrScroll_(program.Loop(), 1, [this] { ScrollTick(); }),
       tmrAnimation_(program.Loop(), 50, [this] { AnimationTick(); }),
-      labelFont_(platform::FaceForName("MS Sans Serif"), 8.25f, true) {
+      labelFont_(platform::FaceForName("MS Sans Serif"), 8.25f, true),
+      measureFont_(platform::FaceForName("MS Sans Serif"), 8.25f),
+      cursor_([](std::string_view r) { return platform::LoadCursorResource(r); },
+              [this](const platform::Cursor* c) {
+                  // The main window, the view, the toolbar and the status bar, in that order.
+                  for (platform::Panel* p : std::initializer_list<platform::Panel*>{
+                           &window_.Root(), &picDraw_, &tlBar_, &stBar_}) {
+                      p->SetCursor(c);
+                  }
+              }) {
     BuildLayout();
 }
 
@@ -140,31 +150,31 @@ void MainWindow::PresentTick() {
 }
 
 void MainWindow::PresentNow() {
-    picDraw_.Canvas().Copy(backBuffer_, 0, 0);
+    backBuffer_.Draw(picDraw_.Canvas());
     picDraw_.Invalidate();
     bufferDirty_ = false;
 }
 
 void MainWindow::Render() {
-    renderStart_ = static_cast<float>(ClockSeconds());
-    // ADAPTER: until the render branch's frame composition is merged, a frame is the terrain.
-    backBuffer_.Clear({0, 0, 0});
-    backBuffer_.Copy(terrain_, {state_.ViewState.mX, state_.ViewState.mY, kViewWidth, kViewHeight},
-                     0, 0);
-    if (state_.ViewState.ToolActive != world::kFalse) {
-        state_.ViewState.SelectionDrawn = world::kTrue;
+    if (!composer_) {
+        return;  // nothing to compose with before the start-up has loaded the sprites
     }
-    ++frameCount_;
-    renderSeconds_ += static_cast<float>(ClockSeconds()) - renderStart_;
+    composer_->Render(state_, picDraw_.Width(), picDraw_.Height());
     bufferDirty_ = true;
     SetRenderTimer(renderOn_);
 }
 
 void MainWindow::DrawSpot(int x, int y) {
-    (void)x;
-    (void)y;
+    if (!composer_) {
+        return;
+    }
+    composer_->DrawSpot(x, y);
     bufferDirty_ = true;
     SetRenderTimer(renderOn_);
+}
+
+world::TileOrigin16 MainWindow::PickTile(int x, int y) {
+    return world::PickTile(x, y, mask_);
 }
 
 void MainWindow::ValidateMovement() {
@@ -173,12 +183,7 @@ void MainWindow::ValidateMovement() {
 }
 
 void MainWindow::ApplyCursor(const std::string& name) {
-    const std::string remembered = "CURSOR_" + name;
-    if (remembered == cursorName_) {
-        return;
-    }
-    cursorName_ = remembered;
-    cursorResource_ = name.empty() ? "CURSOR" : remembered;
+    cursor_.ApplyCursor(name);
 }
 
 // ---- Pointer and debug text ---------------------------------------------------------------
@@ -209,11 +214,11 @@ void MainWindow::Status(const std::string& text, const std::string& statistics) 
 
 void MainWindow::Tick10() {
     program_.Screen().WatchActivation();
-    // ADAPTER: hover tracking arrives with the render branch.
+    render::HoverTick(state_.ViewState, *this);
 }
 
 void MainWindow::ScrollTick() {
-    // ADAPTER: drag-scroll steps arrive with the render branch.
+    render::ScrollStep(state_.ViewState, *this);
 }
 
 void MainWindow::AnimationTick() {
@@ -272,9 +277,19 @@ bool MainWindow::ScrollTimerEnabled() const {
     return tmrScroll_.Enabled();
 }
 
+int MainWindow::FrameCount() const {
+    return composer_ ? composer_->Stats().FrameCount : 0;
+}
+
+double MainWindow::RenderSeconds() const {
+    return composer_ ? composer_->Stats().RenderSeconds : 0.0;
+}
+
 void MainWindow::ResetFrameStatistics() {
-    frameCount_ = 0;
-    renderSeconds_ = 0;
+    if (composer_) {
+        composer_->Stats().FrameCount = 0;
+        composer_->Stats().RenderSeconds = 0;
+    }
 }
 
 std::string MainWindow::SelectedRoad() const {

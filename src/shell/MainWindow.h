@@ -20,12 +20,18 @@
 #include "platform/Surface.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
+#include "render/Cursors.h"
+#include "render/FrameComposer.h"
+#include "render/Scrolling.h"
+#include "render/Textures.h"
+#include "render/pcMemDC.h"
 #include "rules/CellInfo.h"
 #include "rules/GameHost.h"
 #include "rules/Rules.h"
 #include "rules/StatusBar.h"
 #include "shell/adapters/ToolWindows.h"
 #include "world/GameState.h"
+#include "world/TileMask.h"
 
 namespace shell {
 
@@ -44,7 +50,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class MainWindow final : public rules::GameHost {
+class MainWindow final : public rules::GameHost, public render::ViewHost {
 public:
     explicit MainWindow(Program& program);
     ~MainWindow() override;
@@ -69,12 +75,14 @@ public:
     // While a modal window is open the main window takes no input.
     void SetModalBlock(bool on);
 
-    // Methods used across the game.
+    // Methods used across the game (and what the scroll and hover steps need).
     void Render() override;
-    void ValidateMovement();
+    void ValidateMovement() override;
     void Status(const std::string& text, const std::string& statistics) override;
-    void DrawSpot(int x, int y);
-    void ApplyCursor(const std::string& name);
+    void DrawSpot(int x, int y) override;
+    void ApplyCursor(const std::string& name) override;
+    bool DragScrolling() const override { return tmrScroll_.Enabled(); }
+    world::TileOrigin16 PickTile(int x, int y) override;
 
     // The dispatcher: toolbar, catalogue and palette events, Esc and the view's buttons.
     void ButtonClicked(const std::string& key, int state);
@@ -96,8 +104,8 @@ public:
     void EnableAnimationTimer(bool on) override;
     bool AnimationTimerEnabled() const override;
     bool ScrollTimerEnabled() const override;
-    int FrameCount() const override { return frameCount_; }
-    double RenderSeconds() const override { return renderSeconds_; }
+    int FrameCount() const override;
+    double RenderSeconds() const override;
     void ResetFrameStatistics() override;
     int ViewWidth() const override { return kViewWidth; }
     int ViewHeight() const override { return kViewHeight; }
@@ -107,7 +115,7 @@ public:
     world::GameState& State() { return state_; }
     const world::GameState& State() const { return state_; }
     const std::string& DebugText() const { return debugText_; }
-    const std::string& AppliedCursor() const { return cursorResource_; }
+    const std::string& AppliedCursor() const { return cursor_.Applied(); }
     bool TimerRunning(data::MapTimer timer) const;
     bool DateTimerRunning() const { return stBar_.Enabled(); }
     const rules::StatusBar& StatusBar() const { return stBar_; }
@@ -121,7 +129,7 @@ public:
     std::string MessageText() const { return wMsgBox_.Message(); }
     const rules::CellInfo& LastCellInfo() const { return info_; }
     // The picture the view shows (the back buffer as last presented).
-    const platform::Surface& BackBuffer() const { return backBuffer_; }
+    const platform::Surface& BackBuffer() const { return backBuffer_.hDC(); }
 
 private:
     class MapHost;
@@ -166,24 +174,25 @@ private:
     bool renderOn_ = false;     // tmrRender as the game sees it
     bool bufferDirty_ = false;  // the back buffer changed since the last present
 
-    platform::Surface backBuffer_;
+    // The sprites, the terrain picture and the back buffer, and the frame composition on them.
+    render::Textures textures_;
     platform::Surface terrain_;
-    platform::Font labelFont_;
+    render::pcMemDC backBuffer_;
+    platform::Font labelFont_;    // the bold font selected into the back buffer
+    platform::Font measureFont_;  // the window's own font, which centres the money labels
+    std::unique_ptr<render::FrameComposer> composer_;
+    world::TileMask mask_;  // from GRASS_MASK
+    render::CursorApplier cursor_;
     bool modalBlock_ = false;
     bool viewEnabled_ = true;  // picDraw takes input
     bool unloading_ = false;
     bool soundOpen_ = false;
 
-    // Window-level state.
-    std::int16_t frameCount_ = 0;
-    float renderStart_ = 0;
-    float renderSeconds_ = 0;
+    // Window-level state (the frame statistics live in the composer).
     std::string statusText_;
     std::string fpsText_;
     std::string debugText_;
 
-    std::string cursorName_;      // "CURSOR_" + the name last applied
-    std::string cursorResource_;  // the resource of the cursor last applied
     std::vector<std::string> playedSounds_;
     std::vector<std::string> roadShapes_;
     std::string selectedRoad_;

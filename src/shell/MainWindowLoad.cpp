@@ -6,6 +6,7 @@
 #include "data/GamePath.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
+#include "render/Terrain.h"
 #include "shell/Launcher.h"
 #include "shell/MainWindow.h"
 #include "shell/MapHost.h"
@@ -115,8 +116,10 @@ void MainWindow::InitializeGame() {
         {0, tlBar_.Height(), window_.ClientWidth(), window_.ClientHeight() - tlBar_.Height()});
     // 2. The view rectangle follows the view's size.
     Advance();
-    // 3.-5. The back buffer, with a transparent text background and the bold label font.
-    backBuffer_.Resize(picDraw_.Width(), picDraw_.Height());
+    // 3.-5. The back buffer, height first, with a transparent text background (the surfaces
+    // always draw text so) and the bold label font.
+    backBuffer_.SetHeight(picDraw_.Height());
+    backBuffer_.SetWidth(picDraw_.Width());
     // 6. The toolbar.
     RequireToolbarResources();
     controls::BuildToolbar(tlBar_);
@@ -124,7 +127,12 @@ void MainWindow::InitializeGame() {
     // 7. The sound-effects device.
     soundOpen_ = true;
     Advance();
-    // 8. Every sprite. ADAPTER: the render branch's LoadTextures.
+    // 8. Every sprite.
+    try {
+        render::LoadTextures(textures_, program_.GameDir());
+    } catch (const render::MissingResourceError& e) {
+        throw StartupError("The program's picture resource " + e.Resource() + " is missing.");
+    }
     Advance();
     // 9. The building catalogue, then the road palette.
     RequireDataFile(program_.GameDir(), "\\data\\buildings.ini");
@@ -141,11 +149,24 @@ void MainWindow::InitializeGame() {
     selectedRoad_ = roadShapes_.empty() ? std::string() : roadShapes_.front();
     wRoads_.SetLines(roadShapes_);
     Advance();
-    // 10. The terrain picture. ADAPTER: the render branch's BuildTerrain.
-    terrain_ = platform::Surface(world::kMapWidth, world::kMapHeight);
-    terrain_.Clear({32, 84, 4});
+    // 10. The terrain picture.
+    terrain_ = render::BuildTerrain(textures_);
     Advance();
-    // 11. The SELECT, SPOT and GRASS_MASK pictures. ADAPTER: the render branch's GetTexture.
+    // 11. The SELECT, SPOT and GRASS_MASK pictures, which composition and picking use.
+    for (const char* name : {"SELECT", "SPOT", "GRASS_MASK"}) {
+        if (textures_.GetTexture(name) == nullptr) {
+            throw StartupError(std::string("The program's picture resource ") + name +
+                               " is missing.");
+        }
+    }
+    const platform::Surface& grassMask = textures_.GetTexture("GRASS_MASK")->Picture;
+    mask_ = world::TileMask::FromReader(grassMask.Width(), grassMask.Height(), [&](int x, int y) {
+        const auto c = grassMask.GetPixel(x, y).value_or(platform::Rgb{});
+        return (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
+    });
+    composer_ =
+        std::make_unique<render::FrameComposer>(textures_, terrain_, backBuffer_, labelFont_,
+                                                measureFont_, [this] { return ClockSeconds(); });
     Advance();
     // 12. The present and animation timers.
     SetRenderTimer(true);
