@@ -1,0 +1,164 @@
+// Reading single values from profile files.
+#include "data/Ini.h"
+
+#include <fstream>
+
+#include "data/TextCase.h"
+
+namespace data {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && IsBlank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// Longer lines keep only their beginning, so a file without line breaks cannot exhaust memory.
+constexpr std::size_t kLineLimit = std::size_t{1} << 20;
+
+// Reads the next line, ending at LF, CR or CRLF; false at the end of the stream.
+bool NextLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    if (!buf) {
+        return false;
+    }
+    bool any = false;
+    for (;;) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            return any;
+        }
+        any = true;
+        if (c == '\n') {
+            return true;
+        }
+        if (c == '\r') {
+            if (buf->sgetc() == '\n') {
+                buf->sbumpc();
+            }
+            return true;
+        }
+        if (line.size() < kLineLimit) {
+            line.push_back(static_cast<char>(c));
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> FindIniValue(std::istream& in, std::string_view section,
+                                        std::string_view key) {
+    const std::string_view wantSection = Trim(section);
+    const std::string_view wantKey = Trim(key);
+    std::string line;
+    bool first = true;
+    bool inSection = false;
+    while (NextLine(in, line)) {
+        std::string_view text = line;
+        if (first && text.starts_with("\xEF\xBB\xBF")) {
+            text.remove_prefix(3);
+        }
+        first = false;
+        text = Trim(text);
+        if (text.starts_with('[')) {
+            const auto close = text.find(']');
+            const std::string_view name =
+                close == std::string_view::npos ? text.substr(1) : text.substr(1, close - 1);
+            inSection = EqualsIgnoreCase(Trim(name), wantSection);
+            continue;
+        }
+        if (!inSection) {
+            continue;
+        }
+        const auto eq = text.find('=');
+        if (eq == std::string_view::npos) {
+            continue;
+        }
+        if (EqualsIgnoreCase(Trim(text.substr(0, eq)), wantKey)) {
+            return std::string(Trim(text.substr(eq + 1)));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FindIniValue(const std::filesystem::path& file, std::string_view section,
+                                        std::string_view key) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    try {
+        return FindIniValue(in, section, key);
+    } catch (const std::exception&) {
+        return std::nullopt;  // a read error counts as a missing file
+    }
+}
+
+std::int32_t ParseProfileInt(std::string_view text) {
+    text = Trim(text);
+    const bool negative = text.starts_with('-');
+    if (negative) {
+        text.remove_prefix(1);
+    }
+    // Unsigned arithmetic wraps modulo 2^32 where a signed one would overflow.
+    std::uint32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            break;
+        }
+        value = value * 10u + static_cast<std::uint32_t>(c - '0');
+    }
+    if (negative) {
+        value = 0u - value;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+std::string ReadINI(const std::filesystem::path& file, std::string_view section,
+                    std::string_view key, std::string_view defaultText, bool asNumber) {
+    const std::optional<std::string> value = FindIniValue(file, section, key);
+    if (asNumber) {
+        return std::to_string(value ? ParseProfileInt(*value) : 0);
+    }
+    std::string result;
+    if (value) {
+        result = *value;
+    } else {
+        while (!defaultText.empty() && defaultText.back() == ' ') {
+            defaultText.remove_suffix(1);
+        }
+        result = defaultText;
+    }
+    if (result.size() > kIniTextLimit) {
+        result.resize(kIniTextLimit);
+    }
+    return result;
+}
+
+std::string ReadINI(const std::filesystem::path& file, std::string_view section,
+                    std::string_view key, std::int64_t defaultNumber, bool asNumber) {
+    return ReadINI(file, section, key, std::to_string(defaultNumber), asNumber);
+}
+
+std::int32_t ReadININumber(const std::filesystem::path& file, std::string_view section,
+                           std::string_view key) {
+    const std::optional<std::string> value = FindIniValue(file, section, key);
+    return value ? ParseProfileInt(*value) : 0;
+}
+
+}  // namespace data

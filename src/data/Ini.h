@@ -1,0 +1,47 @@
+// Reading single values from the game's profile (INI) files.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace data {
+
+// Longest text a text-mode read returns.
+inline constexpr std::size_t kIniTextLimit = 254;
+
+// The value of the first line in the first matching section whose key matches, with blanks
+// around it removed; nothing when the section or key is missing. Sections and keys are compared
+// without regard to ASCII letter case; blanks around them do not count. A line ends at LF, CR or
+// CRLF (only a line's first MiB is read); a UTF-8 byte-order mark at the start is skipped. Lines
+// that are neither "[section]" nor "key=value" (comments, junk) are ignored. Sections that appear
+// twice are searched in file order.
+std::optional<std::string> FindIniValue(std::istream& in, std::string_view section,
+                                        std::string_view key);
+// The same for a file; a missing or unreadable file gives nothing. Reads the file afresh.
+std::optional<std::string> FindIniValue(const std::filesystem::path& file, std::string_view section,
+                                        std::string_view key);
+
+// A profile number: an optional minus sign and the decimal digits up to the first other
+// character ("12abc" is 12, "abc" is 0, "-40" is -40). A number too large for 32 bits keeps its
+// low 32 bits taken as signed ("4294967295" is -1), as the profile functions return it.
+std::int32_t ParseProfileInt(std::string_view text);
+
+// The game's profile read. Number mode: the value as a 32-bit number in decimal text, "0" when
+// the file, section or key is missing; the default is not used. Text mode: the value, or the
+// default text (without its trailing blanks) when the file, section or key is missing, cut to
+// 254 characters either way. Never writes.
+std::string ReadINI(const std::filesystem::path& file, std::string_view section,
+                    std::string_view key, std::string_view defaultText, bool asNumber);
+// The same with a number as default: text mode gives its decimal text for a missing key.
+std::string ReadINI(const std::filesystem::path& file, std::string_view section,
+                    std::string_view key, std::int64_t defaultNumber, bool asNumber);
+
+// Number-mode read as a number (0 when missing).
+std::int32_t ReadININumber(const std::filesystem::path& file, std::string_view section,
+                           std::string_view key);
+
+}  // namespace data

@@ -1,0 +1,271 @@
+// The per-user settings file.
+#include "data/Settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "data/Ini.h"
+#include "data/TextCase.h"
+
+namespace data {
+
+namespace {
+
+constexpr std::string_view kDisplayModeKey = "DisplayMode";
+constexpr std::string_view kMusicKey = "Music";
+constexpr std::string_view kVolumeKey = "Volume";
+constexpr std::string_view kSoundsKey = "Sounds";
+
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string current;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+            lines.push_back(std::move(current));
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) {
+        lines.push_back(std::move(current));
+    }
+    return lines;
+}
+
+// The section name of a "[name]" line, or nothing for any other line.
+std::optional<std::string_view> SectionName(std::string_view line) {
+    line = TrimBlanks(line);
+    if (!line.starts_with('[')) {
+        return std::nullopt;
+    }
+    const auto close = line.find(']');
+    return TrimBlanks(close == std::string_view::npos ? line.substr(1) : line.substr(1, close - 1));
+}
+
+bool LineHasKey(std::string_view line, std::string_view key) {
+    const auto eq = line.find('=');
+    return eq != std::string_view::npos && EqualsIgnoreCase(TrimBlanks(line.substr(0, eq)), key);
+}
+
+// Sets key=value in the section of the file's lines, keeping everything else.
+void SetValue(std::vector<std::string>& lines, std::string_view section, std::string_view key,
+              const std::string& newLine) {
+    bool inSection = false;
+    std::optional<std::size_t> lastInSection;  // last non-blank line of the first such section
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (const auto name = SectionName(lines[i])) {
+            if (lastInSection && inSection) {
+                break;  // the first matching section ended without the key
+            }
+            inSection = EqualsIgnoreCase(*name, section);
+            if (inSection) {
+                lastInSection = i;
+            }
+            continue;
+        }
+        if (!inSection) {
+            continue;
+        }
+        if (LineHasKey(lines[i], key)) {
+            lines[i] = newLine;
+            return;
+        }
+        if (!TrimBlanks(lines[i]).empty()) {
+            lastInSection = i;
+        }
+    }
+    if (lastInSection) {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*lastInSection) + 1, newLine);
+        return;
+    }
+    if (!lines.empty() && !TrimBlanks(lines.back()).empty()) {
+        lines.emplace_back();
+    }
+    std::string header(1, '[');
+    header.append(section).push_back(']');
+    lines.push_back(std::move(header));
+    lines.push_back(newLine);
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes the text to a new file in the same folder, then renames it over `file`.
+bool WriteFileAtomically(const std::filesystem::path& file, const std::string& text) {
+    static std::atomic<unsigned> counter{0};
+    const std::filesystem::path temp =
+        file.string() + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temp.c_str(), file.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path configHome) {
+    if (!configHome.empty()) {
+        file_ = configHome / std::string(kAppName) / std::string(kFileName);
+    }
+}
+
+std::filesystem::path SettingsStore::DefaultConfigHome() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
+        return xdg;
+    }
+    const char* home = std::getenv("HOME");
+    if (home && *home) {
+        return std::filesystem::path(home) / ".config";
+    }
+    return {};
+}
+
+std::string SettingsStore::GetSetting(std::string_view key, std::string_view defaultValue) const {
+    if (file_.empty()) {
+        return std::string(defaultValue);
+    }
+    try {
+        return FindIniValue(file_, kSection, key).value_or(std::string(defaultValue));
+    } catch (const std::exception&) {
+        return std::string(defaultValue);
+    }
+}
+
+bool SettingsStore::SaveSetting(std::string_view key, std::string_view value) {
+    key = TrimBlanks(key);
+    if (file_.empty() || key.empty() || key.starts_with('[') ||
+        key.find_first_of("=\r\n") != std::string_view::npos) {
+        return false;
+    }
+    try {
+        std::string clean(TrimBlanks(value));
+        std::replace_if(
+            clean.begin(), clean.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+
+        std::error_code ec;
+        std::filesystem::create_directories(file_.parent_path(), ec);
+        if (ec) {
+            return false;
+        }
+        std::string old;
+        if (std::ifstream in{file_, std::ios::binary}) {
+            std::ostringstream ss;
+            ss << in.rdbuf();
+            old = ss.str();
+        }
+        std::vector<std::string> lines = SplitLines(old);
+        SetValue(lines, kSection, key, std::string(key) + "=" + clean);
+        std::string text;
+        for (const auto& line : lines) {
+            text += line;
+            text += '\n';
+        }
+        return WriteFileAtomically(file_, text);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int SettingsStore::DisplayMode() const {
+    const auto v = ParseSettingNumber(GetSetting(kDisplayModeKey, ""));
+    return (v && (*v == 0 || *v == 1)) ? *v : 1;
+}
+
+bool SettingsStore::Music() const {
+    return ParseSettingBool(GetSetting(kMusicKey, "")).value_or(true);
+}
+
+int SettingsStore::Volume() const {
+    const auto v = ParseSettingNumber(GetSetting(kVolumeKey, ""));
+    return v ? std::clamp(*v, 0, 100) : 50;
+}
+
+bool SettingsStore::Sounds() const {
+    return ParseSettingBool(GetSetting(kSoundsKey, "")).value_or(true);
+}
+
+bool SettingsStore::SaveDisplayMode(int mode) {
+    return SaveSetting(kDisplayModeKey, std::to_string(mode));
+}
+bool SettingsStore::SaveMusic(bool on) {
+    return SaveSetting(kMusicKey, on ? "True" : "False");
+}
+bool SettingsStore::SaveVolume(int volume) {
+    return SaveSetting(kVolumeKey, std::to_string(volume));
+}
+bool SettingsStore::SaveSounds(bool on) {
+    return SaveSetting(kSoundsKey, on ? "True" : "False");
+}
+
+std::optional<std::int32_t> ParseSettingNumber(std::string_view text) {
+    text = TrimBlanks(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) {
+        text.remove_prefix(1);
+    }
+    std::int32_t v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::optional<bool> ParseSettingBool(std::string_view text) {
+    text = TrimBlanks(text);
+    if (EqualsIgnoreCase(text, "True")) {
+        return true;
+    }
+    if (EqualsIgnoreCase(text, "False")) {
+        return false;
+    }
+    if (const auto n = ParseSettingNumber(text)) {
+        return *n != 0;
+    }
+    return std::nullopt;
+}
+
+}  // namespace data

@@ -1,0 +1,54 @@
+// The per-user settings: "Quenmar Tolvane/settings.ini" in the user's configuration folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace data {
+
+class SettingsStore {
+public:
+    static constexpr std::string_view kAppName = "Quenmar Tolvane";
+    static constexpr std::string_view kSection = "Settings";
+    static constexpr std::string_view kFileName = "settings.ini";
+
+    // configHome is the folder that holds the application's folder (normally
+    // DefaultConfigHome()). An empty path gives a store that reads defaults and saves nothing.
+    explicit SettingsStore(std::filesystem::path configHome);
+
+    // $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config; empty when neither is set.
+    static std::filesystem::path DefaultConfigHome();
+
+    // The settings file (empty for a store without a folder).
+    const std::filesystem::path& FilePath() const { return file_; }
+
+    // The stored text, or the default when the key (or the file) is missing.
+    std::string GetSetting(std::string_view key, std::string_view defaultValue) const;
+    // Stores the text (line breaks become blanks; blanks around it are not kept). Writes a new
+    // file beside the old one and renames it over it, so a failed write leaves the old settings.
+    // False when the key is unusable or the file cannot be written; never throws.
+    bool SaveSetting(std::string_view key, std::string_view value);
+
+    // The game's four settings. A stored text that is not a valid value reads as the default.
+    int DisplayMode() const;  // "DisplayMode": 0 window mode, 1 full screen (default 1)
+    bool Music() const;       // "Music": "True" / "False" (default on)
+    int Volume() const;       // "Volume": 0..100 (default 50; larger or smaller values clamp)
+    bool Sounds() const;      // "Sounds": "True" / "False" (default on)
+    bool SaveDisplayMode(int mode);
+    bool SaveMusic(bool on);
+    bool SaveVolume(int volume);
+    bool SaveSounds(bool on);
+
+private:
+    std::filesystem::path file_;
+};
+
+// A whole decimal number with an optional sign that fits 32 bits, blanks around it allowed.
+std::optional<std::int32_t> ParseSettingNumber(std::string_view text);
+// "True" or "False" in any letter case, or a number (0 is false, any other true).
+std::optional<bool> ParseSettingBool(std::string_view text);
+
+}  // namespace data

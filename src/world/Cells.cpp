@@ -1,0 +1,18 @@
+// The registry of occupied tiles.
+#include "world/Cells.h"
+
+#include <utility>
+
+#include "world/Geometry.h"
+
+namespace world {
+
+cCell* cCells::Add(float X, float Y, std::string Data) {
+    const std::string key = CellKey(X, Y);
+    if (!cells_.Add(key, cCell{X, Y, std::move(Data)})) {
+        return nullptr;
+    }
+    return cells_.Find(key);
+}
+
+}  // namespace world

@@ -1,0 +1,35 @@
+// cCells: the registry of occupied tiles, keyed by the cell key "x,y".
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "world/KeyedList.h"
+#include "world/Objects.h"
+
+namespace world {
+
+class cCells {
+public:
+    using const_iterator = KeyedList<cCell>::const_iterator;
+
+    // Registers a cell for the tile (X, Y) naming the object `Data` and returns it. A tile that
+    // is registered already is left as it is and nullptr is returned.
+    cCell* Add(float X, float Y, std::string Data);
+    // The cell under the key, or nullptr when the tile is bare grass.
+    const cCell* Item(const std::string& key) const { return cells_.Find(key); }
+    cCell* Item(const std::string& key) { return cells_.Find(key); }
+    // Unregisters the cell; false when the key was not registered.
+    bool Remove(const std::string& key) { return cells_.Remove(key); }
+    std::size_t Count() const { return cells_.Count(); }
+    void Clear() { cells_.Clear(); }
+
+    // Iteration in registration order over entries with .Key and .Value (the cCell).
+    const_iterator begin() const { return cells_.begin(); }
+    const_iterator end() const { return cells_.end(); }
+
+private:
+    KeyedList<cCell> cells_;
+};
+
+}  // namespace world

@@ -1,0 +1,96 @@
+// Deep copies and deep comparison of a whole world.
+#include "world/StateCopy.h"
+
+#include <memory>
+
+namespace world {
+
+GameState CloneState(const GameState& state) {
+    GameState copy;
+    copy.ViewState = state.ViewState;
+    copy.PropCount = state.PropCount;
+    copy.CellList = state.CellList;
+    for (const auto& cell : state.cCells) {
+        copy.cCells.Add(cell.Value.X, cell.Value.Y, cell.Value.Data);
+    }
+    for (const auto& e : state.Buildings) {
+        copy.Buildings.Add(e.Key, e.Value ? std::make_shared<cBuilding>(*e.Value) : nullptr);
+    }
+    for (const auto& e : state.Transactions) {
+        copy.Transactions.Add(e.Key, e.Value ? std::make_shared<cTransaction>(*e.Value) : nullptr);
+    }
+    for (const auto& e : state.Animations) {
+        if (const auto* b = std::get_if<std::shared_ptr<cBuilding>>(&e.Value)) {
+            // Share the copy made for Buildings when the original was shared with it.
+            const auto* held = state.Buildings.Find(e.Key);
+            if (held && *held == *b) {
+                copy.Animations.Add(e.Key, copy.Buildings.Item(e.Key));
+            } else {
+                copy.Animations.Add(e.Key, *b ? std::make_shared<cBuilding>(**b) : nullptr);
+            }
+        } else {
+            const auto& t = std::get<std::shared_ptr<cTransaction>>(e.Value);
+            const auto* held = state.Transactions.Find(e.Key);
+            if (held && *held == t) {
+                copy.Animations.Add(e.Key, copy.Transactions.Item(e.Key));
+            } else {
+                copy.Animations.Add(e.Key, t ? std::make_shared<cTransaction>(*t) : nullptr);
+            }
+        }
+    }
+    return copy;
+}
+
+namespace {
+
+template <typename T>
+bool SamePointee(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) {
+    return (!a && !b) || (a && b && *a == *b);
+}
+
+template <typename T, typename Eq>
+bool SameList(const KeyedList<T>& a, const KeyedList<T>& b, Eq eq) {
+    if (a.Count() != b.Count()) {
+        return false;
+    }
+    auto ib = b.begin();
+    for (const auto& ea : a) {
+        if (ea.Key != ib->Key || !eq(ea.Value, ib->Value)) {
+            return false;
+        }
+        ++ib;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SameWorld(const GameState& a, const GameState& b) {
+    const auto samePtr = [](const auto& x, const auto& y) { return SamePointee(x, y); };
+    const auto sameEntry = [](const AnimationEntry& x, const AnimationEntry& y) {
+        if (x.index() != y.index()) {
+            return false;
+        }
+        return std::visit(
+            [&](const auto& px) {
+                return SamePointee(px, std::get<std::decay_t<decltype(px)>>(y));
+            },
+            x);
+    };
+    if (a.ViewState != b.ViewState || a.PropCount != b.PropCount || a.CellList != b.CellList ||
+        a.cCells.Count() != b.cCells.Count()) {
+        return false;
+    }
+    auto cb = b.cCells.begin();
+    for (const auto& ca : a.cCells) {
+        if (ca.Key != cb->Key || !(ca.Value == cb->Value)) {
+            return false;
+        }
+        ++cb;
+    }
+    return SameList(a.Buildings, b.Buildings, samePtr) &&
+           SameList(a.Transactions, b.Transactions, samePtr) &&
+           SameList(a.Animations, b.Animations, sameEntry);
+}
+
+}  // namespace world

@@ -1,0 +1,42 @@
+// The view record: view origin, pointer, hovered tile and tool state; and the view clamp.
+#pragma once
+
+#include <cstdint>
+
+namespace world {
+
+// 16-bit flags of shared records: true is -1.
+inline constexpr std::int16_t kTrue = -1;
+inline constexpr std::int16_t kFalse = 0;
+
+// Values of ViewStateRecord::Tool.
+inline constexpr std::int32_t kToolNone = 0;       // a left click centres the view
+inline constexpr std::int32_t kToolConstruct = 1;  // "CONSTRUCT"
+inline constexpr std::int32_t kToolRoad = 2;       // "ROAD"
+inline constexpr std::int32_t kToolBlast = 3;      // "BLAST"
+inline constexpr std::int32_t kToolInfo = 4;       // "INFO"
+
+struct ViewStateRecord {
+    std::int32_t mX = 0;   // map x shown at the view's left edge
+    std::int32_t mY = 0;   // map y shown at the view's top edge
+    std::int32_t lmX = 0;  // view origin after the previous scroll step
+    std::int32_t lmY = 0;
+    std::int32_t oX = 0;  // drag-scroll anchor in view pixels
+    std::int32_t oY = 0;
+    std::int32_t CurX = 0;  // pointer in view pixels
+    std::int32_t CurY = 0;
+    std::int32_t CX = 0;  // origin of the hovered tile in map pixels
+    std::int32_t CY = 0;
+    std::int16_t ToolActive = kFalse;
+    std::int16_t SelectionDrawn = kFalse;
+    std::int32_t Tool = kToolNone;
+
+    bool operator==(const ViewStateRecord&) const = default;
+};
+
+// Clamps mX, mY so that the view stays on the terrain. The lower bound is applied first, so a
+// view larger than the terrain would end with a negative origin.
+void ValidateMovement(ViewStateRecord& view, std::int32_t viewWidth, std::int32_t viewHeight,
+                      std::int32_t terrainWidth, std::int32_t terrainHeight);
+
+}  // namespace world
