@@ -11,6 +11,7 @@
 extern "C" int FuzzIniEntry(const std::uint8_t* data, std::size_t size);
 extern "C" int FuzzCatalogueEntry(const std::uint8_t* data, std::size_t size);
 extern "C" int FuzzObjectsEntry(const std::uint8_t* data, std::size_t size);
+extern "C" int FuzzMapStoreEntry(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
@@ -46,7 +47,8 @@ TEST_P(FuzzRegression, EveryKnownInputLoadsWithoutFault) {
 INSTANTIATE_TEST_SUITE_P(Loaders, FuzzRegression,
                          testing::Values(Target{"ini", FuzzIniEntry},
                                          Target{"catalogue", FuzzCatalogueEntry},
-                                         Target{"objects", FuzzObjectsEntry}),
+                                         Target{"objects", FuzzObjectsEntry},
+                                         Target{"map_store", FuzzMapStoreEntry}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,13 +1,15 @@
 # Fuzz targets for everything that reads files a player can edit or replace.
 # The normal build replays the committed seeds and regression inputs; a clang build with
 # TOLVANE_FUZZ=ON also builds the libFuzzer targets and runs each for a bounded time.
-set(TOLVANE_FUZZ_TARGETS ini catalogue objects)
+set(TOLVANE_FUZZ_TARGETS ini catalogue objects map_store)
 set(TOLVANE_FUZZ_SOURCES_ini fuzz/FuzzIni.cpp)
 set(TOLVANE_FUZZ_SOURCES_catalogue fuzz/FuzzCatalogue.cpp)
 set(TOLVANE_FUZZ_SOURCES_objects fuzz/FuzzObjects.cpp)
+set(TOLVANE_FUZZ_SOURCES_map_store fuzz/FuzzMapStore.cpp)
 set(TOLVANE_FUZZ_ENTRY_ini FuzzIniEntry)
 set(TOLVANE_FUZZ_ENTRY_catalogue FuzzCatalogueEntry)
 set(TOLVANE_FUZZ_ENTRY_objects FuzzObjectsEntry)
+set(TOLVANE_FUZZ_ENTRY_map_store FuzzMapStoreEntry)
 
 set(replay_sources fuzz/FuzzRegressionTest.cpp)
 foreach(target IN LISTS TOLVANE_FUZZ_TARGETS)
