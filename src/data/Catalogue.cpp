@@ -133,12 +133,16 @@ std::int16_t Clamp16(std::int32_t v) {
     return static_cast<std::int16_t>(std::clamp<std::int32_t>(v, -kInt16Max - 1, kInt16Max));
 }
 
-std::string Grouped(std::int64_t amount) {
-    std::string digits = std::to_string(amount < 0 ? -amount : amount);
-    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3) {
-        digits.insert(static_cast<std::size_t>(i), ",");
+std::string Grouped(std::int32_t amount) {
+    const std::string digits = std::to_string(amount < 0 ? -std::int64_t{amount} : amount);
+    std::string out = amount < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            out += ',';
+        }
+        out += digits[i];
     }
-    return amount < 0 ? "-" + digits : digits;
+    return out;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 namespace rules {
 
+// Calls arrive on the game's one thread; none of these may call back into the rules (the rules
+// walk their containers while they call them).
 class GameHost {
 public:
     virtual ~GameHost() = default;

@@ -37,7 +37,8 @@ public:
     void BuildRoad();          // lays the palette's selected road piece on the hovered tile
     void BlastCell();          // clears the hovered tile and leaves an explosion on it
 
-    // The status bar's DateChanged: frame statistics and the monthly tax pass.
+    // The status bar's DateChanged: frame statistics and the monthly tax pass. The host brings
+    // the status bar to the front before calling it.
     void DateChanged(world::Date dDate);
     // One tmrAnimation tick: construction phases, explosions and money labels.
     void AnimationTick();

@@ -1,0 +1,2 @@
+# Benchmarks of the game rules.
+list(APPEND TOLVANE_BENCH_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/rules_tick.cpp)
