@@ -4,5 +4,13 @@ set(TOLVANE_DATA_SOURCES
     data/GamePath.cpp
     data/Ini.cpp
     data/RoadObjects.cpp
+    data/MapCodec.cpp
+    data/MapCommands.cpp
+    data/MapCompaction.cpp
+    data/MapRecords.cpp
+    data/MapSchema.cpp
+    data/MapStore.cpp
+    data/MapStoreFile.cpp
     data/Settings.cpp
+    data/SqliteDb.cpp
 )

@@ -1,0 +1,63 @@
+// SaveMap and LoadMap on a full map (every tile inside the map occupied, half of them animating)
+// and on an empty map, in a scratch folder.
+#include <benchmark/benchmark.h>
+
+#include "../tests/store/StoreTestSupport.h"
+#include "data/MapCompaction.h"
+#include "data/MapStore.h"
+
+namespace {
+
+const world::Date kDay(2005, 6, 1);
+
+world::GameState MapOf(bool full) {
+    return full ? storetest::FullWorld() : world::GameState{};
+}
+
+void BM_SaveMap(benchmark::State& state) {
+    storetest::ScratchDir dir;
+    auto store = storetest::MakeEmptyStore(dir.path());
+    world::GameState world = MapOf(state.range(0) != 0);
+    for (auto _ : state) {
+        data::SaveResult r = data::SaveMap(store, world, 200000, kDay);
+        if (!r.Ok() || !r.Compacted) {
+            state.SkipWithError(r.Detail.c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SaveMap)->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_StoreMapWithoutCompaction(benchmark::State& state) {
+    storetest::ScratchDir dir;
+    auto store = storetest::MakeEmptyStore(dir.path());
+    world::GameState world = MapOf(state.range(0) != 0);
+    for (auto _ : state) {
+        if (!data::StoreMap(store, world, 200000, kDay).Ok()) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_StoreMapWithoutCompaction)
+    ->ArgName("full")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LoadMap(benchmark::State& state) {
+    storetest::ScratchDir dir;
+    auto store = storetest::MakeEmptyStore(dir.path());
+    data::SaveMap(store, MapOf(state.range(0) != 0), 200000, kDay);
+    for (auto _ : state) {
+        data::LoadResult r = data::LoadMap(store);
+        if (!r.Map) {
+            state.SkipWithError(r.Detail.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_LoadMap)->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,73 @@
+// A main window stand-in for the SAVE and LOAD commands: records every call in order.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/MapCommands.h"
+
+namespace storetest {
+
+class FakeMapHost : public data::MapCommandHost {
+public:
+    world::GameState State;
+    std::int32_t BalanceValue = 200000;
+    world::Date Date{2004, 12, 31};
+    std::map<data::MapTimer, bool> Timers{{data::MapTimer::tmr10, true},
+                                          {data::MapTimer::tmrAnimation, true},
+                                          {data::MapTimer::tmrRender, true},
+                                          {data::MapTimer::tmrScroll, false}};
+    bool ViewEnabled = true;
+    std::vector<std::string> Calls;  // "timer tmr10 off", "message Loading...", "sound ERROR", ...
+
+    world::GameState& World() override { return State; }
+    std::int32_t Balance() const override { return BalanceValue; }
+    void SetBalance(std::int32_t balance) override {
+        BalanceValue = balance;
+        Calls.push_back("balance " + std::to_string(balance));
+    }
+    world::Date CurrentDate() const override { return Date; }
+    void SetCurrentDate(world::Date date) override {
+        Date = date;
+        Calls.push_back("date " + date.ToIso());
+    }
+    bool TimerRunning(data::MapTimer timer) const override { return Timers.at(timer); }
+    void SetTimer(data::MapTimer timer, bool running) override {
+        Timers[timer] = running;
+        Calls.push_back(std::string("timer ") + Name(timer) + (running ? " on" : " off"));
+    }
+    void EnableMapView(bool enabled) override {
+        ViewEnabled = enabled;
+        Calls.push_back(enabled ? "view on" : "view off");
+    }
+    void ShowStoreMessage(std::string_view text) override {
+        Calls.push_back("message " + std::string(text));
+    }
+    void HideStoreMessage() override { Calls.push_back("hide message"); }
+    void PlaySound(std::string_view name) override {
+        Calls.push_back("sound " + std::string(name));
+    }
+    void WaitMs(int ms) override { Calls.push_back("wait " + std::to_string(ms)); }
+    void ApplyCursor(std::string_view name) override {
+        Calls.push_back("cursor \"" + std::string(name) + "\"");
+    }
+    void EscapeKey() override { Calls.push_back("escape"); }
+    void Render() override { Calls.push_back("render"); }
+
+    static const char* Name(data::MapTimer timer) {
+        switch (timer) {
+            case data::MapTimer::tmr10:
+                return "tmr10";
+            case data::MapTimer::tmrAnimation:
+                return "tmrAnimation";
+            case data::MapTimer::tmrRender:
+                return "tmrRender";
+            case data::MapTimer::tmrScroll:
+                return "tmrScroll";
+        }
+        return "?";
+    }
+};
+
+}  // namespace storetest

@@ -1,0 +1,164 @@
+// The SAVE and LOAD commands: the exact order of timers, messages, sounds and world changes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "FakeMapHost.h"
+#include "StoreTestSupport.h"
+#include "data/MapCommands.h"
+#include "data/MapTexts.h"
+#include "data/SqliteDb.h"
+#include "world/StateCopy.h"
+
+namespace {
+
+using storetest::FakeMapHost;
+using storetest::ScratchDir;
+using ::testing::ElementsAre;
+
+const std::vector<std::string> kPause = {"timer tmr10 off", "timer tmrAnimation off",
+                                         "timer tmrRender off", "timer tmrScroll off", "view off"};
+
+std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (auto& p : parts) {
+        all.insert(all.end(), p.begin(), p.end());
+    }
+    return all;
+}
+
+TEST(SaveCommand, SavesThenRestoresTimersThenReports) {
+    ScratchDir dir;
+    auto store = storetest::MakeEmptyStore(dir.path());
+    FakeMapHost host;
+    host.State = storetest::SampleWorld();
+    host.Timers[data::MapTimer::tmrAnimation] = false;
+    host.Timers[data::MapTimer::tmrScroll] = true;
+
+    data::SaveResult result = data::RunSaveCommand(store, host);
+    ASSERT_TRUE(result.Ok()) << result.Detail;
+    EXPECT_TRUE(result.Compacted);
+    EXPECT_EQ(host.Calls, Join({kPause,
+                                {"timer tmr10 on", "timer tmrAnimation off", "timer tmrRender on",
+                                 "timer tmrScroll on", "view on",
+                                 "message The map has been successfully saved!"}}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
+}
+
+TEST(SaveCommand, MissingStoreTouchesNothing) {
+    ScratchDir dir;
+    FakeMapHost host;
+    data::SaveResult result = data::RunSaveCommand(dir / "map.mdb", host);
+    EXPECT_EQ(result.Outcome, data::StoreOutcome::Missing);
+    EXPECT_THAT(
+        host.Calls,
+        ElementsAre("message Map database is missing. Please reinstall the game.", "sound ERROR"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "map.mdb"));  // never created
+}
+
+TEST(SaveCommand, RefusedSaveSaysSoAndResumes) {
+    ScratchDir dir;
+    auto store = storetest::MakeEmptyStore(dir.path());
+    {
+        // A store whose [Buildings] cannot take records.
+        data::SqliteDb db = data::SqliteDb::Open(store);
+        db.Exec("DROP TABLE [Buildings]; CREATE VIEW [Buildings] AS SELECT 1 AS [Key]");
+    }
+    FakeMapHost host;
+    host.State = storetest::SampleWorld();
+    data::SaveResult result = data::RunSaveCommand(store, host);
+    EXPECT_EQ(result.Outcome, data::StoreOutcome::Failed);
+    EXPECT_EQ(host.Calls,
+              Join({kPause,
+                    {"timer tmr10 on", "timer tmrAnimation on", "timer tmrRender on",
+                     "timer tmrScroll off", "view on",
+                     "message " + std::string(data::kMapSaveFailedText), "sound ERROR"}}));
+}
+
+TEST(LoadCommand, ReplacesTheWorldAndRestarts) {
+    ScratchDir dir;
+    auto store = storetest::MakeEmptyStore(dir.path());
+    world::GameState saved = storetest::SampleWorld();
+    ASSERT_TRUE(data::SaveMap(store, saved, -1500, world::Date(2005, 2, 14)).Ok());
+
+    FakeMapHost host;
+    host.State = storetest::FullWorld();
+    host.State.ViewState.Tool = world::kToolRoad;
+    host.State.ViewState.ToolActive = world::kTrue;
+    host.Timers[data::MapTimer::tmrScroll] = true;
+    data::LoadResult result = data::RunLoadCommand(store, host);
+    ASSERT_EQ(result.Outcome, data::StoreOutcome::Done) << result.Detail;
+    EXPECT_EQ(host.Calls,
+              Join({kPause,
+                    {"message Loading...", "wait 10", "balance -1500", "date 2005-02-14",
+                     "cursor \"\"", "escape", "timer tmr10 on", "timer tmrAnimation on",
+                     "timer tmrRender on", "view on", "render", "hide message"}}));
+    EXPECT_FALSE(host.Timers[data::MapTimer::tmrScroll]);
+    EXPECT_EQ(host.State.Buildings.Count(), 4u);
+    EXPECT_EQ(host.State.PropCount.Value, 57);
+    EXPECT_EQ(host.State.ViewState.mX, 120);
+    EXPECT_EQ(host.State.ViewState.Tool, world::kToolNone);
+    EXPECT_EQ(host.State.ViewState.ToolActive, world::kFalse);
+}
+
+TEST(LoadCommand, StoreWithoutMapChangesNothing) {
+    ScratchDir dir;
+    auto store = storetest::MakeEmptyStore(dir.path());
+    FakeMapHost host;
+    host.State = storetest::SampleWorld();
+    world::GameState before = world::CloneState(host.State);
+    data::LoadResult result = data::RunLoadCommand(store, host);
+    EXPECT_EQ(result.Outcome, data::StoreOutcome::NoMap);
+    EXPECT_EQ(host.Calls,
+              Join({kPause,
+                    {"message Loading...", "wait 10", "timer tmr10 on", "timer tmrAnimation on",
+                     "timer tmrRender on", "view on", "render", "hide message"}}));
+    EXPECT_TRUE(world::SameWorld(before, host.State));
+    EXPECT_EQ(host.BalanceValue, 200000);
+}
+
+TEST(LoadCommand, DamagedStoreLeavesTheWorldAndSaysWhy) {
+    ScratchDir dir;
+    auto store = storetest::MakeEmptyStore(dir.path());
+    ASSERT_TRUE(data::SaveMap(store, storetest::SampleWorld(), 5, world::Date(2005, 1, 1)).Ok());
+    {
+        data::SqliteDb db = data::SqliteDb::Open(store);
+        db.Exec("UPDATE [Buildings] SET [MaxPhases] = 0 WHERE [Key] = 'r3'");
+    }
+    FakeMapHost host;
+    host.State = storetest::FullWorld();
+    host.Timers[data::MapTimer::tmrScroll] = true;
+    world::GameState before = world::CloneState(host.State);
+    data::LoadResult result = data::RunLoadCommand(store, host);
+    EXPECT_EQ(result.Outcome, data::StoreOutcome::Damaged);
+    EXPECT_EQ(host.Calls,
+              Join({kPause,
+                    {"message Loading...", "wait 10", "timer tmr10 on", "timer tmrAnimation on",
+                     "timer tmrRender on", "timer tmrScroll on", "view on",
+                     "message " + std::string(data::kMapDamagedText), "sound ERROR"}}));
+    EXPECT_TRUE(world::SameWorld(before, host.State));
+    EXPECT_EQ(host.BalanceValue, 200000);
+    EXPECT_EQ(host.Date, world::Date(2004, 12, 31));
+}
+
+TEST(LoadCommand, MissingStoreTouchesNothing) {
+    ScratchDir dir;
+    FakeMapHost host;
+    host.State = storetest::SampleWorld();
+    world::GameState before = world::CloneState(host.State);
+    data::LoadResult result = data::RunLoadCommand(dir / "map.mdb", host);
+    EXPECT_EQ(result.Outcome, data::StoreOutcome::Missing);
+    EXPECT_THAT(
+        host.Calls,
+        ElementsAre("message Map database is missing. Please reinstall the game.", "sound ERROR"));
+    EXPECT_TRUE(world::SameWorld(before, host.State));
+    EXPECT_FALSE(std::filesystem::exists(dir / "map.mdb"));
+}
+
+TEST(MapStorePath, IsMapMdbInTheProgramFolder) {
+    ScratchDir dir;
+    EXPECT_EQ(data::MapStorePath(dir.path()), dir / "map.mdb");
+    storetest::MakeEmptyStore(dir.path());
+    EXPECT_EQ(data::MapStorePath(dir.path()), dir / "map.mdb");
+}
+
+}  // namespace

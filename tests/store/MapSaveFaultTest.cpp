@@ -1,0 +1,194 @@
+// Faults during a save: a crash at any point, a read-only store, a full disk, a vanished file.
+// Each runs in a forked child, so the kill or the limit cannot touch the test process.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <random>
+
+#include "KillingVfs.h"
+#include "StoreTestSupport.h"
+#include "data/MapStore.h"
+#include "data/MapTexts.h"
+#include "world/Invariants.h"
+
+namespace {
+
+using storetest::ScratchDir;
+
+const world::Date kDay(2005, 4, 1);
+
+// Runs `body` in a child process; returns its wait status.
+int InChild(const std::function<int()>& body) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+// Which of the two maps the store holds; fails the test for anything else.
+enum class Held { Small, Full, Neither };
+
+Held LoadAndIdentify(const std::filesystem::path& store) {
+    data::LoadResult loaded = data::LoadMap(store);
+    if (!loaded.Map) {
+        ADD_FAILURE() << "store does not load: " << loaded.Detail;
+        return Held::Neither;
+    }
+    const world::GameState& s = loaded.Map->State;
+    EXPECT_TRUE(world::CheckInvariants(s).empty());
+    if (loaded.Map->Balance == 1 && s.Buildings.Count() == 4 && s.PropCount.Value == 57) {
+        return Held::Small;
+    }
+    world::GameState full = storetest::FullWorld();
+    if (loaded.Map->Balance == 2 && s.Buildings.Count() == full.Buildings.Count() &&
+        s.CellList == full.CellList && s.PropCount == full.PropCount) {
+        return Held::Full;
+    }
+    ADD_FAILURE() << "store holds a mixed map: " << s.Buildings.Count() << " objects";
+    return Held::Neither;
+}
+
+TEST(MapSaveFault, KilledAtAnyPointLeavesOldOrNewMap) {
+    ScratchDir dir;
+    auto store = storetest::MakeEmptyStore(dir.path());
+    const world::GameState small = storetest::SampleWorld();
+    const world::GameState full = storetest::FullWorld();
+    ASSERT_TRUE(data::SaveMap(store, small, 1, kDay).Ok());
+
+    // How many file operations one whole save with compaction makes, in each direction.
+    auto countOperations = [&](const world::GameState& to, std::int32_t balance) {
+        int status = InChild([&] {
+            storetest::InstallKillingVfs(0);
+            data::SaveMap(store, to, balance, kDay);
+            return static_cast<int>(std::min(storetest::CountedFileOperations(), 255L));
+        });
+        EXPECT_TRUE(WIFEXITED(status));
+        return static_cast<long>(WEXITSTATUS(status));
+    };
+    const long toFullOperations = countOperations(full, 2);
+    ASSERT_EQ(LoadAndIdentify(store), Held::Full);
+    const long toSmallOperations = countOperations(small, 1);
+    ASSERT_EQ(LoadAndIdentify(store), Held::Small);
+    ASSERT_GT(toFullOperations, 5);
+    ASSERT_GT(toSmallOperations, 5);
+    ASSERT_LT(std::max(toFullOperations, toSmallOperations), 255) << "raise the count's limit";
+
+    std::mt19937 random(1234);
+    Held held = Held::Small;
+    int killed = 0;
+    int changed = 0;
+    for (int round = 0; round < 30; ++round) {
+        bool toFull = held != Held::Full;
+        long killAt = std::uniform_int_distribution<long>(
+            1, toFull ? toFullOperations : toSmallOperations)(random);
+        int status = InChild([&] {
+            storetest::InstallKillingVfs(killAt);
+            return data::SaveMap(store, toFull ? full : small, toFull ? 2 : 1, kDay).Ok() ? 0 : 1;
+        });
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+            ++killed;
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+        }
+        Held now = LoadAndIdentify(store);
+        ASSERT_NE(now, Held::Neither) << "round " << round << ", killed at " << killAt;
+        changed += now != held ? 1 : 0;
+        held = now;
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_GT(killed, 25);
+
+    // The first operation comes before anything is stored, the last one after the new map is.
+    for (bool last : {false, true}) {
+        bool toFull = held != Held::Full;
+        long ops = toFull ? toFullOperations : toSmallOperations;
+        InChild([&] {
+            storetest::InstallKillingVfs(last ? ops : 1);
+            data::SaveMap(store, toFull ? full : small, toFull ? 2 : 1, kDay);
+            return 0;
+        });
+        Held now = LoadAndIdentify(store);
+        EXPECT_EQ(now == held, !last);
+        held = now;
+    }
+    EXPECT_GT(killed, 20);
+    // After all that, a normal save still works and cleans up any copy left behind.
+    ASSERT_TRUE(data::SaveMap(store, small, 1, kDay).Ok());
+    EXPECT_EQ(LoadAndIdentify(store), Held::Small);
+    EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
+}
+
+TEST(MapSaveFault, FullDiskKeepsTheOldMap) {
+    ScratchDir dir;
+    auto store = storetest::MakeEmptyStore(dir.path());
+    ASSERT_TRUE(data::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
+    auto size = std::filesystem::file_size(store);
+    int status = InChild([&] {
+        signal(SIGXFSZ, SIG_IGN);  // writes past the limit fail with EFBIG instead
+        rlimit limit{size + 1024, size + 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        data::SaveResult r = data::SaveMap(store, storetest::FullWorld(), 2, kDay);
+        return r.Outcome == data::StoreOutcome::Failed && r.Message == data::kMapSaveFailedText ? 0
+                                                                                                : 1;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save must fail with the failure message";
+    EXPECT_EQ(LoadAndIdentify(store), Held::Small);
+}
+
+TEST(MapSaveFault, ReadOnlyStoreKeepsTheOldMap) {
+    ScratchDir dir;
+    auto store = storetest::MakeEmptyStore(dir.path());
+    ASSERT_TRUE(data::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
+    chmod(dir.path().c_str(), 0777);
+    chmod(store.c_str(), 0444);
+    int status = InChild([&] {
+        // Root writes any file: the save runs as an ordinary user instead.
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            return 2;
+        }
+        data::SaveResult r = data::SaveMap(store, storetest::FullWorld(), 2, kDay);
+        if (r.Outcome != data::StoreOutcome::Failed || r.Message != data::kMapSaveFailedText) {
+            return 1;
+        }
+        // Loading a read-only store works.
+        return data::LoadMap(store).Outcome == data::StoreOutcome::Done ? 0 : 3;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(LoadAndIdentify(store), Held::Small);
+}
+
+TEST(MapSaveFault, WorldThatWouldNotLoadBackIsNotStored) {
+    ScratchDir dir;
+    auto store = storetest::MakeEmptyStore(dir.path());
+    ASSERT_TRUE(data::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
+    world::GameState broken = storetest::FullWorld();
+    broken.CellList->pop_back();
+    data::SaveResult r = data::SaveMap(store, broken, 2, kDay);
+    EXPECT_EQ(r.Outcome, data::StoreOutcome::Failed);
+    EXPECT_EQ(r.Message, data::kMapSaveFailedText);
+    EXPECT_EQ(LoadAndIdentify(store), Held::Small);
+}
+
+TEST(MapSaveFault, VanishedStoreIsReportedMissingAndNotCreated) {
+    ScratchDir dir;
+    auto store = dir / "map.mdb";
+    data::SaveResult saved = data::SaveMap(store, storetest::SampleWorld(), 1, kDay);
+    EXPECT_EQ(saved.Outcome, data::StoreOutcome::Missing);
+    EXPECT_EQ(saved.Message, data::kMapMissingText);
+    data::LoadResult loaded = data::LoadMap(store);
+    EXPECT_EQ(loaded.Outcome, data::StoreOutcome::Missing);
+    EXPECT_EQ(loaded.Message, data::kMapMissingText);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// Shared helpers of the map store tests: scratch folders, empty stores and small worlds.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "world/Date.h"
+#include "world/GameState.h"
+
+namespace storetest {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Creates "map.mdb" with both tables and no records in `dir`; returns its path.
+std::filesystem::path MakeEmptyStore(const std::filesystem::path& dir);
+
+// Places objects the way the game rules do: next key, Buildings, cCells, CellList, Animations.
+std::shared_ptr<world::cBuilding> PlaceBuilding(world::GameState& s, float x, float y,
+                                                std::int16_t phases, float curPhase,
+                                                world::Date start);
+std::shared_ptr<world::cBuilding> PlaceRoad(world::GameState& s, float x, float y,
+                                            const std::string& texture);
+std::shared_ptr<world::cBuilding> PlaceExplosion(world::GameState& s, float x, float y,
+                                                 float curPhase, world::Date start);
+std::shared_ptr<world::cTransaction> AddMoneyLabel(world::GameState& s, float x, float y,
+                                                   const std::string& amount);
+
+// The 44 texture names of an explosion.
+std::vector<std::string> ExplosionTextures();
+
+// Every valid tile origin inside the map (the rules' placement area), row by row.
+std::vector<std::pair<int, int>> AllTilesInsideMap();
+
+// A world with every tile inside the map occupied: roads, finished buildings, and every other
+// tile animating (buildings under construction and explosions), plus a few money labels.
+world::GameState FullWorld();
+
+// A world with one object of each kind, a money label, PropCount 57 and the view at (120, 64).
+world::GameState SampleWorld();
+
+}  // namespace storetest
