@@ -296,6 +296,17 @@ TEST_F(JukeboxTest, ThePlaylistGoesWithTheJukebox) {
     EXPECT_TRUE(fs::exists(runtime_));  // the runtime folder is not ours to remove
 }
 
+TEST_F(JukeboxTest, ClosingTheDeviceUnderAPlayingJukeboxIsHarmless) {
+    AddSong("A.wav");
+    Jukebox& box = Make();
+    box.SetMusic(true);
+    ASSERT_TRUE(box.State().playing);
+    device_.Close();
+    box.NextClicked();
+    box.StopAll();
+    box_.reset();
+}
+
 TEST_F(JukeboxTest, WithAnUnsafeRuntimeFolderThePlaylistGoesIntoAPrivateOne) {
     AddSong("A.wav");
     fs::permissions(runtime_, fs::perms::all);
