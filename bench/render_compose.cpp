@@ -1,5 +1,5 @@
-// Composition speed: the busiest view the game can show, an empty map, the terrain build, and
-// a plain copy of a view-sized surface for comparison.
+// Composition speed: the busiest view the game can show, an empty map and the terrain build.
+// Compare with BM_PlainCopyView, the copy that presents a frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -153,18 +153,5 @@ void BM_BuildTerrain(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_BuildTerrain)->Unit(benchmark::kMicrosecond);
-
-// What presenting a frame costs: one plain copy of the whole back buffer.
-void BM_RenderPresentCopy(benchmark::State& bench) {
-    render::pcMemDC back;
-    back.SetHeight(kViewH);
-    back.SetWidth(kViewW);
-    platform::Surface view(kViewW, kViewH);
-    for (auto _ : bench) {
-        back.Draw(view);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_RenderPresentCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
