@@ -92,8 +92,8 @@ TEST_F(DebugTest, StatusWhileHiddenIsWhatTheWindowShowsWhenOpened) {
     debug.ShowWindow();
     EXPECT_EQ(debug.StatusText(), "mX: 0   mY: 0\r\nlmX: 5   lmY: 6");
     EXPECT_EQ(debug.TextBox().Lines().size(), 2u);
-    EXPECT_TRUE(controls_test::HasColour(debug.TextBox().Canvas(), {2, 2, 200, 13},
-                                         {255, 255, 255}));
+    EXPECT_TRUE(
+        controls_test::HasColour(debug.TextBox().Canvas(), {2, 2, 200, 13}, {255, 255, 255}));
 }
 
 TEST_F(DebugTest, TypedTextIsLostAtTheNextStatus) {

@@ -153,11 +153,21 @@ TEST_F(StatusBarTest, BalanceIsDrawnInItsColourAtTheRight) {
 }
 
 TEST_F(StatusBarTest, LongerBalanceGrowsToTheRightUntilTheNextResize) {
-    const int left = bar.BalanceLeft();
-    bar.SetBalance(123456789);
-    EXPECT_EQ(bar.BalanceLeft(), left);
+    bar.SetBalance(99999);
     bar.Resize(641, 18);
+    const int left = bar.BalanceLeft();
+    bar.SetBalance(100000);  // a little longer: same left edge
+    EXPECT_EQ(bar.BalanceLeft(), left);
+    bar.Resize(640, 18);
     EXPECT_LT(bar.BalanceLeft(), left);
+}
+
+TEST_F(StatusBarTest, BalanceNeverRunsPastTheRightEdge) {
+    const platform::Font font = platform::widgets::BoldDialogFont();
+    bar.SetBalance(200000);  // from "Rs. 0" at start-up
+    EXPECT_EQ(bar.BalanceLeft(), 640 - font.TextWidth("Rs. 200,000") - 14);
+    bar.SetBalance(-2000000000);
+    EXPECT_LE(bar.BalanceLeft() + font.TextWidth(bar.BalanceText()), 639);
 }
 
 TEST_F(StatusBarTest, HeightGroovesAndEdges) {

@@ -44,8 +44,10 @@ TEST_F(ToolWindowTest, SizesAndStartPositionsComeFromTheWindowTable) {
         const ToolWindowStyle* style;
         int w, h, x, y;
     };
-    const Row rows[] = {{&tw::kBuildings, 331, 217, 300, 240}, {&tw::kRoads, 254, 39, 384, 27},
-                        {&tw::kInfo, 211, 84, 6, 372},         {&tw::kDebug, 221, 158, 6, 300},
+    const Row rows[] = {{&tw::kBuildings, 331, 217, 300, 240},
+                        {&tw::kRoads, 254, 39, 384, 27},
+                        {&tw::kInfo, 211, 84, 6, 372},
+                        {&tw::kDebug, 221, 158, 6, 300},
                         {&tw::kMusic, 152, 181, 487, 31}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.style->caption);
@@ -71,10 +73,10 @@ TEST_F(ToolWindowTest, FrameLinesCaptionAndCloseButton) {
         Rgb c;
     };
     const Spot spots[] = {
-        {5, 0, l},      {5, 13, d},     {5, 14, l},      {100, 83, d},   {0, 83, d},
-        {0, 40, l},     {10, 5, d},     {11, 5, l},      {11, 13, d},    {12, 5, d},
-        {150, 1, d},    {150, 12, l},   {209, 12, l},    {210, 12, d},   {209, 5, l},
-        {210, 0, d},    {210, 83, d},   {100, 40, b},    {150, 8, b},    {13, 2, b},
+        {5, 0, l},   {5, 13, d},   {5, 14, l},   {100, 83, d}, {0, 83, d},
+        {0, 40, l},  {10, 5, d},   {11, 5, l},   {11, 13, d},  {12, 5, d},
+        {150, 1, d}, {150, 12, l}, {209, 12, l}, {210, 12, d}, {209, 5, l},
+        {210, 0, d}, {210, 83, d}, {100, 40, b}, {150, 8, b},  {13, 2, b},
     };
     for (const Spot& s : spots)
         EXPECT_EQ(Pixel(*w, s.x, s.y), s.c) << s.x << "," << s.y;

@@ -5,4 +5,6 @@ tolvane_add_test(controls_tests
     controls/ToolWindowTest.cpp
     controls/MessageWindowsTest.cpp
     controls/TickerAndStatusBarTest.cpp
+    controls/WidgetsTest.cpp
+    controls/GoldenTest.cpp
 )
