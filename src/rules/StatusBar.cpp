@@ -3,7 +3,7 @@
 
 #include "controls/ShadowText.h"
 #include "platform/widgets/ClassicLook.h"
-#include "rules/Money.h"
+#include "world/Money.h"
 
 namespace rules {
 
@@ -34,7 +34,7 @@ StatusBar::StatusBar(platform::Panel& parent, platform::EventLoop& loop, int wid
     SetBackground(kBack);
     date_ = world::Date(2004, 12, 31);
     dateText_ = date_.ToLongText();
-    balanceText_ = RupeeText(balance_);
+    balanceText_ = world::RupeeText(balance_);
     SetBounds({0, 0, width, kHeight});
     Redraw();
 }
@@ -47,8 +47,18 @@ void StatusBar::SetCurrentDate(world::Date date) {
 
 void StatusBar::SetBalance(std::int32_t amount) {
     balance_ = amount;
-    balanceText_ = RupeeText(amount);
+    balanceText_ = world::RupeeText(amount);
+    // The balance keeps its left edge and grows to the right, but never past the right edge:
+    // a text that would run off the bar is placed again as a resize places it.
+    const platform::Font font = platform::widgets::BoldDialogFont();
+    if (balanceLeft_ + font.TextWidth(balanceText_) > Width() - 1)
+        PlaceBalance();
     Redraw();
+}
+
+void StatusBar::PlaceBalance() {
+    const platform::Font font = platform::widgets::BoldDialogFont();
+    balanceLeft_ = Width() - (font.TextWidth(balanceText_) + kBalanceRightGap);
 }
 
 void StatusBar::SetText(std::string text) {
@@ -75,8 +85,7 @@ void StatusBar::OnResize() {
         Resize(Width(), kHeight);
         return;
     }
-    const platform::Font font = platform::widgets::BoldDialogFont();
-    balanceLeft_ = Width() - (font.TextWidth(balanceText_) + kBalanceRightGap);
+    PlaceBalance();
     Redraw();
 }
 
