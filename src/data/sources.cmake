@@ -1,6 +1,8 @@
 # Sources of src/data/, relative to src/.
 set(TOLVANE_DATA_SOURCES
+    data/Catalogue.cpp
     data/GamePath.cpp
     data/Ini.cpp
+    data/RoadObjects.cpp
     data/Settings.cpp
 )

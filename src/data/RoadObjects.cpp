@@ -1,0 +1,36 @@
+// Reading the objects file: road shapes and prices, the blast price.
+#include "data/RoadObjects.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/Ini.h"
+
+namespace data {
+
+RoadObjects::RoadObjects(std::filesystem::path file) : file_(std::move(file)) {}
+
+std::vector<std::string> RoadObjects::LoadRoadData() const {
+    // The palette holds eleven buttons: a larger count offers the first eleven shapes.
+    const std::int32_t count = std::clamp(ReadININumber(file_, "Road", "TexCount"), 0, kMaxShapes);
+    std::vector<std::string> shapes;
+    shapes.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = 1; i <= count; ++i) {
+        shapes.push_back(ReadINI(file_, "Road", "Texture" + std::to_string(i), "", false));
+    }
+    return shapes;
+}
+
+std::int32_t RoadObjects::RoadCost() const {
+    return ReadININumber(file_, "Road", "Cost");
+}
+
+std::int32_t RoadObjects::RoadClearCost() const {
+    return ReadININumber(file_, "Road", "ClearCost");
+}
+
+std::int32_t RoadObjects::BlastCost() const {
+    return ReadININumber(file_, "Blast", "Cost");
+}
+
+}  // namespace data

@@ -1,0 +1,33 @@
+// The objects file: the road shapes of the palette, the road prices and the blast price.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace data {
+
+class RoadObjects {
+public:
+    // The palette has this many buttons; shapes beyond them are not offered.
+    static constexpr int kMaxShapes = 11;
+
+    explicit RoadObjects(std::filesystem::path file);
+
+    // The shape names "Texture1" .. "TextureN" of section "Road", N = "TexCount" kept within
+    // 0 .. kMaxShapes. Read from the file now.
+    std::vector<std::string> LoadRoadData() const;
+
+    // Prices, each read from the file at the moment it is asked for (0 when missing).
+    std::int32_t RoadCost() const;       // "Cost" of "Road"
+    std::int32_t RoadClearCost() const;  // "ClearCost" of "Road"
+    std::int32_t BlastCost() const;      // "Cost" of "Blast"
+
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    std::filesystem::path file_;
+};
+
+}  // namespace data

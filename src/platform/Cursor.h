@@ -1,0 +1,42 @@
+// Mouse cursors made from pictures, and the choice of the active cursor.
+#pragma once
+
+#include <memory>
+
+#include "platform/Surface.h"
+#include "platform/Types.h"
+
+namespace platform {
+
+class Cursor {
+public:
+    // image pixels of colour key are transparent; (hotX, hotY) is the hot spot.
+    Cursor(const Surface& image, int hotX, int hotY, Rgb key = kIconKey);
+    ~Cursor();
+    Cursor(Cursor&&) noexcept;
+    Cursor& operator=(Cursor&&) noexcept;
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
+
+    // False when the video driver could not make the cursor (the offscreen driver refuses
+    // colour cursors); setting such a cursor active is harmless.
+    bool Valid() const;
+    int HotX() const { return hotX_; }
+    int HotY() const { return hotY_; }
+    const Surface& Image() const { return image_; }
+
+    struct Impl;
+    Impl* GetImpl() const { return impl_.get(); }
+
+private:
+    Surface image_;
+    int hotX_, hotY_;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Makes the cursor the mouse pointer; nullptr is the system arrow. The cursor must stay alive
+// while it is active.
+void SetActiveCursor(const Cursor* cursor);
+const Cursor* ActiveCursor();
+
+}  // namespace platform

@@ -1,0 +1,193 @@
+// The event loop: SDL event translation, posted tasks, timers and window presentation.
+#include "platform/EventLoop.h"
+
+#include <algorithm>
+
+#include "platform/EventLoopImpl.h"
+#include "platform/Timer.h"
+#include "platform/Window.h"
+
+namespace platform {
+
+namespace {
+EventLoop* gCurrent = nullptr;
+
+bool EventsReady() {
+    return SDL_WasInit(SDL_INIT_EVENTS) != 0;
+}
+}  // namespace
+
+void TranslateSdlEvent(EventLoop& loop, const SDL_Event& e);  // WindowEvents.cpp
+
+Timer* EventLoop::Impl::NextDue(std::uint64_t limit) const {
+    Timer* best = nullptr;
+    for (Timer* t : timers) {
+        if (!t->enabled_ || t->running_ || t->interval_ == 0 || t->due_ > limit)
+            continue;
+        if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->order_ < best->order_))
+            best = t;
+    }
+    return best;
+}
+
+EventLoop::EventLoop(Clock& clock) : clock_(clock), impl_(std::make_unique<Impl>()) {
+    gCurrent = this;
+}
+
+EventLoop::~EventLoop() {
+    for (Window* w : impl_->windows)
+        (void)w;  // windows must not outlive the loop; nothing to release here
+    if (gCurrent == this)
+        gCurrent = nullptr;
+}
+
+EventLoop* EventLoop::Current() {
+    return gCurrent;
+}
+
+void EventLoop::Post(std::function<void()> task) {
+    {
+        std::lock_guard lock(impl_->postedMutex);
+        impl_->posted.push_back(std::move(task));
+    }
+    if (EventsReady()) {
+        if (impl_->wakeEvent == 0)
+            return;  // the loop has not processed yet; it will see the task anyway
+        SDL_Event e{};
+        e.type = impl_->wakeEvent;
+        SDL_PushEvent(&e);
+    }
+}
+
+std::int64_t EventLoop::MsUntilNextTimer() const {
+    Timer* t = impl_->NextDue(UINT64_MAX);
+    if (!t)
+        return -1;
+    const std::uint64_t now = clock_.NowMs();
+    return t->due_ <= now ? 0 : std::int64_t(t->due_ - now);
+}
+
+void EventLoop::ProcessPending() {
+    if (EventsReady()) {
+        if (impl_->wakeEvent == 0)
+            impl_->wakeEvent = SDL_RegisterEvents(1);
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == impl_->wakeEvent)
+                continue;
+            TranslateSdlEvent(*this, e);
+        }
+    }
+    // Posted tasks (may post more; those wait for the next round).
+    std::deque<std::function<void()>> tasks;
+    {
+        std::lock_guard lock(impl_->postedMutex);
+        tasks.swap(impl_->posted);
+    }
+    for (auto& task : tasks)
+        task();
+    // Every timer that is due now fires once, in due order.
+    const std::uint64_t now = clock_.NowMs();
+    std::vector<Timer*> due;
+    for (Timer* t : impl_->timers)
+        if (t->enabled_ && !t->running_ && t->interval_ != 0 && t->due_ <= now)
+            due.push_back(t);
+    std::sort(due.begin(), due.end(), [](Timer* a, Timer* b) {
+        return a->due_ != b->due_ ? a->due_ < b->due_ : a->order_ < b->order_;
+    });
+    for (Timer* t : due) {
+        // A handler may have disabled, restarted or destroyed a later timer.
+        if (std::find(impl_->timers.begin(), impl_->timers.end(), t) == impl_->timers.end())
+            continue;
+        if (t->enabled_ && !t->running_ && t->due_ <= now)
+            t->Fire();
+    }
+    for (Window* w : std::vector<Window*>(impl_->windows))
+        if (std::find(impl_->windows.begin(), impl_->windows.end(), w) != impl_->windows.end())
+            w->Present();
+}
+
+void EventLoop::AdvanceBy(std::uint64_t ms) {
+    if (!clock_.IsVirtual()) {
+        WaitMs(std::uint32_t(std::min<std::uint64_t>(ms, UINT32_MAX)));
+        return;
+    }
+    auto& vclock = static_cast<VirtualClock&>(clock_);
+    const std::uint64_t target = vclock.NowMs() + ms;
+    while (true) {
+        Timer* t = impl_->NextDue(target);
+        if (!t)
+            break;
+        vclock.Set(std::max(vclock.NowMs(), t->due_));
+        t->Fire();
+    }
+    vclock.Set(std::max(vclock.NowMs(), target));
+    ProcessPending();
+}
+
+void EventLoop::WaitMs(std::uint32_t ms) {
+    if (ms == 0)
+        return;
+    if (clock_.IsVirtual()) {
+        ProcessPending();
+        AdvanceBy(ms);
+        return;
+    }
+    const std::uint64_t end = clock_.NowMs() + ms;
+    while (true) {
+        ProcessPending();
+        const std::uint64_t now = clock_.NowMs();
+        if (now >= end || quit_)
+            break;
+        std::int64_t wait = std::int64_t(end - now);
+        const std::int64_t next = MsUntilNextTimer();
+        if (next >= 0)
+            wait = std::min(wait, next);
+        if (wait <= 0)
+            continue;
+        if (EventsReady())
+            SDL_WaitEventTimeout(nullptr, int(wait));
+        else
+            SDL_Delay(Uint32(wait));
+    }
+}
+
+void EventLoop::Sleep(std::uint32_t ms) {
+    if (clock_.IsVirtual())
+        static_cast<VirtualClock&>(clock_).Advance(ms);
+    else if (ms > 0)
+        SDL_Delay(ms);
+}
+
+void EventLoop::RunUntil(const std::function<bool()>& done) {
+    while (!quit_ && !(done && done())) {
+        ProcessPending();
+        if (quit_ || (done && done()))
+            break;
+        const std::int64_t next = MsUntilNextTimer();
+        if (clock_.IsVirtual()) {
+            if (next < 0)
+                break;  // nothing can ever happen again
+            AdvanceBy(std::uint64_t(next));
+        } else if (EventsReady()) {
+            SDL_WaitEventTimeout(nullptr, next < 0 ? 100 : int(std::min<std::int64_t>(next, 100)));
+        } else {
+            SDL_Delay(Uint32(next < 0 ? 10 : std::min<std::int64_t>(next, 10)));
+        }
+    }
+}
+
+void EventLoop::Run() {
+    RunUntil(nullptr);
+}
+
+void EventLoop::Quit() {
+    quit_ = true;
+    if (EventsReady() && impl_->wakeEvent) {
+        SDL_Event e{};
+        e.type = impl_->wakeEvent;
+        SDL_PushEvent(&e);
+    }
+}
+
+}  // namespace platform

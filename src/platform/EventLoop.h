@@ -1,0 +1,68 @@
+// The program's one event loop: input events, timers, posted tasks and window presentation.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/Clock.h"
+
+namespace platform {
+
+class Timer;
+class Window;
+
+// All game code runs on the thread that owns the loop. Handlers may call WaitMs, which
+// processes events and timers re-entrantly; a timer whose handler is running is not fired
+// again until it returns.
+class EventLoop {
+public:
+    explicit EventLoop(Clock& clock);
+    ~EventLoop();
+    EventLoop(const EventLoop&) = delete;
+    EventLoop& operator=(const EventLoop&) = delete;
+
+    // The loop constructed last and not yet destroyed, or nullptr.
+    static EventLoop* Current();
+
+    Clock& GetClock() const { return clock_; }
+    std::uint64_t NowMs() const { return clock_.NowMs(); }
+
+    // Handles queued input events, posted tasks and due timers, presents invalidated windows,
+    // and returns without waiting.
+    void ProcessPending();
+    // Keeps processing for ms milliseconds, sleeping until the next event or due timer.
+    // With a virtual clock it advances the clock instead (as AdvanceBy).
+    void WaitMs(std::uint32_t ms);
+    // Plain sleep that processes nothing; a virtual clock just moves on (overdue timers fire
+    // at the next processing, once each).
+    void Sleep(std::uint32_t ms);
+    // With a virtual clock: moves time forward by ms, firing every timer that falls due, in
+    // time order, each with the clock set to its due time; then processes pending events.
+    // With the real clock: the same as WaitMs.
+    void AdvanceBy(std::uint64_t ms);
+
+    // Processes until Quit (with a virtual clock, time jumps to the next due timer).
+    void Run();
+    // Processes until done() returns true or Quit is called (used for modal windows).
+    void RunUntil(const std::function<bool()>& done);
+    void Quit();
+    bool QuitRequested() const { return quit_; }
+    void ResetQuit() { quit_ = false; }
+
+    // Runs task on the loop thread at the next processing. Safe to call from any thread.
+    void Post(std::function<void()> task);
+
+    // Milliseconds until the next enabled timer is due (0 if overdue), or -1 if none.
+    std::int64_t MsUntilNextTimer() const;
+
+    struct Impl;
+    Impl& GetImpl() const { return *impl_; }
+
+private:
+    Clock& clock_;
+    bool quit_ = false;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+// Internal state of the event loop, shared with timers and windows (platform-internal).
+#pragma once
+
+#include <SDL.h>
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "platform/EventLoop.h"
+
+namespace platform {
+
+class Timer;
+class Window;
+
+struct EventLoop::Impl {
+    std::vector<Timer*> timers;
+    std::vector<Window*> windows;
+    std::uint64_t timerOrder = 0;
+    std::mutex postedMutex;
+    std::deque<std::function<void()>> posted;
+    Uint32 wakeEvent = 0;  // SDL user event type that wakes a waiting loop
+
+    Timer* NextDue(std::uint64_t limit) const;
+    void HandleSdlEvent(const SDL_Event& e);
+};
+
+}  // namespace platform

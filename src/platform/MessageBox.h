@@ -1,0 +1,24 @@
+// Modal message boxes; headless runs record the message instead of blocking.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+enum class MessageBoxIcon { Information, Warning, Error };
+
+// Shows a modal box with an OK button and waits for it. Without a real display the message
+// is printed to stderr and remembered instead.
+void ShowMessageBox(const std::string& title, const std::string& text,
+                    MessageBoxIcon icon = MessageBoxIcon::Warning);
+
+struct ShownMessage {
+    std::string title;
+    std::string text;
+};
+// The last message shown (for tests), and its reset.
+std::optional<ShownMessage> LastMessageBox();
+void ClearLastMessageBox();
+
+}  // namespace platform

@@ -1,0 +1,252 @@
+// Panels: the tree of child controls, their pictures, hit testing and compositing.
+#include "platform/Panel.h"
+
+#include <algorithm>
+
+#include "platform/Window.h"
+
+namespace platform {
+
+namespace {
+
+Rect Intersect(Rect a, Rect b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
+}
+
+}  // namespace
+
+Panel::Panel() = default;
+
+Panel::Panel(Panel& parent) {
+    SetParent(&parent);
+}
+
+Panel::Panel(Panel& parent, Rect bounds) {
+    SetParent(&parent);
+    SetBounds(bounds);
+}
+
+Panel::~Panel() {
+    if (Window* w = GetWindow()) {
+        w->ForgetPanel(this);
+        w->Invalidate();
+    }
+    for (Panel* c : children_)
+        c->parent_ = nullptr;
+    children_.clear();
+    Detach();
+}
+
+void Panel::Detach() {
+    if (!parent_)
+        return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+}
+
+void Panel::SetParent(Panel* parent) {
+    if (parent == parent_)
+        return;
+    if (Window* w = GetWindow()) {
+        w->ForgetPanel(this);
+        w->Invalidate();
+    }
+    Detach();
+    if (parent) {
+        parent_ = parent;
+        parent->children_.push_back(this);
+    }
+    Invalidate();
+}
+
+Window* Panel::GetWindow() const {
+    const Panel* p = this;
+    while (p->parent_)
+        p = p->parent_;
+    return p->window_;
+}
+
+void Panel::Move(int x, int y) {
+    SetBounds({x, y, bounds_.w, bounds_.h});
+}
+
+void Panel::Resize(int w, int h) {
+    SetBounds({bounds_.x, bounds_.y, w, h});
+}
+
+void Panel::SetBounds(Rect r) {
+    r.w = std::max(r.w, 0);
+    r.h = std::max(r.h, 0);
+    if (r == bounds_)
+        return;
+    const bool resized = r.w != bounds_.w || r.h != bounds_.h;
+    bounds_ = r;
+    if (resized) {
+        Surface old = std::move(canvas_);
+        canvas_ = Surface(r.w, r.h);
+        canvas_.Clear(background_);
+        canvas_.Copy(old, 0, 0);
+    }
+    Invalidate();
+    if (resized)
+        OnResize();
+}
+
+Point Panel::WindowPosition() const {
+    Point p{bounds_.x, bounds_.y};
+    if (!parent_)
+        return window_ ? Point{0, 0} : p;
+    Point q = parent_->WindowPosition();
+    return {p.x + q.x, p.y + q.y};
+}
+
+Point Panel::ToLocal(Point windowPoint) const {
+    Point origin = WindowPosition();
+    return {windowPoint.x - origin.x, windowPoint.y - origin.y};
+}
+
+void Panel::SetVisible(bool visible) {
+    if (visible == visible_)
+        return;
+    visible_ = visible;
+    if (Window* w = GetWindow()) {
+        if (!visible)
+            w->ForgetPanel(this);
+        w->Invalidate();
+    }
+}
+
+bool Panel::Shown() const {
+    if (!visible_)
+        return false;
+    return parent_ ? parent_->Shown() : window_ != nullptr;
+}
+
+void Panel::BringToFront() {
+    if (!parent_)
+        return;
+    auto& s = parent_->children_;
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    s.push_back(this);
+    Invalidate();
+}
+
+void Panel::SendToBack() {
+    if (!parent_)
+        return;
+    auto& s = parent_->children_;
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    s.insert(s.begin(), this);
+    Invalidate();
+}
+
+void Panel::Clear() {
+    canvas_.Clear(background_);
+    Invalidate();
+}
+
+void Panel::SetTransparentKey(std::optional<Rgb> key) {
+    transparentKey_ = key;
+    Invalidate();
+}
+
+void Panel::Invalidate() {
+    if (Window* w = GetWindow())
+        w->Invalidate();
+}
+
+void Panel::SetCursor(const Cursor* cursor) {
+    if (cursor == cursor_)
+        return;
+    cursor_ = cursor;
+    if (Window* w = GetWindow())
+        w->RefreshCursor();
+}
+
+void Panel::Focus() {
+    if (Window* w = GetWindow())
+        w->SetFocusPanel(this);
+}
+
+bool Panel::HasFocus() const {
+    Window* w = GetWindow();
+    return w && w->FocusPanel() == this;
+}
+
+void Panel::OnMouseDown(MouseButton b, int x, int y) {
+    if (onMouseDown)
+        onMouseDown(b, x, y);
+}
+void Panel::OnMouseMove(ButtonMask held, int x, int y) {
+    if (onMouseMove)
+        onMouseMove(held, x, y);
+}
+void Panel::OnMouseUp(MouseButton b, int x, int y) {
+    if (onMouseUp)
+        onMouseUp(b, x, y);
+}
+void Panel::OnClick(MouseButton b) {
+    if (onClick)
+        onClick(b);
+}
+void Panel::OnDoubleClick(MouseButton b, int x, int y) {
+    if (onDoubleClick)
+        onDoubleClick(b, x, y);
+}
+void Panel::OnMouseEnter() {
+    if (onMouseEnter)
+        onMouseEnter();
+}
+void Panel::OnMouseLeave() {
+    if (onMouseLeave)
+        onMouseLeave();
+}
+void Panel::OnKeyDown(const KeyEvent& e) {
+    if (onKeyDown)
+        onKeyDown(e);
+}
+void Panel::OnKeyPress(char c) {
+    if (onKeyPress)
+        onKeyPress(c);
+}
+void Panel::OnGotFocus() {
+    if (onGotFocus)
+        onGotFocus();
+}
+void Panel::OnLostFocus() {
+    if (onLostFocus)
+        onLostFocus();
+}
+void Panel::OnResize() {
+    if (onResize)
+        onResize();
+}
+
+Panel* Panel::HitTest(int x, int y) {
+    if (!visible_ || x < 0 || y < 0 || x >= bounds_.w || y >= bounds_.h)
+        return nullptr;
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it)
+        if (Panel* hit = (*it)->HitTest(x - (*it)->bounds_.x, y - (*it)->bounds_.y))
+            return hit;
+    return mouseTransparent_ ? nullptr : this;
+}
+
+void Panel::Composite(Surface& target, int ox, int oy, Rect clip) const {
+    if (!visible_)
+        return;
+    const Rect own = Intersect(clip, Rect{ox, oy, bounds_.w, bounds_.h});
+    if (own.w <= 0)
+        return;
+    const Rect src{own.x - ox, own.y - oy, own.w, own.h};
+    if (transparentKey_)
+        target.CopyTransparent(canvas_, src, own.x, own.y, *transparentKey_);
+    else
+        target.Copy(canvas_, src, own.x, own.y);
+    for (const Panel* c : children_)
+        c->Composite(target, ox + c->bounds_.x, oy + c->bounds_.y, own);
+}
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+// Process-wide platform set-up and queries.
+#pragma once
+
+namespace platform {
+
+// True when running without a real display (offscreen or dummy video driver).
+bool IsHeadless();
+
+// Starts the video and event subsystems once; the Window and EventLoop constructors call it.
+// Returns false when no video driver can start.
+bool InitVideo();
+
+}  // namespace platform

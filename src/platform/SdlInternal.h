@@ -1,0 +1,39 @@
+// Platform-internal access to the SDL objects behind the public classes (never include
+// this outside src/platform).
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/Surface.h"
+#include "platform/Types.h"
+
+namespace platform {
+
+struct Surface::Impl {
+    SDL_Surface* surface = nullptr;
+    // The colour key currently set on the surface, so repeated keyed blits skip the set-up.
+    bool keyed = false;
+    Rgb key{};
+    ~Impl() {
+        if (surface)
+            SDL_FreeSurface(surface);
+    }
+};
+
+// The surface's SDL_Surface (nullptr when empty), with no colour key set.
+SDL_Surface* PlainSurface(const Surface& s);
+// The surface's SDL_Surface with the colour key set (RLE-accelerated).
+SDL_Surface* KeyedSurface(const Surface& s, Rgb key);
+// Wraps an SDL_Surface (taking ownership), converting it to the surfaces' pixel format.
+Surface WrapSurface(SDL_Surface* s);
+
+inline constexpr Uint32 kSurfaceFormat = SDL_PIXELFORMAT_XRGB8888;
+
+inline Uint32 PackRgb(Rgb c) {
+    return (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
+}
+inline Rgb UnpackRgb(Uint32 p) {
+    return Rgb{Uint8(p >> 16), Uint8(p >> 8), Uint8(p)};
+}
+
+}  // namespace platform

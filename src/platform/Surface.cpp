@@ -1,0 +1,322 @@
+// The offscreen surface over SDL_Surface: fills, blits, lines, pixels and PNG files.
+#include "platform/Surface.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/SdlInternal.h"
+
+namespace platform {
+
+namespace {
+
+SDL_Surface* NewSdlSurface(int w, int h) {
+    if (w <= 0 || h <= 0)
+        return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kSurfaceFormat);
+    if (s)
+        SDL_FillRect(s, nullptr, 0);
+    return s;
+}
+
+SDL_Rect ToSdl(Rect r) {
+    return SDL_Rect{r.x, r.y, r.w, r.h};
+}
+
+// Pixel access that copes with RLE-encoded (keyed) surfaces.
+class PixelLock {
+public:
+    explicit PixelLock(SDL_Surface* s) : s_(s) {
+        locked_ = s_ && SDL_MUSTLOCK(s_) && SDL_LockSurface(s_) == 0;
+    }
+    ~PixelLock() {
+        if (locked_)
+            SDL_UnlockSurface(s_);
+    }
+    Uint32* Row(int y) const {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s_->pixels) + y * s_->pitch);
+    }
+
+private:
+    SDL_Surface* s_;
+    bool locked_ = false;
+};
+
+}  // namespace
+
+namespace {
+
+// Drops the colour key and its RLE encoding. The pixels are decoded right away, while SDL still
+// knows the key they were encoded with (it refills transparent runs with the current key).
+void Unkey(Surface::Impl& impl) {
+    SDL_SetColorKey(impl.surface, SDL_FALSE, 0);
+    SDL_SetSurfaceRLE(impl.surface, 0);
+    if (SDL_LockSurface(impl.surface) == 0)
+        SDL_UnlockSurface(impl.surface);
+    impl.keyed = false;
+}
+
+}  // namespace
+
+SDL_Surface* PlainSurface(const Surface& s) {
+    Surface::Impl* impl = s.GetImpl();
+    if (!impl->surface)
+        return nullptr;
+    if (impl->keyed)
+        Unkey(*impl);
+    return impl->surface;
+}
+
+SDL_Surface* KeyedSurface(const Surface& s, Rgb key) {
+    Surface::Impl* impl = s.GetImpl();
+    if (!impl->surface)
+        return nullptr;
+    if (impl->keyed && impl->key == key)
+        return impl->surface;
+    if (impl->keyed)
+        Unkey(*impl);
+    SDL_SetColorKey(impl->surface, SDL_TRUE, PackRgb(key));
+    SDL_SetSurfaceRLE(impl->surface, 1);
+    impl->keyed = true;
+    impl->key = key;
+    return impl->surface;
+}
+
+Surface WrapSurface(SDL_Surface* s) {
+    Surface out;
+    if (!s)
+        return out;
+    SDL_Surface* converted = s;
+    if (s->format->format != kSurfaceFormat) {
+        converted = SDL_ConvertSurfaceFormat(s, kSurfaceFormat, 0);
+        SDL_FreeSurface(s);
+    }
+    if (converted)
+        SDL_SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
+    out.GetImpl()->surface = converted;
+    return out;
+}
+
+Surface::Surface() : impl_(std::make_unique<Impl>()) {}
+
+Surface::Surface(int width, int height) : Surface() {
+    Resize(width, height);
+}
+
+Surface::~Surface() = default;
+Surface::Surface(Surface&& o) noexcept : impl_(std::make_unique<Impl>()) {
+    impl_.swap(o.impl_);
+}
+Surface& Surface::operator=(Surface&& o) noexcept {
+    impl_.swap(o.impl_);
+    return *this;
+}
+
+Surface Surface::Clone() const {
+    Surface out(Width(), Height());
+    out.Copy(*this, 0, 0);
+    return out;
+}
+
+int Surface::Width() const {
+    return impl_->surface ? impl_->surface->w : 0;
+}
+int Surface::Height() const {
+    return impl_->surface ? impl_->surface->h : 0;
+}
+bool Surface::Valid() const {
+    return impl_->surface != nullptr;
+}
+
+bool Surface::Resize(int w, int h) {
+    if (impl_->surface)
+        SDL_FreeSurface(impl_->surface);
+    impl_->surface = NewSdlSurface(w, h);
+    impl_->keyed = false;
+    if (impl_->surface)
+        SDL_SetSurfaceBlendMode(impl_->surface, SDL_BLENDMODE_NONE);
+    return Valid();
+}
+
+void Surface::Fill(Rect r, Rgb c) {
+    if (SDL_Surface* s = PlainSurface(*this)) {
+        SDL_Rect sr = ToSdl(r);
+        if (r.w > 0 && r.h > 0)
+            SDL_FillRect(s, &sr, PackRgb(c));
+    }
+}
+
+void Surface::Clear(Rgb c) {
+    if (SDL_Surface* s = PlainSurface(*this))
+        SDL_FillRect(s, nullptr, PackRgb(c));
+}
+
+void Surface::Copy(const Surface& src, Rect srcRect, int dx, int dy) {
+    if (&src == this || srcRect.w <= 0 || srcRect.h <= 0)
+        return;
+    SDL_Surface* d = PlainSurface(*this);
+    SDL_Surface* s = PlainSurface(src);
+    if (!d || !s)
+        return;
+    SDL_Rect sr = ToSdl(srcRect);
+    SDL_Rect dr{dx, dy, 0, 0};
+    SDL_BlitSurface(s, &sr, d, &dr);
+}
+
+void Surface::Copy(const Surface& src, int dx, int dy) {
+    Copy(src, Rect{0, 0, src.Width(), src.Height()}, dx, dy);
+}
+
+void Surface::CopyTransparent(const Surface& src, Rect srcRect, int dx, int dy, Rgb key) {
+    if (&src == this || srcRect.w <= 0 || srcRect.h <= 0)
+        return;
+    SDL_Surface* d = PlainSurface(*this);
+    SDL_Surface* s = KeyedSurface(src, key);
+    if (!d || !s)
+        return;
+    SDL_Rect sr = ToSdl(srcRect);
+    SDL_Rect dr{dx, dy, 0, 0};
+    SDL_BlitSurface(s, &sr, d, &dr);
+}
+
+void Surface::Stretch(const Surface& src, Rect srcRect, Rect dstRect) {
+    if (&src == this || srcRect.w <= 0 || srcRect.h <= 0 || dstRect.w <= 0 || dstRect.h <= 0)
+        return;
+    SDL_Surface* d = PlainSurface(*this);
+    SDL_Surface* s = PlainSurface(src);
+    if (!d || !s)
+        return;
+    PixelLock sl(s), dl(d);
+    for (int y = 0; y < dstRect.h; ++y) {
+        int ty = dstRect.y + y;
+        if (ty < 0 || ty >= d->h)
+            continue;
+        int sy = srcRect.y + int((long long)y * srcRect.h / dstRect.h);
+        if (sy < 0 || sy >= s->h)
+            continue;
+        const Uint32* srow = sl.Row(sy);
+        Uint32* drow = dl.Row(ty);
+        for (int x = 0; x < dstRect.w; ++x) {
+            int tx = dstRect.x + x;
+            int sx = srcRect.x + int((long long)x * srcRect.w / dstRect.w);
+            if (tx < 0 || tx >= d->w || sx < 0 || sx >= s->w)
+                continue;
+            drow[tx] = srow[sx];
+        }
+    }
+}
+
+void Surface::Line(int x1, int y1, int x2, int y2, Rgb c) {
+    SDL_Surface* d = PlainSurface(*this);
+    if (!d)
+        return;
+    PixelLock dl(d);
+    const Uint32 p = PackRgb(c);
+    // Bresenham; the end point is not drawn.
+    int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    int x = x1, y = y1;
+    while (!(x == x2 && y == y2)) {
+        if (x >= 0 && y >= 0 && x < d->w && y < d->h)
+            dl.Row(y)[x] = p;
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void Surface::RectOutline(Rect r, Rgb c) {
+    if (r.w <= 0 || r.h <= 0)
+        return;
+    Fill({r.x, r.y, r.w, 1}, c);
+    Fill({r.x, r.y + r.h - 1, r.w, 1}, c);
+    Fill({r.x, r.y, 1, r.h}, c);
+    Fill({r.x + r.w - 1, r.y, 1, r.h}, c);
+}
+
+std::optional<Rgb> Surface::GetPixel(int x, int y) const {
+    SDL_Surface* s = impl_->surface;
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h)
+        return std::nullopt;
+    PixelLock l(s);
+    return UnpackRgb(l.Row(y)[x]);
+}
+
+void Surface::SetPixel(int x, int y, Rgb c) {
+    SDL_Surface* s = PlainSurface(*this);
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h)
+        return;
+    PixelLock l(s);
+    l.Row(y)[x] = PackRgb(c);
+}
+
+bool Surface::SavePng(const std::string& path) const {
+    SDL_Surface* s = impl_->surface;
+    if (!s)
+        return false;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+    if (!rgb)
+        return false;
+    bool ok = IMG_SavePNG(rgb, path.c_str()) == 0;
+    SDL_FreeSurface(rgb);
+    return ok;
+}
+
+std::optional<Surface> Surface::FromPng(std::span<const std::uint8_t> bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!rw)
+        return std::nullopt;
+    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    if (!s)
+        return std::nullopt;
+    Surface out = WrapSurface(s);
+    if (!out.Valid())
+        return std::nullopt;
+    return out;
+}
+
+std::optional<Surface> Surface::FromPngKeyed(std::span<const std::uint8_t> bytes, Rgb key) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!rw)
+        return std::nullopt;
+    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    if (!s)
+        return std::nullopt;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!rgba)
+        return std::nullopt;
+    Surface out(rgba->w, rgba->h);
+    {
+        PixelLock sl(rgba), dl(out.impl_->surface);
+        for (int y = 0; y < rgba->h; ++y) {
+            const Uint32* srow = sl.Row(y);
+            Uint32* drow = dl.Row(y);
+            for (int x = 0; x < rgba->w; ++x)
+                drow[x] = (srow[x] >> 24) < 128 ? PackRgb(key) : (srow[x] & 0xFFFFFFu);
+        }
+    }
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
+std::optional<Surface> Surface::LoadFile(const std::string& path) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s)
+        return std::nullopt;
+    Surface out = WrapSurface(s);
+    if (!out.Valid())
+        return std::nullopt;
+    return out;
+}
+
+}  // namespace platform

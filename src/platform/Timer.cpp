@@ -1,0 +1,63 @@
+// Interval timers registered with the event loop.
+#include "platform/Timer.h"
+
+#include <algorithm>
+
+#include "platform/EventLoopImpl.h"
+
+namespace platform {
+
+Timer::Timer(EventLoop& loop, std::uint32_t intervalMs, std::function<void()> onTick, bool enabled)
+    : loop_(loop), interval_(intervalMs), onTick_(std::move(onTick)) {
+    loop_.GetImpl().timers.push_back(this);
+    SetEnabled(enabled);
+}
+
+Timer::~Timer() {
+    auto& timers = loop_.GetImpl().timers;
+    timers.erase(std::remove(timers.begin(), timers.end(), this), timers.end());
+    if (destroyed_)
+        *destroyed_ = true;
+}
+
+void Timer::SetInterval(std::uint32_t ms) {
+    interval_ = ms;
+    if (enabled_) {
+        due_ = loop_.NowMs() + interval_;
+        order_ = ++loop_.GetImpl().timerOrder;
+    }
+}
+
+void Timer::SetEnabled(bool enabled) {
+    if (enabled && !enabled_) {
+        due_ = loop_.NowMs() + interval_;
+        order_ = ++loop_.GetImpl().timerOrder;
+    }
+    enabled_ = enabled;
+}
+
+void Timer::Fire() {
+    running_ = true;
+    bool destroyed = false;
+    bool* outer = destroyed_;
+    destroyed_ = &destroyed;
+    // The next period counts from the end of this tick, unless the handler restarted it.
+    const std::uint64_t orderBefore = order_;
+    if (onTick_) {
+        auto handler = onTick_;  // the handler may replace itself
+        handler();
+    }
+    if (destroyed) {
+        if (outer)
+            *outer = true;
+        return;
+    }
+    destroyed_ = outer;
+    running_ = false;
+    if (order_ == orderBefore) {
+        due_ = loop_.NowMs() + interval_;
+        order_ = ++loop_.GetImpl().timerOrder;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,413 @@
+// Top-level windows: SDL window management, input dispatch to panels, tooltips, presentation.
+#include "platform/Window.h"
+
+#include <algorithm>
+
+#include "platform/Cursor.h"
+#include "platform/EventLoopImpl.h"
+#include "platform/Font.h"
+#include "platform/Platform.h"
+#include "platform/SdlInternal.h"
+#include "platform/Timer.h"
+
+namespace platform {
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    bool minimized = false;
+    std::unique_ptr<Timer> tipTimer;
+    ~Impl() {
+        if (window)
+            SDL_DestroyWindow(window);
+    }
+};
+
+namespace {
+
+bool IsWithin(const Panel* p, const Panel* ancestor) {
+    for (; p; p = p->Parent())
+        if (p == ancestor)
+            return true;
+    return false;
+}
+
+Panel* FocusTarget(Panel* p) {
+    for (; p; p = p->Parent())
+        if (p->Focusable())
+            return p;
+    return nullptr;
+}
+
+const Rgb kTipBack{255, 255, 225};
+const Rgb kTipInk{0, 0, 0};
+constexpr std::uint32_t kToolTipShowMs = 5000;
+
+}  // namespace
+
+Window::Window(EventLoop& loop, const WindowOptions& options)
+    : loop_(loop), impl_(std::make_unique<Impl>()) {
+    root_.window_ = this;
+    root_.SetBackground(options.background);
+    root_.SetBounds({0, 0, options.width, options.height});
+    root_.Clear();
+    if (InitVideo()) {
+        Uint32 flags = SDL_WINDOW_HIDDEN;
+        if (!options.bordered)
+            flags |= SDL_WINDOW_BORDERLESS;
+        impl_->window =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
+        if (impl_->window)
+            sdlId_ = SDL_GetWindowID(impl_->window);
+    }
+    impl_->tipTimer = std::make_unique<Timer>(loop_, kToolTipDelayMs, [this] { TipTick(); });
+    loop_.GetImpl().windows.push_back(this);
+    if (options.visible)
+        Show();
+}
+
+Window::~Window() {
+    auto& windows = loop_.GetImpl().windows;
+    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+    capture_ = hover_ = focus_ = pressed_ = nullptr;
+    root_.window_ = nullptr;
+}
+
+void Window::SetTitle(const std::string& title) {
+    if (impl_->window)
+        SDL_SetWindowTitle(impl_->window, title.c_str());
+}
+
+void Window::Show() {
+    if (impl_->window)
+        SDL_ShowWindow(impl_->window);
+    visible_ = true;
+    impl_->minimized = false;
+    dirty_ = true;
+    if (IsHeadless())
+        Raise();
+}
+
+void Window::Hide() {
+    if (impl_->window)
+        SDL_HideWindow(impl_->window);
+    visible_ = false;
+    if (active_)
+        DispatchFocus(false);
+}
+
+void Window::Raise() {
+    if (impl_->window)
+        SDL_RaiseWindow(impl_->window);
+    if (IsHeadless() && visible_ && !active_) {
+        // Without a window manager, raising is what activates a window.
+        for (Window* w : loop_.GetImpl().windows)
+            if (w != this && w->active_)
+                w->DispatchFocus(false);
+        DispatchFocus(true);
+    }
+}
+
+void Window::SetTopmost(bool topmost) {
+    topmost_ = topmost;
+    if (impl_->window)
+        SDL_SetWindowAlwaysOnTop(impl_->window, topmost ? SDL_TRUE : SDL_FALSE);
+}
+
+void Window::Minimize() {
+    if (impl_->window)
+        SDL_MinimizeWindow(impl_->window);
+    impl_->minimized = true;
+    if (IsHeadless() && active_)
+        DispatchFocus(false);
+}
+
+void Window::Restore() {
+    if (impl_->window)
+        SDL_RestoreWindow(impl_->window);
+    impl_->minimized = false;
+    dirty_ = true;
+}
+
+bool Window::Minimized() const {
+    return impl_->minimized;
+}
+
+bool Window::SetFullscreenMode(int w, int h) {
+    SDL_Window* win = impl_->window;
+    if (!win || w <= 0 || h <= 0)
+        return false;
+    const int display = std::max(SDL_GetWindowDisplayIndex(win), 0);
+    SDL_DisplayMode want{};
+    want.w = w;
+    want.h = h;
+    SDL_DisplayMode closest{};
+    if (!SDL_GetClosestDisplayMode(display, &want, &closest))
+        return false;
+    if (closest.w != w || closest.h != h)
+        return false;
+    if (SDL_SetWindowDisplayMode(win, &closest) != 0)
+        return false;
+    if (SDL_SetWindowFullscreen(win, SDL_WINDOW_FULLSCREEN) != 0)
+        return false;
+    fullscreen_ = true;
+    dirty_ = true;
+    return true;
+}
+
+void Window::LeaveFullscreen() {
+    if (!fullscreen_ || !impl_->window)
+        return;
+    SDL_SetWindowFullscreen(impl_->window, 0);
+    SDL_SetWindowSize(impl_->window, ClientWidth(), ClientHeight());
+    SDL_SetWindowPosition(impl_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    fullscreen_ = false;
+    dirty_ = true;
+}
+
+void Window::ForgetPanel(Panel* p) {
+    if (IsWithin(capture_, p))
+        capture_ = nullptr;
+    if (IsWithin(pressed_, p))
+        pressed_ = nullptr;
+    if (IsWithin(hover_, p)) {
+        hover_ = nullptr;
+        if (!shownTip_.empty()) {
+            shownTip_.clear();
+            dirty_ = true;
+        }
+    }
+    if (IsWithin(focus_, p))
+        focus_ = nullptr;
+}
+
+void Window::RefreshCursor() {
+    if (!active_ && !IsHeadless())
+        return;
+    for (Panel* p = capture_ ? capture_ : hover_; p; p = p->Parent())
+        if (p->GetCursor()) {
+            SetActiveCursor(p->GetCursor());
+            return;
+        }
+    SetActiveCursor(nullptr);
+}
+
+void Window::SetFocusPanel(Panel* p) {
+    if (p == focus_)
+        return;
+    Panel* old = focus_;
+    focus_ = p;
+    if (old)
+        old->OnLostFocus();
+    if (focus_ == p && p)
+        p->OnGotFocus();
+}
+
+void Window::UpdateHover(int x, int y) {
+    Panel* hit = root_.HitTest(x, y);
+    if (hit == hover_)
+        return;
+    Panel* old = hover_;
+    hover_ = hit;
+    if (!shownTip_.empty()) {
+        shownTip_.clear();
+        dirty_ = true;
+    }
+    impl_->tipTimer->SetEnabled(false);
+    impl_->tipTimer->SetInterval(kToolTipDelayMs);
+    if (hit && !hit->ToolTip().empty())
+        impl_->tipTimer->SetEnabled(true);
+    if (old)
+        old->OnMouseLeave();
+    if (hover_ == hit && hit)
+        hit->OnMouseEnter();
+    RefreshCursor();
+}
+
+void Window::TipTick() {
+    impl_->tipTimer->SetEnabled(false);
+    if (!shownTip_.empty()) {  // shown long enough
+        shownTip_.clear();
+        dirty_ = true;
+        return;
+    }
+    if (capture_ || !hover_ || hover_->ToolTip().empty())
+        return;
+    shownTip_ = hover_->ToolTip();
+    tipAt_ = {pointer_.x, pointer_.y + 20};
+    dirty_ = true;
+    impl_->tipTimer->SetInterval(kToolTipShowMs);
+    impl_->tipTimer->SetEnabled(true);
+}
+
+void Window::DispatchMouseDown(MouseButton b, int x, int y, int clicks) {
+    pointer_ = {x, y};
+    if (!shownTip_.empty()) {
+        shownTip_.clear();
+        dirty_ = true;
+    }
+    impl_->tipTimer->SetEnabled(false);
+    Panel* target = capture_;
+    if (!target) {
+        UpdateHover(x, y);
+        target = hover_;
+        capture_ = target;
+        pressed_ = target;
+    }
+    held_ |= Mask(b);
+    if (!target)
+        return;
+    if (Panel* f = FocusTarget(target))
+        SetFocusPanel(f);
+    if (capture_ != target)
+        return;
+    const Point local = target->ToLocal(pointer_);
+    target->OnMouseDown(b, local.x, local.y);
+    if (clicks == 2 && capture_ == target)
+        target->OnDoubleClick(b, local.x, local.y);
+}
+
+void Window::DispatchMouseMove(int x, int y) {
+    pointer_ = {x, y};
+    if (capture_) {
+        const Point local = capture_->ToLocal(pointer_);
+        capture_->OnMouseMove(held_, local.x, local.y);
+        return;
+    }
+    UpdateHover(x, y);
+    if (hover_) {
+        if (shownTip_.empty() && !hover_->ToolTip().empty()) {
+            impl_->tipTimer->SetEnabled(false);  // the delay counts from the last move
+            impl_->tipTimer->SetInterval(kToolTipDelayMs);
+            impl_->tipTimer->SetEnabled(true);
+        }
+        const Point local = hover_->ToLocal(pointer_);
+        hover_->OnMouseMove(held_, local.x, local.y);
+    }
+}
+
+void Window::DispatchMouseUp(MouseButton b, int x, int y) {
+    pointer_ = {x, y};
+    const bool wasHeld = (held_ & Mask(b)) != 0;
+    held_ &= ~Mask(b);
+    Panel* target = capture_;
+    if (!target) {
+        UpdateHover(x, y);
+        if (hover_ && !wasHeld) {
+            const Point local = hover_->ToLocal(pointer_);
+            hover_->OnMouseUp(b, local.x, local.y);
+        }
+        return;
+    }
+    if (held_ == 0)
+        capture_ = nullptr;
+    const Point local = target->ToLocal(pointer_);
+    target->OnMouseUp(b, local.x, local.y);
+    if (held_ == 0) {
+        Panel* pressed = pressed_;
+        pressed_ = nullptr;
+        // A click needs the release over the pressed panel (its rectangle, as seen now).
+        if (pressed == target && IsWithin(target, &root_) && target->Shown() && local.x >= 0 &&
+            local.y >= 0 && local.x < target->Width() && local.y < target->Height())
+            target->OnClick(b);
+        UpdateHover(pointer_.x, pointer_.y);
+    }
+}
+
+void Window::DispatchKeyDown(const KeyEvent& e) {
+    if (onKeyPreview && onKeyPreview(e))
+        return;
+    (focus_ ? focus_ : &root_)->OnKeyDown(e);
+}
+
+void Window::DispatchKeyPress(char c) {
+    if (onKeyPressPreview && onKeyPressPreview(c))
+        return;
+    (focus_ ? focus_ : &root_)->OnKeyPress(c);
+}
+
+void Window::DispatchFocus(bool gained) {
+    if (gained == active_)
+        return;
+    active_ = gained;
+    if (gained) {
+        impl_->minimized = false;
+        RefreshCursor();
+        if (onFocusGained)
+            onFocusGained();
+    } else {
+        if (!shownTip_.empty()) {
+            shownTip_.clear();
+            dirty_ = true;
+        }
+        if (onFocusLost)
+            onFocusLost();
+    }
+}
+
+void Window::DispatchCloseRequest() {
+    if (onCloseRequest)
+        onCloseRequest();
+}
+
+void Window::DispatchMinimized(bool minimized) {
+    impl_->minimized = minimized;
+    if (!minimized)
+        dirty_ = true;
+}
+
+bool Window::Present() {
+    if (!dirty_ || !visible_)
+        return false;
+    dirty_ = false;
+    const int w = ClientWidth(), h = ClientHeight();
+    if (frame_.Width() != w || frame_.Height() != h)
+        frame_.Resize(w, h);
+    root_.Composite(frame_, 0, 0, Rect{0, 0, w, h});
+    if (!shownTip_.empty()) {
+        static const Font tipFont(FontFace::Sans, 8.25f);
+        const int tw = tipFont.TextWidth(shownTip_) + 6, th = tipFont.TextHeight() + 2;
+        const int tx = std::clamp(tipAt_.x, 0, std::max(0, w - tw));
+        const int ty = tipAt_.y + th > h ? std::max(0, tipAt_.y - 40) : tipAt_.y;
+        frame_.Fill({tx, ty, tw, th}, kTipBack);
+        frame_.RectOutline({tx, ty, tw, th}, kTipInk);
+        frame_.DrawText(tipFont, tx + 3, ty + 1, shownTip_, kTipInk);
+    }
+    if (impl_->window) {
+        if (SDL_Surface* screen = SDL_GetWindowSurface(impl_->window)) {
+            SDL_Surface* src = PlainSurface(frame_);
+            if (src) {
+                SDL_Rect dr{0, 0, 0, 0};
+                if (screen->w != w || screen->h != h) {
+                    // Full screen on a larger mode: centre the picture on black.
+                    SDL_FillRect(screen, nullptr, 0);
+                    dr.x = (screen->w - w) / 2;
+                    dr.y = (screen->h - h) / 2;
+                }
+                SDL_BlitSurface(src, nullptr, screen, &dr);
+            }
+            SDL_UpdateWindowSurface(impl_->window);
+        }
+    }
+    ++presentCount_;
+    return true;
+}
+
+Size DesktopSize() {
+    SDL_DisplayMode mode{};
+    if (!InitVideo() || SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        return {};
+    return {mode.w, mode.h};
+}
+
+Window* ActiveWindow() {
+    EventLoop* loop = EventLoop::Current();
+    if (!loop)
+        return nullptr;
+    for (Window* w : loop->GetImpl().windows)
+        if (w->Active())
+            return w;
+    return nullptr;
+}
+
+}  // namespace platform

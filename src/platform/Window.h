@@ -1,0 +1,143 @@
+// A top-level window holding a tree of panels, with input dispatch and presentation.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Panel.h"
+#include "platform/Surface.h"
+#include "platform/Types.h"
+
+namespace platform {
+
+class EventLoop;
+class Font;
+
+struct WindowOptions {
+    std::string title;
+    int width = 640;  // inner (client) size in pixels
+    int height = 480;
+    bool bordered = true;
+    bool visible = false;
+    Rgb background{0, 0, 0};
+};
+
+// Input reaches the window through the Dispatch* functions, whether it comes from the real
+// event queue or from a script, so both take the same path. Mouse positions are window
+// pixels. A press on a panel captures the pointer for it until every button is released:
+// moves and the release then go to that panel even outside it (negative coordinates allowed).
+// Keys go to onKeyPreview first; if it returns false they go on to the focused panel.
+class Window {
+public:
+    Window(EventLoop& loop, const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    EventLoop& Loop() const { return loop_; }
+    // The panel covering the whole client area; attach children here.
+    Panel& Root() { return root_; }
+    int ClientWidth() const { return root_.Width(); }
+    int ClientHeight() const { return root_.Height(); }
+    void SetTitle(const std::string& title);
+
+    void Show();
+    void Hide();
+    bool Visible() const { return visible_; }
+    void Raise();  // bring to the front and give it the input focus
+    void SetTopmost(bool topmost);
+    bool Topmost() const { return topmost_; }
+    void Minimize();
+    void Restore();
+    bool Minimized() const;
+    // Whether this window is the active one (has the input focus).
+    bool Active() const { return active_; }
+
+    // Switches the display to a w x h mode with this window covering it. False (and nothing
+    // changed) when the display offers no mode of exactly that size.
+    bool SetFullscreenMode(int w, int h);
+    void LeaveFullscreen();
+    bool Fullscreen() const { return fullscreen_; }
+
+    std::function<void()> onFocusGained;
+    std::function<void()> onFocusLost;
+    std::function<void()> onCloseRequest;
+    // Sees every key before the focused panel; return true to stop it there.
+    std::function<bool(const KeyEvent&)> onKeyPreview;
+    std::function<bool(char)> onKeyPressPreview;
+
+    // Input entry points (window pixels). clicks is 2 for the second press of a double click.
+    void DispatchMouseDown(MouseButton b, int x, int y, int clicks = 1);
+    void DispatchMouseMove(int x, int y);
+    void DispatchMouseUp(MouseButton b, int x, int y);
+    void DispatchKeyDown(const KeyEvent& e);
+    void DispatchKeyPress(char c);
+    void DispatchFocus(bool gained);
+    void DispatchCloseRequest();
+    void DispatchMinimized(bool minimized);
+    // Where the pointer was last seen, in window pixels.
+    Point PointerPosition() const { return pointer_; }
+    ButtonMask ButtonsHeld() const { return held_; }
+    Panel* CapturePanel() const { return capture_; }
+    Panel* HoverPanel() const { return hover_; }
+
+    void SetFocusPanel(Panel* p);
+    Panel* FocusPanel() const { return focus_; }
+
+    // Marks the window for presentation; panels call it through Panel::Invalidate.
+    void Invalidate() { dirty_ = true; }
+    bool NeedsPresent() const { return dirty_; }
+    // Composites the shown panels in z-order (and the tooltip) and puts the picture on screen.
+    // Does nothing unless something was invalidated. Returns whether it presented.
+    bool Present();
+    // The last presented picture.
+    const Surface& Frame() const { return frame_; }
+    std::uint64_t PresentCount() const { return presentCount_; }
+
+    // The tooltip being shown, or empty.
+    const std::string& ShownToolTip() const { return shownTip_; }
+    static constexpr std::uint32_t kToolTipDelayMs = 500;
+
+    // For the platform layer: called when a panel leaves this window, and when a panel's
+    // cursor changed.
+    void ForgetPanel(Panel* p);
+    void RefreshCursor();
+    std::uint32_t SdlId() const { return sdlId_; }
+    struct Impl;
+    Impl& GetImpl() const { return *impl_; }
+
+private:
+    void UpdateHover(int x, int y);
+    void TipTick();
+
+    EventLoop& loop_;
+    Panel root_;
+    std::unique_ptr<Impl> impl_;
+    std::uint32_t sdlId_ = 0;
+    bool visible_ = false;
+    bool topmost_ = false;
+    bool active_ = false;
+    bool fullscreen_ = false;
+    bool dirty_ = true;
+    Surface frame_;
+    std::uint64_t presentCount_ = 0;
+    Point pointer_;
+    ButtonMask held_ = 0;
+    Panel* capture_ = nullptr;
+    Panel* hover_ = nullptr;
+    Panel* focus_ = nullptr;
+    Panel* pressed_ = nullptr;  // for click detection
+    std::string shownTip_;
+    Point tipAt_;
+};
+
+// The size of the desktop (the display's own mode).
+Size DesktopSize();
+
+// The game window that has the input focus, or nullptr (another application is active).
+Window* ActiveWindow();
+
+}  // namespace platform

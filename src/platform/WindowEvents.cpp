@@ -1,0 +1,174 @@
+// Translation of SDL's input and window events into the windows' Dispatch* calls.
+#include <SDL.h>
+
+#include "platform/EventLoopImpl.h"
+#include "platform/Window.h"
+
+namespace platform {
+
+namespace {
+
+Window* FindWindow(EventLoop& loop, Uint32 id) {
+    for (Window* w : loop.GetImpl().windows)
+        if (w->SdlId() == id)
+            return w;
+    return nullptr;
+}
+
+MouseButton ToButton(Uint8 b) {
+    switch (b) {
+        case SDL_BUTTON_RIGHT:
+            return MouseButton::Right;
+        case SDL_BUTTON_MIDDLE:
+            return MouseButton::Middle;
+        default:
+            return MouseButton::Left;
+    }
+}
+
+int ToKeyCode(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z)
+        return 'A' + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return int(k);
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return keys::F1 + (k - SDLK_F1);
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
+        return 97 + (k - SDLK_KP_1);  // numeric keypad 1..9
+    switch (k) {
+        case SDLK_KP_0:
+            return 96;
+        case SDLK_BACKSPACE:
+            return keys::Backspace;
+        case SDLK_TAB:
+            return keys::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return keys::Return;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return keys::Shift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return keys::Control;
+        case SDLK_LALT:
+        case SDLK_RALT:
+            return keys::Alt;
+        case SDLK_ESCAPE:
+            return keys::Escape;
+        case SDLK_SPACE:
+            return keys::Space;
+        case SDLK_PAGEUP:
+            return keys::PageUp;
+        case SDLK_PAGEDOWN:
+            return keys::PageDown;
+        case SDLK_END:
+            return keys::End;
+        case SDLK_HOME:
+            return keys::Home;
+        case SDLK_LEFT:
+            return keys::Left;
+        case SDLK_UP:
+            return keys::Up;
+        case SDLK_RIGHT:
+            return keys::Right;
+        case SDLK_DOWN:
+            return keys::Down;
+        case SDLK_INSERT:
+            return keys::Insert;
+        case SDLK_DELETE:
+            return keys::Delete;
+        default:
+            return 0;
+    }
+}
+
+// Keys that type a control character rather than text.
+char ControlChar(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return '\r';
+        case SDLK_BACKSPACE:
+            return '\b';
+        case SDLK_ESCAPE:
+            return 27;
+        case SDLK_TAB:
+            return '\t';
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+void TranslateSdlEvent(EventLoop& loop, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (Window* w = FindWindow(loop, e.button.windowID))
+                w->DispatchMouseDown(ToButton(e.button.button), e.button.x, e.button.y,
+                                     e.button.clicks >= 2 ? 2 : 1);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (Window* w = FindWindow(loop, e.button.windowID))
+                w->DispatchMouseUp(ToButton(e.button.button), e.button.x, e.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            if (Window* w = FindWindow(loop, e.motion.windowID))
+                w->DispatchMouseMove(e.motion.x, e.motion.y);
+            break;
+        case SDL_KEYDOWN:
+            if (Window* w = FindWindow(loop, e.key.windowID)) {
+                const SDL_Keycode k = e.key.keysym.sym;
+                const Uint16 mod = e.key.keysym.mod;
+                w->DispatchKeyDown(KeyEvent{ToKeyCode(k), (mod & KMOD_SHIFT) != 0,
+                                            (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0});
+                if (char c = ControlChar(k))
+                    w->DispatchKeyPress(c);
+            }
+            break;
+        case SDL_TEXTINPUT:
+            if (Window* w = FindWindow(loop, e.text.windowID))
+                for (const char* p = e.text.text; *p; ++p)
+                    if (static_cast<unsigned char>(*p) < 128)  // ASCII only
+                        w->DispatchKeyPress(*p);
+            break;
+        case SDL_WINDOWEVENT:
+            if (Window* w = FindWindow(loop, e.window.windowID)) {
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        w->DispatchFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        w->DispatchFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        w->DispatchCloseRequest();
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        w->DispatchMinimized(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        w->DispatchMinimized(false);
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        w->Invalidate();
+                        break;
+                    default:
+                        break;
+                }
+            }
+            break;
+        case SDL_QUIT:
+            if (loop.GetImpl().windows.empty())
+                loop.Quit();
+            else
+                loop.GetImpl().windows.front()->DispatchCloseRequest();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace platform

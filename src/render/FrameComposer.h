@@ -1,0 +1,82 @@
+// Frame composition: terrain, tile highlight, map objects back to front, the highlighted object
+// and the money labels, composed into the back buffer. Presenting the buffer is the caller's.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/Font.h"
+#include "platform/Surface.h"
+#include "platform/Types.h"
+#include "render/Textures.h"
+#include "render/pcMemDC.h"
+#include "world/GameState.h"
+
+namespace render {
+
+// Seconds from any fixed point, with fractions; only differences are used.
+using SecondsClock = std::function<double()>;
+// A monotonic clock for the running game.
+SecondsClock SteadySeconds();
+
+// Frames composed and time spent composing them since the last daily report.
+struct FrameStats {
+    std::int16_t FrameCount = 0;
+    double RenderStart = 0;  // clock reading at the start of the current frame
+    float RenderSeconds = 0;
+};
+// RenderSeconds / FrameCount, 0 when no frame was composed.
+float AverageRenderSeconds(const FrameStats& stats);
+
+// The transparent colour of SPOT (every other sprite uses pure green).
+inline constexpr platform::Rgb kSpotKey{40, 40, 40};
+
+class FrameComposer {
+public:
+    // labelFont draws the money labels; measureFont is the main window's own font, by which
+    // the labels are centred. All references must outlive the composer; sprites are looked up
+    // by name as they are drawn.
+    FrameComposer(const Textures& textures, const platform::Surface& terrain, pcMemDC& backBuffer,
+                  const platform::Font& labelFont, const platform::Font& measureFont,
+                  SecondsClock clock = SteadySeconds());
+
+    // Render: composes one frame of the view (viewWidth x viewHeight) into the back buffer.
+    // Sets the view's SelectionDrawn when the tile highlight is drawn.
+    void Render(world::GameState& state, int viewWidth, int viewHeight);
+
+    // Draws SPOT centred on the view point (x, y) over the back buffer.
+    void DrawSpot(int x, int y);
+
+    // The highlight buffer holding the colour-adjusted copy of picture at (0, 0). The copy is
+    // made again only when picture's tag differs from the last one converted.
+    const platform::Surface& HighlightSprite(const Texture& picture);
+
+    FrameStats& Stats() { return stats_; }
+    const FrameStats& Stats() const { return stats_; }
+
+    // Grows whenever the back buffer changes (a frame or a spot), so the presenter copies it to
+    // the screen only when there is something new.
+    std::uint64_t Changes() const { return changes_; }
+
+private:
+    // The top-left w x h of picture at (x, y) of the back buffer, pure green transparent.
+    void DrawSprite(const platform::Surface& picture, int w, int h, int x, int y);
+    void DrawSelect(int x, int y);
+
+    const Textures& textures_;
+    const platform::Surface& terrain_;
+    pcMemDC& backBuffer_;
+    const platform::Font& labelFont_;
+    const platform::Font& measureFont_;
+    SecondsClock clock_;
+    const Texture* select_ = nullptr;  // SELECT, looked up at the start of each frame
+
+    pcMemDC highlightBuffer_;
+    std::string highlightTag_;  // tag of the sprite last copied into highlightBuffer_
+
+    FrameStats stats_;
+    std::uint64_t changes_ = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,75 @@
+// The information window's three lines for a tile.
+#include "rules/CellInfo.h"
+
+#include "rules/Money.h"
+#include "world/Geometry.h"
+
+namespace rules {
+
+namespace {
+
+constexpr std::int64_t kGrassClearCost = 100;
+
+world::RgbColor NameColor(const std::string& type) {
+    if (type == "House") {
+        return kHouseColor;
+    }
+    if (type == "Office") {
+        return kOfficeColor;
+    }
+    if (type == "Park") {
+        return kParkColor;
+    }
+    return kOtherColor;
+}
+
+}  // namespace
+
+CellInfo InitialCellInfo() {
+    CellInfo info;
+    info.Name.Text = "Name";
+    info.CostToClear.Text = "Cost To Clear";
+    info.Days.Text = "Days Left: 0";
+    return info;
+}
+
+CellInfo DescribeCell(const world::GameState& state, std::int32_t X, std::int32_t Y,
+                      world::Date today) {
+    CellInfo info;
+    std::int64_t clearCost = kGrassClearCost;
+    info.Name.Text = "Grass";
+    info.Name.Color = kGrassColor;
+
+    const world::cCell* cell = state.cCells.Item(world::CellKey(X, Y));
+    const bool explosion =
+        cell != nullptr && !cell->Data.empty() && cell->Data[0] == world::kExplosionPrefix;
+    const world::cBuilding* object = nullptr;
+    if (cell != nullptr && !explosion) {
+        if (const auto* found = state.Buildings.Find(cell->Data)) {
+            object = found->get();
+        }
+    }
+    if (explosion) {
+        info.Name.Text = "Bare Land";
+        info.Name.Color = kBareLandColor;
+        clearCost = 0;
+    } else if (object != nullptr) {
+        info.Name.Text = object->Name;
+        info.Name.Color = NameColor(object->BuildingType);
+        clearCost = object->CostToClear;
+        if (object->CurPhase != object->MaxPhases) {
+            const std::int64_t total =
+                std::int64_t{object->PhaseDays} * (std::int64_t{object->MaxPhases} - 1);
+            info.Days.Text = "Days Left: " +
+                             std::to_string(total - world::DaysBetween(object->StartDate, today));
+        } else {
+            info.Days.Text = "Monthly Tax Income: Rs. " + GroupThousands(object->TaxPayment);
+        }
+    }
+    // A cell naming no object (only a damaged map has one) reads as grass.
+    info.CostToClear.Text = "Cost To Clear: " + RupeeText(clearCost);
+    info.Days.Visible = !info.Days.Text.empty();
+    return info;
+}
+
+}  // namespace rules

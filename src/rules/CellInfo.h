@@ -1,0 +1,40 @@
+// What the information window says about a tile: three coloured lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "world/Date.h"
+#include "world/GameState.h"
+#include "world/Objects.h"
+
+namespace rules {
+
+struct InfoLine {
+    std::string Text;
+    world::RgbColor Color{255, 255, 255};  // of the coloured copy; the shadow is black
+    bool Visible = true;
+};
+
+struct CellInfo {
+    InfoLine Name;         // lblName
+    InfoLine CostToClear;  // lblCostToClear
+    InfoLine Days;         // lblDays: days left or the monthly tax; hidden when empty
+};
+
+// Name colours by what stands on the tile.
+inline constexpr world::RgbColor kGrassColor{0, 255, 0};
+inline constexpr world::RgbColor kBareLandColor{248, 181, 41};
+inline constexpr world::RgbColor kHouseColor{255, 64, 64};
+inline constexpr world::RgbColor kOfficeColor{66, 129, 204};
+inline constexpr world::RgbColor kParkColor{0, 255, 0};
+inline constexpr world::RgbColor kOtherColor{192, 192, 192};
+
+// The texts before the window is first filled.
+CellInfo InitialCellInfo();
+
+// The lines for the tile at (X, Y) on the given day (the information window's SetCoordinates).
+CellInfo DescribeCell(const world::GameState& state, std::int32_t X, std::int32_t Y,
+                      world::Date today);
+
+}  // namespace rules

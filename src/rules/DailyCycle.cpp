@@ -1,0 +1,140 @@
+// The day handler (frame statistics, monthly tax) and the animation tick (phases, explosions,
+// rising money labels).
+#include <cstdio>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+#include "rules/Rules.h"
+#include "world/Geometry.h"
+
+namespace rules {
+
+namespace {
+
+constexpr int kTaxIntervalDays = 30;
+constexpr std::int16_t kLabelTicks = 20;
+constexpr float kLabelRise = 2.0f;
+constexpr float kExplosionStep = 0.25f;
+
+std::string FrameStatisticsText(int frames, double seconds) {
+    const double average = frames > 0 ? seconds / frames : 0.0;
+    char averageText[64];
+    std::snprintf(averageText, sizeof averageText, "%.6f", average);
+    return "FPS: " + std::to_string(frames) + "\r\nAverage rendering time: \r\n" + averageText +
+           " seconds";
+}
+
+}  // namespace
+
+void Rules::DateChanged(world::Date dDate) {
+    host_.Status("", FrameStatisticsText(host_.FrameCount(), host_.RenderSeconds()));
+    host_.ResetFrameStatistics();
+
+    const world::ViewStateRecord& view = state_.ViewState;
+    const double viewWidth = host_.ViewWidth();
+    const double viewHeight = host_.ViewHeight();
+    // Taxes only touch Transactions and Animations, so walking Buildings here is safe.
+    for (const auto& entry : state_.Buildings) {
+        world::cBuilding* b = entry.Value.get();
+        if (b == nullptr || world::IsNonCatalogue(*b) || b->CurPhase != b->MaxPhases ||
+            world::DaysBetween(b->LastTaxPaid, dDate) != kTaxIntervalDays) {
+            continue;
+        }
+        const double x = b->X;
+        const double y = b->Y;
+        const bool visible = x + world::kTileWidth > view.mX && x < view.mX + viewWidth &&
+                             y + world::kTileHeight > view.mY && y < view.mY + viewHeight;
+        if (b->TaxPayment > 0 && visible) {
+            host_.PlaySound("INCOME");
+        }
+        AddTransaction(b->X, b->Y, b->TaxPayment, !visible);
+        b->LastTaxPaid = dDate;
+    }
+}
+
+void Rules::AnimationTick() {
+    if (state_.Animations.Empty()) {
+        host_.EnableAnimationTimer(false);
+        return;
+    }
+    const world::Date today = host_.CurrentDate();
+    bool changed = false;
+
+    // Advances one entry; returns true when the entry was taken out of Animations.
+    auto step = [&](const world::AnimationEntry& entry) -> bool {
+        const std::string key = world::AnimationKey(entry);
+        if (const auto* label = std::get_if<std::shared_ptr<world::cTransaction>>(&entry)) {
+            if (!*label) {
+                state_.Animations.Remove(key);
+                return true;
+            }
+            world::cTransaction& t = **label;
+            ++t.CurPhase;
+            t.Y -= kLabelRise;
+            changed = true;
+            if (t.CurPhase >= kLabelTicks) {
+                state_.Transactions.Remove(key);
+                state_.Animations.Remove(key);
+                return true;
+            }
+            return false;
+        }
+        const auto& pointer = std::get<std::shared_ptr<world::cBuilding>>(entry);
+        if (!pointer) {
+            state_.Animations.Remove(key);
+            return true;
+        }
+        world::cBuilding& b = *pointer;
+        if (world::IsExplosion(b)) {
+            b.CurPhase += kExplosionStep;
+            changed = true;
+            if (b.CurPhase < b.MaxPhases) {
+                return false;
+            }
+            // Only the explosion's own cell and drawing entry go; a tile taken over in the
+            // meantime keeps its new object.
+            const std::string cellKey = world::CellKey(b.X, b.Y);
+            if (const world::cCell* cell = state_.cCells.Item(cellKey);
+                cell != nullptr && cell->Data == key) {
+                world::RemoveFromCellList(state_.CellList, b.X, b.Y);
+                state_.cCells.Remove(cellKey);
+            }
+            state_.Buildings.Remove(key);
+            state_.Animations.Remove(key);
+            return true;
+        }
+        // A phase is due once its day has come; a day missed while the timer was stopped is
+        // caught up on the next tick instead of leaving the building unfinished for ever.
+        const double days = static_cast<double>(world::DaysBetween(b.StartDate, today));
+        if (static_cast<double>(b.CurPhase) * b.PhaseDays > days) {
+            return false;
+        }
+        b.CurPhase += 1;
+        changed = true;
+        if (b.CurPhase < b.MaxPhases) {
+            return false;
+        }
+        b.LastTaxPaid = today;
+        state_.Animations.Remove(key);
+        return true;
+    };
+
+    // After a removal the pass starts again at the first entry of the shortened list.
+    bool removed = true;
+    while (removed) {
+        removed = false;
+        for (auto it = state_.Animations.begin(); it != state_.Animations.end(); ++it) {
+            const world::AnimationEntry entry = it->Value;  // keeps the object alive
+            if (step(entry)) {
+                removed = true;
+                break;
+            }
+        }
+    }
+    if (changed && !host_.ScrollTimerEnabled()) {
+        host_.Render();
+    }
+}
+
+}  // namespace rules

@@ -1,0 +1,63 @@
+// Laying the road palette's selected piece on the hovered tile.
+#include <memory>
+
+#include "data/RoadObjects.h"
+#include "rules/Rules.h"
+#include "world/Geometry.h"
+
+namespace rules {
+
+namespace {
+constexpr const char* kNoRoadMessage = "There is no road to build:\r\nno road shape is chosen.";
+}  // namespace
+
+void Rules::BuildRoad() {
+    const std::int32_t X = state_.ViewState.CX;
+    const std::int32_t Y = state_.ViewState.CY;
+    if (!TileAccepted(X, Y)) {
+        return;
+    }
+    const std::int32_t clearCost = objects_.RoadClearCost();
+    const std::int32_t cost = objects_.RoadCost();
+    // With no shape in the objects file the palette has nothing pressed; an invisible road
+    // piece would only confuse, so the click is refused.
+    const std::string shape = host_.SelectedRoad();
+    if (shape.empty()) {
+        host_.ShowMessage(kNoRoadMessage);
+        host_.PlaySound("ERROR");
+        return;
+    }
+    if (!CanAfford(cost, "build road")) {
+        return;
+    }
+    const std::string cellKey = world::CellKey(X, Y);
+    const TileState tile = ClearExplosionFor(cellKey);
+    if (tile == TileState::Occupied) {
+        return;
+    }
+
+    auto road = std::make_shared<world::cBuilding>();
+    road->Key = state_.PropCount.NextKey(std::string(1, world::kRoadPrefix));
+    road->Name = "Road";
+    road->BuildingType = world::kRoadType;
+    road->Cost = cost;
+    road->CostToClear = clearCost;
+    road->Textures = {shape};
+    road->StartDate = host_.CurrentDate();
+    road->PhaseDays = 1;
+    road->CurPhase = 1;
+    road->MaxPhases = 1;
+    road->X = static_cast<float>(X);
+    road->Y = static_cast<float>(Y);
+
+    state_.Buildings.Add(road->Key, road);
+    state_.cCells.Add(road->X, road->Y, road->Key);
+    if (tile != TileState::ReplacedExplosion) {
+        world::AddToCellList(state_.CellList, road->X, road->Y);
+    }
+    AddTransaction(road->X, road->Y, -std::int64_t{cost}, false);
+    host_.Render();
+    host_.PlaySound("BUILD");
+}
+
+}  // namespace rules

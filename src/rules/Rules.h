@@ -1,0 +1,58 @@
+// The game rules on one world: money, construction, roads, blasting and the daily cycle.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "rules/GameHost.h"
+#include "world/Date.h"
+#include "world/GameState.h"
+
+namespace data {
+class Catalogue;
+class RoadObjects;
+}  // namespace data
+
+namespace rules {
+
+// The two-line refusal texts shown in the message window.
+std::string NotEnoughMoneyMessage(std::string_view actionText);
+inline constexpr const char* kOccupiedMessage =
+    "Can't construct here... this place\r\nis already occupied";
+
+class Rules {
+public:
+    // All four live as long as the rules; the catalogue and objects file are read at each action.
+    Rules(world::GameState& state, GameHost& host, const data::Catalogue& catalogue,
+          const data::RoadObjects& objects);
+
+    // True when the amount is not above the balance; otherwise shows the not-enough-money
+    // message. Plays no sound and changes nothing else.
+    bool CanAfford(std::int64_t amount, std::string_view actionText);
+    // Adds the amount to the balance and, unless silent, puts a money label on the tile.
+    void AddTransaction(float X, float Y, std::int64_t amount, bool silent);
+
+    void ConstructBuilding();  // places the catalogue's selected entry on the hovered tile
+    void BuildRoad();          // lays the palette's selected road piece on the hovered tile
+    void BlastCell();          // clears the hovered tile and leaves an explosion on it
+
+    // The status bar's DateChanged: frame statistics and the monthly tax pass.
+    void DateChanged(world::Date dDate);
+    // One tmrAnimation tick: construction phases, explosions and money labels.
+    void AnimationTick();
+
+private:
+    // Steps shared by the three tile actions.
+    bool TileAccepted(std::int32_t x, std::int32_t y);
+    enum class TileState { Free, ReplacedExplosion, Occupied };
+    TileState ClearExplosionFor(const std::string& cellKey);
+    void RemoveObject(const std::string& key);
+
+    world::GameState& state_;
+    GameHost& host_;
+    const data::Catalogue& catalogue_;
+    const data::RoadObjects& objects_;
+};
+
+}  // namespace rules

@@ -1,0 +1,301 @@
+// Windows and panels on the offscreen driver: input dispatch, capture, z-order, presenting.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Cursor.h"
+#include "platform/EventLoop.h"
+#include "platform/MessageBox.h"
+#include "platform/Platform.h"
+#include "platform/Window.h"
+
+using namespace platform;
+
+namespace {
+
+// A panel that writes every event it receives to a shared log.
+class LogPanel : public Panel {
+public:
+    LogPanel(Panel& parent, Rect r, std::string name, std::vector<std::string>& log)
+        : Panel(parent, r), name_(std::move(name)), log_(log) {}
+    void OnMouseDown(MouseButton b, int x, int y) override { Add("down", int(b), x, y); }
+    void OnMouseMove(ButtonMask held, int x, int y) override { Add("move", int(held), x, y); }
+    void OnMouseUp(MouseButton b, int x, int y) override { Add("up", int(b), x, y); }
+    void OnClick(MouseButton b) override { Add("click", int(b), 0, 0); }
+    void OnDoubleClick(MouseButton b, int x, int y) override { Add("dbl", int(b), x, y); }
+    void OnMouseEnter() override { log_.push_back(name_ + " enter"); }
+    void OnMouseLeave() override { log_.push_back(name_ + " leave"); }
+    void OnKeyDown(const KeyEvent& e) override {
+        log_.push_back(name_ + " key " + std::to_string(e.key));
+    }
+    void OnKeyPress(char c) override { log_.push_back(name_ + " press " + std::string(1, c)); }
+
+private:
+    void Add(const char* what, int a, int x, int y) {
+        log_.push_back(name_ + " " + what + " " + std::to_string(a) + " " + std::to_string(x) +
+                       "," + std::to_string(y));
+    }
+    std::string name_;
+    std::vector<std::string>& log_;
+};
+
+struct WindowTest : ::testing::Test {
+    VirtualClock clock;
+    EventLoop loop{clock};
+    Window window{loop, WindowOptions{"Test", 200, 100, false, true, Rgb{0, 0, 0}}};
+    std::vector<std::string> log;
+
+    std::vector<std::string> Take() { return std::exchange(log, {}); }
+};
+
+const int L = int(MouseButton::Left);
+const int R = int(MouseButton::Right);
+
+}  // namespace
+
+TEST(Platform, RunsHeadless) {
+    EXPECT_TRUE(IsHeadless());
+}
+
+TEST_F(WindowTest, PressCapturesThePointerUntilRelease) {
+    LogPanel view(window.Root(), {10, 20, 100, 50}, "view", log);
+    LogPanel other(window.Root(), {150, 20, 40, 40}, "other", log);
+    window.DispatchMouseMove(15, 25);
+    window.DispatchMouseDown(MouseButton::Right, 15, 25);
+    window.DispatchMouseMove(160, 30);   // over the other panel
+    window.DispatchMouseMove(-40, 500);  // outside the window
+    window.DispatchMouseUp(MouseButton::Right, -40, 500);
+    window.DispatchMouseMove(160, 30);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"view enter", "view move 0 5,5", "view down 2 5,5",
+                                                "view move 2 150,10", "view move 2 -50,480",
+                                                "view up 2 -50,480", "view leave", "other enter",
+                                                "other move 0 10,10"}));
+    EXPECT_EQ(window.CapturePanel(), nullptr);
+    (void)R;
+}
+
+TEST_F(WindowTest, ClickNeedsReleaseOverThePressedPanel) {
+    LogPanel button(window.Root(), {0, 0, 20, 20}, "b", log);
+    window.DispatchMouseDown(MouseButton::Left, 5, 5);
+    window.DispatchMouseUp(MouseButton::Left, 6, 6);
+    window.DispatchMouseDown(MouseButton::Left, 5, 5);
+    window.DispatchMouseUp(MouseButton::Left, 50, 50);
+    window.DispatchMouseDown(MouseButton::Left, 5, 5, 2);
+    window.DispatchMouseUp(MouseButton::Left, 5, 5);
+    const std::string l = std::to_string(L);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"b enter", "b down 1 5,5", "b up 1 6,6",
+                                                "b click 1 0,0", "b down 1 5,5", "b up 1 50,50",
+                                                "b leave", "b enter", "b down 1 5,5", "b dbl 1 5,5",
+                                                "b up 1 5,5", "b click 1 0,0"}));
+}
+
+TEST_F(WindowTest, SecondButtonStaysWithTheCapturingPanel) {
+    LogPanel a(window.Root(), {0, 0, 20, 20}, "a", log);
+    LogPanel b(window.Root(), {50, 0, 20, 20}, "b", log);
+    window.DispatchMouseDown(MouseButton::Left, 5, 5);
+    window.DispatchMouseDown(MouseButton::Right, 55, 5);
+    window.DispatchMouseUp(MouseButton::Left, 55, 5);
+    window.DispatchMouseMove(56, 5);
+    window.DispatchMouseUp(MouseButton::Right, 56, 5);
+    auto events = Take();
+    EXPECT_EQ(events[2], "a down 2 55,5");
+    EXPECT_EQ(events[4], "a move 2 56,5");  // still captured while the right button is held
+    EXPECT_EQ(events[5], "a up 2 56,5");
+    EXPECT_EQ(events.back(), "b enter");
+}
+
+TEST_F(WindowTest, HitTestingFollowsZOrderVisibilityAndTransparency) {
+    LogPanel back(window.Root(), {0, 0, 50, 50}, "back", log);
+    LogPanel front(window.Root(), {0, 0, 50, 50}, "front", log);
+    LogPanel child(front, {10, 10, 10, 10}, "child", log);
+    EXPECT_EQ(window.Root().HitTest(15, 15), &child);
+    EXPECT_EQ(window.Root().HitTest(5, 5), &front);
+    front.SetMouseTransparent(true);
+    EXPECT_EQ(window.Root().HitTest(5, 5), &back);
+    EXPECT_EQ(window.Root().HitTest(15, 15), &child);
+    front.SetMouseTransparent(false);
+    back.BringToFront();
+    EXPECT_EQ(window.Root().HitTest(15, 15), &back);
+    back.SetVisible(false);
+    EXPECT_EQ(window.Root().HitTest(15, 15), &child);
+    EXPECT_EQ(child.WindowPosition(), (Point{10, 10}));
+    EXPECT_EQ(window.Root().HitTest(250, 5), nullptr);
+}
+
+TEST_F(WindowTest, DestroyingACapturedPanelIsSafe) {
+    auto panel = std::make_unique<LogPanel>(window.Root(), Rect{0, 0, 20, 20}, "p", log);
+    window.DispatchMouseDown(MouseButton::Left, 5, 5);
+    panel.reset();
+    EXPECT_EQ(window.CapturePanel(), nullptr);
+    window.DispatchMouseMove(6, 6);
+    window.DispatchMouseUp(MouseButton::Left, 6, 6);
+    window.DispatchKeyDown(KeyEvent{keys::Escape});
+}
+
+TEST_F(WindowTest, KeysGoThroughThePreviewToTheFocusedPanel) {
+    LogPanel box(window.Root(), {0, 0, 20, 20}, "box", log);
+    LogPanel label(window.Root(), {30, 0, 20, 20}, "label", log);
+    box.SetFocusable(true);
+    std::vector<int> previewed;
+    window.onKeyPreview = [&](const KeyEvent& e) {
+        previewed.push_back(e.key);
+        return e.key == keys::Left;  // the window keeps the arrow keys
+    };
+    window.DispatchKeyDown(KeyEvent{'A'});  // no focus yet: the root gets it
+    window.DispatchMouseDown(MouseButton::Left, 5, 5);
+    window.DispatchMouseUp(MouseButton::Left, 5, 5);
+    EXPECT_TRUE(box.HasFocus());
+    window.DispatchMouseDown(MouseButton::Left, 35, 5);  // not focusable: focus stays
+    window.DispatchMouseUp(MouseButton::Left, 35, 5);
+    Take();
+    window.DispatchKeyDown(KeyEvent{keys::Left});
+    window.DispatchKeyDown(KeyEvent{'Q'});
+    window.DispatchKeyPress('q');
+    EXPECT_EQ(previewed, (std::vector<int>{'A', keys::Left, 'Q'}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"box key 81", "box press q"}));
+}
+
+TEST_F(WindowTest, PresentsOnlyWhenInvalidated) {
+    loop.ProcessPending();  // the window system's own first events (shown, exposed)
+    Panel panel(window.Root(), {10, 10, 20, 20});
+    panel.SetBackground(Rgb{255, 0, 0});
+    panel.Clear();
+    EXPECT_TRUE(window.Present());
+    EXPECT_EQ(window.Frame().GetPixel(15, 15), (Rgb{255, 0, 0}));
+    EXPECT_EQ(window.Frame().GetPixel(5, 5), (Rgb{0, 0, 0}));
+    const auto count = window.PresentCount();
+    EXPECT_FALSE(window.Present());
+    loop.ProcessPending();
+    loop.AdvanceBy(1000);
+    EXPECT_EQ(window.PresentCount(), count);  // idle: nothing presented
+    panel.Canvas().SetPixel(0, 0, Rgb{0, 0, 255});
+    panel.Invalidate();
+    loop.ProcessPending();
+    EXPECT_EQ(window.PresentCount(), count + 1);
+    EXPECT_EQ(window.Frame().GetPixel(10, 10), (Rgb{0, 0, 255}));
+    window.Hide();
+    panel.Invalidate();
+    EXPECT_FALSE(window.Present());
+}
+
+TEST_F(WindowTest, CompositesInZOrderWithKeysAndClipping) {
+    Panel back(window.Root(), {0, 0, 40, 40});
+    back.SetBackground(Rgb{255, 0, 0});
+    back.Clear();
+    Panel front(window.Root(), {20, 20, 40, 40});
+    front.SetBackground(Rgb{0, 0, 255});
+    front.Clear();
+    Panel child(front, {30, 30, 20, 20});  // sticks out of its parent: clipped
+    child.SetBackground(Rgb{255, 255, 255});
+    child.Clear();
+    window.Present();
+    EXPECT_EQ(window.Frame().GetPixel(25, 25), (Rgb{0, 0, 255}));
+    EXPECT_EQ(window.Frame().GetPixel(55, 55), (Rgb{255, 255, 255}));
+    EXPECT_EQ(window.Frame().GetPixel(65, 65), (Rgb{0, 0, 0}));
+    back.BringToFront();
+    window.Present();
+    EXPECT_EQ(window.Frame().GetPixel(25, 25), (Rgb{255, 0, 0}));
+    back.SetTransparentKey(Rgb{255, 0, 0});
+    window.Present();
+    EXPECT_EQ(window.Frame().GetPixel(25, 25), (Rgb{0, 0, 255}));
+    front.SetVisible(false);
+    window.Present();
+    EXPECT_EQ(window.Frame().GetPixel(55, 55), (Rgb{0, 0, 0}));
+}
+
+TEST_F(WindowTest, PanelKeepsItsDrawingWhenResized) {
+    Panel p(window.Root(), {0, 0, 10, 10});
+    p.SetBackground(Rgb{1, 2, 3});
+    p.Canvas().SetPixel(5, 5, Rgb{200, 0, 0});
+    p.Resize(20, 20);
+    EXPECT_EQ(p.Canvas().GetPixel(5, 5), (Rgb{200, 0, 0}));
+    EXPECT_EQ(p.Canvas().GetPixel(15, 15), (Rgb{1, 2, 3}));
+    p.Resize(3, 3);
+    EXPECT_EQ(p.Canvas().Width(), 3);
+}
+
+TEST_F(WindowTest, ToolTipAppearsAfterHovering) {
+    Panel a(window.Root(), {0, 0, 50, 50});
+    a.SetToolTip("Play");
+    Panel b(window.Root(), {100, 0, 50, 50});
+    window.DispatchMouseMove(10, 10);
+    loop.AdvanceBy(300);
+    window.DispatchMouseMove(12, 10);  // moving restarts the delay
+    loop.AdvanceBy(499);
+    EXPECT_EQ(window.ShownToolTip(), "");
+    loop.AdvanceBy(1);
+    EXPECT_EQ(window.ShownToolTip(), "Play");
+    window.DispatchMouseMove(110, 10);
+    EXPECT_EQ(window.ShownToolTip(), "");
+    loop.AdvanceBy(2000);
+    EXPECT_EQ(window.ShownToolTip(), "");
+    window.DispatchMouseMove(10, 10);
+    window.DispatchMouseDown(MouseButton::Left, 10, 10);
+    loop.AdvanceBy(1000);
+    EXPECT_EQ(window.ShownToolTip(), "");  // not while a button is held
+}
+
+TEST_F(WindowTest, HeadlessShowActivatesAndMinimizeDeactivates) {
+    EXPECT_TRUE(window.Active());
+    EXPECT_EQ(ActiveWindow(), &window);
+    int lost = 0, gained = 0;
+    window.onFocusLost = [&] { ++lost; };
+    window.onFocusGained = [&] { ++gained; };
+    window.Minimize();
+    EXPECT_TRUE(window.Minimized());
+    EXPECT_EQ(ActiveWindow(), nullptr);
+    window.DispatchFocus(true);
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(gained, 1);
+    EXPECT_FALSE(window.Minimized());
+    Window second(loop, WindowOptions{"Other", 50, 50});
+    second.Show();
+    EXPECT_EQ(ActiveWindow(), &second);
+    EXPECT_FALSE(window.Active());
+    window.SetTopmost(true);
+    EXPECT_TRUE(window.Topmost());
+}
+
+TEST_F(WindowTest, FullScreenModes) {
+    EXPECT_FALSE(window.SetFullscreenMode(0, 480));
+    EXPECT_FALSE(window.Fullscreen());
+    // The offscreen driver offers every mode.
+    ASSERT_TRUE(window.SetFullscreenMode(640, 480));
+    EXPECT_TRUE(window.Fullscreen());
+    window.LeaveFullscreen();
+    EXPECT_FALSE(window.Fullscreen());
+    EXPECT_EQ(window.ClientWidth(), 200);
+    const Size desk = DesktopSize();
+    EXPECT_GT(desk.w, 0);
+    EXPECT_GT(desk.h, 0);
+}
+
+TEST_F(WindowTest, CursorsFollowThePanelUnderThePointer) {
+    Surface img(8, 8);
+    img.Clear(kIconKey);
+    img.Fill({2, 2, 4, 4}, Rgb{255, 255, 255});
+    Cursor arrow(img, 3, 3);  // the offscreen driver may refuse it; it still works as a value
+    EXPECT_EQ(arrow.HotX(), 3);
+    Panel view(window.Root(), {0, 0, 50, 50});
+    Panel inner(view, {10, 10, 10, 10});
+    view.SetCursor(&arrow);
+    window.DispatchMouseMove(15, 15);
+    EXPECT_EQ(ActiveCursor(), &arrow);  // inherited from the parent
+    window.DispatchMouseMove(150, 15);
+    EXPECT_EQ(ActiveCursor(), nullptr);
+    window.DispatchMouseMove(5, 5);
+    EXPECT_EQ(ActiveCursor(), &arrow);
+    view.SetCursor(nullptr);
+    EXPECT_EQ(ActiveCursor(), nullptr);
+}
+
+TEST(MessageBox, HeadlessRecordsInsteadOfBlocking) {
+    ClearLastMessageBox();
+    EXPECT_FALSE(LastMessageBox());
+    ShowMessageBox("Tolvane", "Something happened");
+    ASSERT_TRUE(LastMessageBox());
+    EXPECT_EQ(LastMessageBox()->title, "Tolvane");
+    EXPECT_EQ(LastMessageBox()->text, "Something happened");
+}

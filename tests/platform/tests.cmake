@@ -1,0 +1,9 @@
+tolvane_add_test(platform_tests
+    platform/SurfaceTest.cpp
+    platform/ColorAdjustTest.cpp
+    platform/TextTest.cpp
+    platform/ResourcesTest.cpp
+    platform/TimerTest.cpp
+    platform/WindowTest.cpp
+    platform/AudioTest.cpp
+)

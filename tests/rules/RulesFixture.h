@@ -1,0 +1,146 @@
+// Shared set-up of the rules tests: a real world, a fake host and catalogue files on disk.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "FakeHost.h"
+#include "data/Catalogue.h"
+#include "data/RoadObjects.h"
+#include "rules/Rules.h"
+#include "world/GameState.h"
+#include "world/Geometry.h"
+#include "world/Invariants.h"
+
+namespace rules_test {
+
+// One catalogue entry, written as section House1 unless told otherwise.
+struct EntrySpec {
+    std::string name = "Cottage";
+    std::int64_t cost = 1500;
+    std::int64_t tax = 750;
+    std::int64_t phaseDays = 5;
+    std::int64_t phases = 3;
+    std::int64_t clearCost = 500;
+};
+
+inline std::filesystem::path FreshDir(const std::string& name) {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::path dir =
+        std::filesystem::path(testing::TempDir()) / "tolvane_rules" /
+        (std::string(info->test_suite_name()) + "." + info->name() + "." + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+inline void WriteFile(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+}
+
+inline std::string CatalogueText(const EntrySpec& e, const std::string& group = "House") {
+    std::string text = "[Buildings]\n" + group + "s=1\n\n[" + group + "1]\n";
+    text += "Name=" + e.name + "\nFullView=BLD_1A\n";
+    text += "BuildCost=" + std::to_string(e.cost) + "\n";
+    text += "TaxPayment=" + std::to_string(e.tax) + "\n";
+    text += "PhaseDays=" + std::to_string(e.phaseDays) + "\n";
+    text += "Phases=" + std::to_string(e.phases) + "\n";
+    text += "ClearCost=" + std::to_string(e.clearCost) + "\nAllowSelection=Yes\n";
+    for (std::int64_t n = 1; n <= e.phases && n <= 50; ++n) {
+        text += "Texture" + std::to_string(n) + "=BLD_" + std::to_string(n) + "A\n";
+    }
+    return text;
+}
+
+class RulesFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = FreshDir("files");
+        UseEntry(EntrySpec{});
+        UseObjects(
+            "[Road]\nTexCount=2\nTexture1=ROAD_1\nTexture2=ROAD_2\nCost=250\n"
+            "ClearCost=50\n\n[Blast]\nCost=75\n");
+    }
+
+    // Replaces the catalogue by one holding only this entry, picked.
+    void UseEntry(const EntrySpec& e, const std::string& group = "House") {
+        WriteFile(dir_ / "buildings.ini", CatalogueText(e, group));
+        catalogue_ = std::make_unique<data::Catalogue>(dir_ / "buildings.ini");
+        catalogue_->LoadBuildingsData();
+        Rebuild();
+    }
+    void UseObjects(const std::string& text) {
+        WriteFile(dir_ / "objects.ini", text);
+        objects_ = std::make_unique<data::RoadObjects>(dir_ / "objects.ini");
+        Rebuild();
+    }
+    void Rebuild() {
+        if (catalogue_ && objects_) {
+            rules_ = std::make_unique<rules::Rules>(state_, host_, *catalogue_, *objects_);
+        }
+    }
+
+    void Hover(std::int32_t x, std::int32_t y) {
+        state_.ViewState.CX = x;
+        state_.ViewState.CY = y;
+    }
+    void Construct(std::int32_t x, std::int32_t y) {
+        Hover(x, y);
+        rules_->ConstructBuilding();
+        ExpectConsistent();
+    }
+    void Road(std::int32_t x, std::int32_t y) {
+        Hover(x, y);
+        rules_->BuildRoad();
+        ExpectConsistent();
+    }
+    void Blast(std::int32_t x, std::int32_t y) {
+        Hover(x, y);
+        rules_->BlastCell();
+        ExpectConsistent();
+    }
+    void Tick(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            rules_->AnimationTick();
+            ExpectConsistent();
+        }
+    }
+    // One game day: the date step with its handler, then a second's worth of animation ticks.
+    void NextDay() {
+        host_.date = host_.date.AddDays(1);
+        rules_->DateChanged(host_.date);
+        ExpectConsistent();
+        Tick(20);
+    }
+
+    void ExpectConsistent() {
+        const auto problems = world::CheckInvariants(state_);
+        for (const std::string& p : problems) {
+            ADD_FAILURE() << p;
+        }
+    }
+
+    std::shared_ptr<world::cBuilding> BuildingAt(std::int32_t x, std::int32_t y) {
+        const world::cCell* cell = state_.cCells.Item(world::CellKeyOf(x, y));
+        if (cell == nullptr) {
+            return nullptr;
+        }
+        const auto* b = state_.Buildings.Find(cell->Data);
+        return b ? *b : nullptr;
+    }
+    std::size_t CellListSize() const { return state_.CellList ? state_.CellList->size() : 0; }
+
+    std::filesystem::path dir_;
+    world::GameState state_;
+    FakeHost host_;
+    std::unique_ptr<data::Catalogue> catalogue_;
+    std::unique_ptr<data::RoadObjects> objects_;
+    std::unique_ptr<rules::Rules> rules_;
+};
+
+}  // namespace rules_test

@@ -1,0 +1,12 @@
+// Writes an Image as a PNG file (RGB or RGBA, as the image holds).
+#pragma once
+
+#include <string>
+
+#include "Canvas.h"
+
+namespace art {
+
+bool SavePng(const Image& img, const std::string& path);
+
+}  // namespace art

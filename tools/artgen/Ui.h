@@ -1,0 +1,25 @@
+// Pictures for the interface: cursors with their hot spots, toolbar icons and the logo.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Buildings.h"
+
+namespace art {
+
+struct CursorSet {
+    std::vector<NamedImage> images;             // 32 x 32 RGBA, named CURSOR, CURSOR_BUILD, ...
+    std::vector<std::pair<int, int>> hotspots;  // one per image, same order
+};
+
+CursorSet MakeCursors();
+bool WriteHotspots(const CursorSet& set, const std::string& path);
+
+// TLB_<KEY> for the eleven toolbar keys, 16 x 16 RGBA.
+std::vector<NamedImage> MakeToolbarIcons();
+
+// The launcher's 222 x 167 title picture.
+Image MakeLogo();
+
+}  // namespace art
