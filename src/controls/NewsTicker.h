@@ -1,0 +1,42 @@
+// NewsTicker: one line of shadowed text scrolling from right to left, over and over.
+#pragma once
+
+#include <string>
+
+#include "platform/EventLoop.h"
+#include "platform/Panel.h"
+#include "platform/Timer.h"
+
+namespace controls {
+
+class NewsTicker : public platform::Panel {
+public:
+    static constexpr std::uint32_t kStepMs = 100;
+    static constexpr int kStepPixels = 2;
+
+    NewsTicker(platform::Panel& parent, platform::EventLoop& loop, platform::Rect bounds);
+
+    const std::string& Caption() const { return caption_; }
+    // Sets the text and restarts the pass from the right edge.
+    void SetCaption(std::string text);
+    // Whether the text scrolls; setting it restarts the pass either way.
+    bool Enabled() const { return timer_.Enabled(); }
+    void SetEnabled(bool enabled);
+
+    // The left edge of the text (its shadow shares it, one pixel lower) and its width.
+    int TextLeft() const { return left_; }
+    int TextWidth() const;
+
+    void OnResize() override;
+
+private:
+    void Restart();
+    void Tick();
+    void Redraw();
+
+    std::string caption_;
+    int left_ = 0;
+    platform::Timer timer_;
+};
+
+}  // namespace controls

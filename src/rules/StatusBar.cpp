@@ -1,0 +1,101 @@
+// StatusBar: the day step, the shown texts and the drawn grooves.
+#include "rules/StatusBar.h"
+
+#include "controls/ShadowText.h"
+#include "platform/widgets/ClassicLook.h"
+#include "rules/Money.h"
+
+namespace rules {
+
+using platform::Rgb;
+
+namespace {
+
+constexpr Rgb kBack{132, 132, 132};
+constexpr Rgb kLight{168, 168, 168};
+constexpr Rgb kDark{100, 100, 100};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kRed{255, 0, 0};
+
+// The coloured copies sit one pixel above their black shadows (at 3).
+constexpr int kTextTop = 2;
+constexpr int kDateLeft = 10;
+constexpr int kTextLeft = 150;
+constexpr int kBalanceRightGap = 14;
+// The grooves: light, then dark one pixel to the right (after the date) or left (before
+// the balance).
+constexpr int kDateGroove = 133;
+constexpr int kBalanceGroove = 100;  // from the right edge
+
+}  // namespace
+
+StatusBar::StatusBar(platform::Panel& parent, platform::EventLoop& loop, int width)
+    : platform::Panel(parent), tmrDate_(loop, kDayMs, [this] { DayStep(); }) {
+    SetBackground(kBack);
+    date_ = world::Date(2004, 12, 31);
+    dateText_ = date_.ToLongText();
+    balanceText_ = RupeeText(balance_);
+    SetBounds({0, 0, width, kHeight});
+    Redraw();
+}
+
+void StatusBar::SetCurrentDate(world::Date date) {
+    date_ = date;
+    dateText_ = date_.ToLongText();
+    Redraw();
+}
+
+void StatusBar::SetBalance(std::int32_t amount) {
+    balance_ = amount;
+    balanceText_ = RupeeText(amount);
+    Redraw();
+}
+
+void StatusBar::SetText(std::string text) {
+    text_ = std::move(text);
+    Redraw();
+}
+
+void StatusBar::SetEnabled(bool enabled) {
+    tmrDate_.SetEnabled(enabled);
+}
+
+Rgb StatusBar::BalanceColor() const {
+    return balance_ >= 0 ? kWhite : kRed;
+}
+
+void StatusBar::DayStep() {
+    SetCurrentDate(date_.AddDays(1));
+    if (DateChanged)
+        DateChanged(date_);
+}
+
+void StatusBar::OnResize() {
+    if (Height() != kHeight) {
+        Resize(Width(), kHeight);
+        return;
+    }
+    const platform::Font font = platform::widgets::BoldDialogFont();
+    balanceLeft_ = Width() - (font.TextWidth(balanceText_) + kBalanceRightGap);
+    Redraw();
+}
+
+void StatusBar::Redraw() {
+    platform::Surface& s = Canvas();
+    const int w = Width(), h = Height();
+    s.Clear(kBack);
+    s.Line(w - 1, 0, w - 1, h, kLight);
+    s.Line(kDateGroove, 0, kDateGroove, h, kLight);
+    s.Line(kDateGroove + 1, 0, kDateGroove + 1, h, kDark);
+    s.Line(w - kBalanceGroove, 0, w - kBalanceGroove, h, kLight);
+    s.Line(w - kBalanceGroove - 1, 0, w - kBalanceGroove - 1, h, kDark);
+    s.Line(0, 0, w, 0, kLight);
+    s.Line(0, h - 1, w, h - 1, kDark);
+    const platform::Font font = platform::widgets::BoldDialogFont();
+    controls::DrawShadowText(s, font, kDateLeft, kTextTop, dateText_, kWhite);
+    controls::DrawShadowText(s, font, kTextLeft, kTextTop, text_, kWhite);
+    controls::DrawShadowText(s, font, balanceLeft_, kTextTop, balanceText_, BalanceColor());
+    Invalidate();
+}
+
+}  // namespace rules
