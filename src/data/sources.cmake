@@ -5,4 +5,6 @@ set(TOLVANE_DATA_SOURCES
     data/Ini.cpp
     data/RoadObjects.cpp
     data/Settings.cpp
+    data/WndBuildings.cpp
+    data/WndRoads.cpp
 )
