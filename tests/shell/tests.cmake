@@ -6,6 +6,7 @@ tolvane_add_test(shell_tests
     shell/MainWindowTest.cpp
     shell/ScenarioScriptTest.cpp
     shell/ScreenModeTest.cpp
+    shell/StateReportTest.cpp
 )
 target_link_libraries(shell_tests PRIVATE tolvane_shell)
 add_dependencies(shell_tests tolvane_game_folder)
