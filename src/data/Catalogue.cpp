@@ -2,15 +2,11 @@
 #include "data/Catalogue.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
-#include <optional>
-#include <string_view>
-#include <unordered_map>
 #include <utility>
 
 #include "data/Ini.h"
-#include "data/TextCase.h"
+#include "world/Money.h"
 
 namespace data {
 
@@ -18,131 +14,8 @@ namespace {
 
 constexpr std::int32_t kInt16Max = std::numeric_limits<std::int16_t>::max();
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), AsciiLower);
-    return out;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-// Every value of a profile file, read in one pass with the rules of FindIniValue: one operation
-// (filling the list, a pick, the textures) then costs one read of the file however many values
-// it needs, which keeps huge counts and huge files from stalling the game.
-class IniSnapshot {
-public:
-    explicit IniSnapshot(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            return;
-        }
-        std::string line;
-        bool first = true;
-        std::unordered_map<std::string, std::string>* section = nullptr;
-        while (NextLine(*in.rdbuf(), line)) {
-            std::string_view text = line;
-            if (first && text.starts_with("\xEF\xBB\xBF")) {
-                text.remove_prefix(3);
-            }
-            first = false;
-            text = Trim(text);
-            if (text.starts_with('[')) {
-                const auto close = text.find(']');
-                const std::string_view name =
-                    close == std::string_view::npos ? text.substr(1) : text.substr(1, close - 1);
-                section = &sections_[Lower(Trim(name))];
-                continue;
-            }
-            const auto eq = text.find('=');
-            if (section == nullptr || eq == std::string_view::npos) {
-                continue;
-            }
-            // The first line with a key wins, also across repeated sections.
-            section->try_emplace(Lower(Trim(text.substr(0, eq))), Trim(text.substr(eq + 1)));
-        }
-    }
-
-    std::optional<std::string_view> Find(std::string_view section, std::string_view key) const {
-        const auto s = sections_.find(Lower(Trim(section)));
-        if (s == sections_.end()) {
-            return std::nullopt;
-        }
-        const auto k = s->second.find(Lower(Trim(key)));
-        if (k == s->second.end()) {
-            return std::nullopt;
-        }
-        return std::string_view(k->second);
-    }
-
-    // Text mode of ReadINI.
-    std::string Text(std::string_view section, std::string_view key,
-                     std::string_view defaultText) const {
-        std::string value(Find(section, key).value_or(defaultText));
-        if (value.size() > kIniTextLimit) {
-            value.resize(kIniTextLimit);
-        }
-        return value;
-    }
-
-    // Number mode of ReadINI.
-    std::int32_t Number(std::string_view section, std::string_view key) const {
-        const auto value = Find(section, key);
-        return value ? ParseProfileInt(*value) : 0;
-    }
-
-private:
-    static constexpr std::size_t kLineLimit = std::size_t{1} << 20;
-
-    // A line ends at LF, CR or CRLF; only its first MiB is kept.
-    static bool NextLine(std::streambuf& buf, std::string& line) {
-        line.clear();
-        bool any = false;
-        for (;;) {
-            const int c = buf.sbumpc();
-            if (c == std::char_traits<char>::eof()) {
-                return any;
-            }
-            any = true;
-            if (c == '\n') {
-                return true;
-            }
-            if (c == '\r') {
-                if (buf.sgetc() == '\n') {
-                    buf.sbumpc();
-                }
-                return true;
-            }
-            if (line.size() < kLineLimit) {
-                line.push_back(static_cast<char>(c));
-            }
-        }
-    }
-
-    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> sections_;
-};
-
 std::int16_t Clamp16(std::int32_t v) {
     return static_cast<std::int16_t>(std::clamp<std::int32_t>(v, -kInt16Max - 1, kInt16Max));
-}
-
-std::string Grouped(std::int32_t amount) {
-    const std::string digits = std::to_string(amount < 0 ? -std::int64_t{amount} : amount);
-    std::string out = amount < 0 ? "-" : "";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            out += ',';
-        }
-        out += digits[i];
-    }
-    return out;
 }
 
 }  // namespace
@@ -237,11 +110,11 @@ std::string Catalogue::PlacementProblem() const {
 }
 
 std::string Catalogue::CostLine() const {
-    return picked_ ? "Rs. " + Grouped(cost_) : "";
+    return picked_ ? world::RupeeText(cost_) : "";
 }
 
 std::string Catalogue::TaxLine() const {
-    return picked_ ? "Rs. " + Grouped(taxPayments_) + "/month" : "";
+    return picked_ ? world::RupeeText(taxPayments_) + "/month" : "";
 }
 
 std::string Catalogue::DaysLine() const {

@@ -57,11 +57,11 @@ bool NextLine(std::istream& in, std::string& line) {
 
 }  // namespace
 
-std::optional<std::string> FindIniValue(std::istream& in, std::string_view section,
-                                        std::string_view key) {
-    const std::string_view wantSection = Trim(section);
-    const std::string_view wantKey = Trim(key);
+void ForEachIniValue(std::istream& in,
+                     const std::function<bool(std::string_view section, std::string_view key,
+                                              std::string_view value)>& visit) {
     std::string line;
+    std::string section;
     bool first = true;
     bool inSection = false;
     while (NextLine(in, line)) {
@@ -75,21 +75,33 @@ std::optional<std::string> FindIniValue(std::istream& in, std::string_view secti
             const auto close = text.find(']');
             const std::string_view name =
                 close == std::string_view::npos ? text.substr(1) : text.substr(1, close - 1);
-            inSection = EqualsIgnoreCase(Trim(name), wantSection);
-            continue;
-        }
-        if (!inSection) {
+            section = Trim(name);
+            inSection = true;
             continue;
         }
         const auto eq = text.find('=');
-        if (eq == std::string_view::npos) {
+        if (!inSection || eq == std::string_view::npos) {
             continue;
         }
-        if (EqualsIgnoreCase(Trim(text.substr(0, eq)), wantKey)) {
-            return std::string(Trim(text.substr(eq + 1)));
+        if (!visit(section, Trim(text.substr(0, eq)), Trim(text.substr(eq + 1)))) {
+            return;
         }
     }
-    return std::nullopt;
+}
+
+std::optional<std::string> FindIniValue(std::istream& in, std::string_view section,
+                                        std::string_view key) {
+    const std::string_view wantSection = Trim(section);
+    const std::string_view wantKey = Trim(key);
+    std::optional<std::string> found;
+    ForEachIniValue(in, [&](std::string_view s, std::string_view k, std::string_view v) {
+        if (EqualsIgnoreCase(s, wantSection) && EqualsIgnoreCase(k, wantKey)) {
+            found = std::string(v);
+            return false;
+        }
+        return true;
+    });
+    return found;
 }
 
 std::optional<std::string> FindIniValue(const std::filesystem::path& file, std::string_view section,
@@ -107,6 +119,50 @@ std::optional<std::string> FindIniValue(const std::filesystem::path& file, std::
     } catch (const std::exception&) {
         return std::nullopt;  // a read error counts as a missing file
     }
+}
+
+IniSnapshot::IniSnapshot(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        return;
+    }
+    std::ifstream in(file, std::ios::binary);
+    try {
+        ForEachIniValue(in, [&](std::string_view s, std::string_view k, std::string_view v) {
+            // The first line with a key wins, also across repeated sections.
+            sections_[AsciiLowerCopy(s)].try_emplace(AsciiLowerCopy(k), v);
+            return true;
+        });
+    } catch (const std::exception&) {
+        sections_.clear();  // a read error counts as a missing file
+    }
+}
+
+std::optional<std::string_view> IniSnapshot::Find(std::string_view section,
+                                                  std::string_view key) const {
+    const auto s = sections_.find(AsciiLowerCopy(Trim(section)));
+    if (s == sections_.end()) {
+        return std::nullopt;
+    }
+    const auto k = s->second.find(AsciiLowerCopy(Trim(key)));
+    if (k == s->second.end()) {
+        return std::nullopt;
+    }
+    return std::string_view(k->second);
+}
+
+std::string IniSnapshot::Text(std::string_view section, std::string_view key,
+                              std::string_view defaultText) const {
+    std::string value(Find(section, key).value_or(defaultText));
+    if (value.size() > kIniTextLimit) {
+        value.resize(kIniTextLimit);
+    }
+    return value;
+}
+
+std::int32_t IniSnapshot::Number(std::string_view section, std::string_view key) const {
+    const auto value = Find(section, key);
+    return value ? ParseProfileInt(*value) : 0;
 }
 
 std::int32_t ParseProfileInt(std::string_view text) {

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace data {
 
@@ -24,6 +26,30 @@ std::optional<std::string> FindIniValue(std::istream& in, std::string_view secti
 // The same for a file; a missing or unreadable file gives nothing. Reads the file afresh.
 std::optional<std::string> FindIniValue(const std::filesystem::path& file, std::string_view section,
                                         std::string_view key);
+
+// Calls visit(section, key, value) for every "key=value" line inside a section, in file order,
+// with the line rules of FindIniValue and blanks around each part removed; stops when visit
+// returns false.
+void ForEachIniValue(std::istream& in,
+                     const std::function<bool(std::string_view section, std::string_view key,
+                                              std::string_view value)>& visit);
+
+// Every value of a profile file, read in one pass: an operation that needs many values costs
+// one read of the file however many it asks for. Answers as FindIniValue and ReadINI would.
+class IniSnapshot {
+public:
+    explicit IniSnapshot(const std::filesystem::path& file);
+
+    std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
+    // Text mode of ReadINI (the default is returned as given, cut to the text limit).
+    std::string Text(std::string_view section, std::string_view key,
+                     std::string_view defaultText) const;
+    // Number mode of ReadINI.
+    std::int32_t Number(std::string_view section, std::string_view key) const;
+
+private:
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> sections_;
+};
 
 // A profile number: an optional minus sign and the decimal digits up to the first other
 // character ("12abc" is 12, "abc" is 0, "-40" is -40). A number too large for 32 bits keeps its

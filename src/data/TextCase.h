@@ -1,6 +1,7 @@
 // ASCII letter-case helpers for names compared without regard to case.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace data {
@@ -19,6 +20,14 @@ inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
         }
     }
     return true;
+}
+
+inline std::string AsciiLowerCopy(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        c = AsciiLower(c);
+    }
+    return out;
 }
 
 }  // namespace data

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/EventLoopImpl.h"
+#include "platform/Platform.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
 
@@ -15,6 +16,19 @@ EventLoop* gCurrent = nullptr;
 bool EventsReady() {
     return SDL_WasInit(SDL_INIT_EVENTS) != 0;
 }
+
+// Sleeps up to ms, waking early for an input event where the video driver can wait for one.
+// Without a display (or before SDL is started) no input can arrive: a plain sleep in slices
+// short enough for tasks posted from other threads.
+void SleepUntilEvent(std::int64_t ms) {
+    if (ms <= 0)
+        return;
+    if (EventsReady() && !IsHeadless())
+        SDL_WaitEventTimeout(nullptr, int(ms));
+    else
+        SDL_Delay(Uint32(std::min<std::int64_t>(ms, 10)));
+}
+
 }  // namespace
 
 void TranslateSdlEvent(EventLoop& loop, const SDL_Event& e);  // WindowEvents.cpp
@@ -145,10 +159,7 @@ void EventLoop::WaitMs(std::uint32_t ms) {
             wait = std::min(wait, next);
         if (wait <= 0)
             continue;
-        if (EventsReady())
-            SDL_WaitEventTimeout(nullptr, int(wait));
-        else
-            SDL_Delay(Uint32(wait));
+        SleepUntilEvent(wait);
     }
 }
 
@@ -169,10 +180,8 @@ void EventLoop::RunUntil(const std::function<bool()>& done) {
             if (next < 0)
                 break;  // nothing can ever happen again
             AdvanceBy(std::uint64_t(next));
-        } else if (EventsReady()) {
-            SDL_WaitEventTimeout(nullptr, next < 0 ? 100 : int(std::min<std::int64_t>(next, 100)));
         } else {
-            SDL_Delay(Uint32(next < 0 ? 10 : std::min<std::int64_t>(next, 10)));
+            SleepUntilEvent(next < 0 ? 100 : std::min<std::int64_t>(next, 100));
         }
     }
 }

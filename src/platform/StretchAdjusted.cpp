@@ -75,6 +75,22 @@ void Surface::StretchAdjusted(const Surface& src, Rect srcRect, Rect dstRect,
     auto px = [](SDL_Surface* sf, int x, int y) -> Uint32& {
         return reinterpret_cast<Uint32*>(static_cast<Uint8*>(sf->pixels) + y * sf->pitch)[x];
     };
+    if (srcRect.w == dstRect.w && srcRect.h == dstRect.h) {
+        // Same size: no filtering, only the colour table.
+        for (int y = 0; y < dstRect.h; ++y) {
+            const int ty = dstRect.y + y, sy = srcRect.y + y;
+            if (ty < 0 || ty >= d->h || sy < 0 || sy >= s->h)
+                continue;
+            for (int x = 0; x < dstRect.w; ++x) {
+                const int tx = dstRect.x + x, sx = srcRect.x + x;
+                if (tx < 0 || tx >= d->w || sx < 0 || sx >= s->w)
+                    continue;
+                const Uint32 p = px(s, sx, sy) & 0xFFFFFFu;
+                px(d, tx, ty) = p == green ? green : PackRgb(Apply(lut, UnpackRgb(p)));
+            }
+        }
+        dstRect.h = 0;  // done
+    }
     for (int y = 0; y < dstRect.h; ++y) {
         const int ty = dstRect.y + y;
         if (ty < 0 || ty >= d->h)

@@ -304,11 +304,12 @@ void Window::DispatchMouseUp(MouseButton b, int x, int y) {
     const Point local = target->ToLocal(pointer_);
     target->OnMouseUp(b, local.x, local.y);
     if (held_ == 0) {
-        Panel* pressed = pressed_;
+        // The handler may have destroyed or hidden the panel; ForgetPanel then cleared pressed_.
+        const bool click = pressed_ == target && target->Shown() && local.x >= 0 && local.y >= 0 &&
+                           local.x < target->Width() && local.y < target->Height();
         pressed_ = nullptr;
-        // A click needs the release over the pressed panel (its rectangle, as seen now).
-        if (pressed == target && IsWithin(target, &root_) && target->Shown() && local.x >= 0 &&
-            local.y >= 0 && local.x < target->Width() && local.y < target->Height())
+        // A click needs the release over the pressed panel.
+        if (click)
             target->OnClick(b);
         UpdateHover(pointer_.x, pointer_.y);
     }
@@ -317,13 +318,13 @@ void Window::DispatchMouseUp(MouseButton b, int x, int y) {
 void Window::DispatchKeyDown(const KeyEvent& e) {
     if (onKeyPreview && onKeyPreview(e))
         return;
-    (focus_ ? focus_ : &root_)->OnKeyDown(e);
+    (focus_ && focus_->Shown() ? focus_ : &root_)->OnKeyDown(e);
 }
 
 void Window::DispatchKeyPress(char c) {
     if (onKeyPressPreview && onKeyPressPreview(c))
         return;
-    (focus_ ? focus_ : &root_)->OnKeyPress(c);
+    (focus_ && focus_->Shown() ? focus_ : &root_)->OnKeyPress(c);
 }
 
 void Window::DispatchFocus(bool gained) {

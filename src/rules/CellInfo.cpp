@@ -1,7 +1,7 @@
 // The information window's three lines for a tile.
 #include "rules/CellInfo.h"
 
-#include "rules/Money.h"
+#include "world/Money.h"
 #include "world/Geometry.h"
 
 namespace rules {
@@ -63,11 +63,11 @@ CellInfo DescribeCell(const world::GameState& state, std::int32_t X, std::int32_
             info.Days.Text = "Days Left: " +
                              std::to_string(total - world::DaysBetween(object->StartDate, today));
         } else {
-            info.Days.Text = "Monthly Tax Income: Rs. " + GroupThousands(object->TaxPayment);
+            info.Days.Text = "Monthly Tax Income: Rs. " + world::GroupThousands(object->TaxPayment);
         }
     }
     // A cell naming no object (only a damaged map has one) reads as grass.
-    info.CostToClear.Text = "Cost To Clear: " + RupeeText(clearCost);
+    info.CostToClear.Text = "Cost To Clear: " + world::RupeeText(clearCost);
     info.Days.Visible = !info.Days.Text.empty();
     return info;
 }

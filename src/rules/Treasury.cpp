@@ -1,7 +1,7 @@
 // Money checks and bookings with rising money labels.
 #include <memory>
 
-#include "rules/Money.h"
+#include "world/Money.h"
 #include "rules/Rules.h"
 
 namespace rules {
@@ -28,13 +28,13 @@ void Rules::AddTransaction(float X, float Y, std::int64_t amount, bool silent) {
         label->X = X;
         label->Y = Y;
         label->CurPhase = 0;
-        label->Amount = LabelText(amount);
+        label->Amount = world::LabelText(amount);
         label->Color = amount < 0 ? world::kCostColor : world::kIncomeColor;
         state_.Transactions.Add(label->Key, label);
         state_.Animations.Add(label->Key, world::AnimationEntry{label});
         host_.EnableAnimationTimer(true);
     }
-    host_.SetBalance(SaturatingAdd(host_.Balance(), amount));
+    host_.SetBalance(world::SaturatingAdd(host_.Balance(), amount));
 }
 
 }  // namespace rules

@@ -5,7 +5,6 @@ set(TOLVANE_RULES_SOURCES
     rules/DailyCycle.cpp
     rules/Demolition.cpp
     rules/Explosion.cpp
-    rules/Money.cpp
     rules/Roads.cpp
     rules/TileActions.cpp
     rules/Treasury.cpp

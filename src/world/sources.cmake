@@ -6,6 +6,7 @@ set(TOLVANE_WORLD_SOURCES
     world/Date.cpp
     world/Geometry.cpp
     world/Invariants.cpp
+    world/Money.cpp
     world/PickTile.cpp
     world/PropCount.cpp
     world/StateCopy.cpp

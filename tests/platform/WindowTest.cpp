@@ -132,6 +132,20 @@ TEST_F(WindowTest, DestroyingACapturedPanelIsSafe) {
     window.DispatchMouseMove(6, 6);
     window.DispatchMouseUp(MouseButton::Left, 6, 6);
     window.DispatchKeyDown(KeyEvent{keys::Escape});
+
+    // A handler that destroys its own panel (a close button hiding its window, say).
+    auto button = std::make_unique<Panel>(window.Root(), Rect{0, 0, 20, 20});
+    button->onMouseUp = [&](MouseButton, int, int) { button.reset(); };
+    window.DispatchMouseDown(MouseButton::Left, 5, 5);
+    window.DispatchMouseUp(MouseButton::Left, 5, 5);
+    EXPECT_EQ(button, nullptr);
+    int clicks = 0;
+    Panel hider(window.Root(), Rect{0, 0, 20, 20});
+    hider.onMouseUp = [&](MouseButton, int, int) { hider.SetVisible(false); };
+    hider.onClick = [&](MouseButton) { ++clicks; };
+    window.DispatchMouseDown(MouseButton::Left, 5, 5);
+    window.DispatchMouseUp(MouseButton::Left, 5, 5);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(WindowTest, KeysGoThroughThePreviewToTheFocusedPanel) {

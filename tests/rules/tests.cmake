@@ -1,7 +1,6 @@
 # Game rules and the catalogue files: money, construction, roads, blasting, the daily cycle,
 # cell information, and reading (also broken) catalogue and objects files.
 tolvane_add_test(rules_tests
-    rules/MoneyTest.cpp
     rules/TreasuryTest.cpp
     rules/ConstructionTest.cpp
     rules/RoadTest.cpp

@@ -5,5 +5,6 @@ tolvane_add_test(world_tests
     world/DateTest.cpp
     world/GeometryTest.cpp
     world/InvariantsTest.cpp
+    world/MoneyTest.cpp
     world/PickTileTest.cpp
 )

@@ -1,10 +1,10 @@
 // Money texts and saturating arithmetic on rupee amounts.
-#include "rules/Money.h"
+#include "world/Money.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace rules {
+namespace world {
 
 std::string GroupThousands(std::int64_t amount) {
     // Work on the unsigned magnitude so the most negative value has no overflow.
@@ -47,4 +47,4 @@ std::int32_t SaturatingAdd(std::int32_t a, std::int64_t b) {
     return static_cast<std::int32_t>(std::clamp(sum, lo, hi));
 }
 
-}  // namespace rules
+}  // namespace world

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace rules {
+namespace world {
 
 // The whole number grouped by thousands with commas and a leading minus: -1500 -> "-1,500".
 std::string GroupThousands(std::int64_t amount);
@@ -18,4 +18,4 @@ std::string LabelText(std::int64_t amount);
 // Adds two amounts and clamps the sum to the 32-bit range money is held in.
 std::int32_t SaturatingAdd(std::int32_t a, std::int64_t b);
 
-}  // namespace rules
+}  // namespace world

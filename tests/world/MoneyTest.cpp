@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <limits>
 
-#include "rules/Money.h"
+#include "world/Money.h"
 
 namespace {
 
-using rules::GroupThousands;
-using rules::LabelText;
-using rules::RupeeText;
-using rules::SaturatingAdd;
+using world::GroupThousands;
+using world::LabelText;
+using world::RupeeText;
+using world::SaturatingAdd;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();

@@ -1,0 +1,1 @@
+list(APPEND TOLVANE_BENCH_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/platform_surface.cpp)
