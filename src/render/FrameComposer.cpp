@@ -1,27 +1,38 @@
 // Composing one frame of the map view in painter's order.
 #include "render/FrameComposer.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "render/Rounding.h"
-#include "world/CellList.h"
-#include "world/Geometry.h"
 
 namespace render {
 
 namespace {
 
-constexpr int kTileW = world::kTileWidth;  // 64
-constexpr int kGroundH = 31;               // height of a ground sprite; sprites stand on row 30
-constexpr int kSelectFrontRow = 15;        // first row of SELECT's front half
-constexpr int kSelectFrontRows = 16;
-
-int ToPixel(double v) {
-    return static_cast<int>(RoundHalfEven(v));
-}
-
 platform::Rgb ToRgb(const world::RgbColor& c) {
     return platform::Rgb{c.R, c.G, c.B};
+}
+
+// Everything the tile highlight may change: SELECT's cell and the hovered object's sprite.
+platform::Rect HoverArea(const MapView& view, const HoverDraw& hover,
+                         const std::vector<SceneItem>& items) {
+    const int selW = hover.select ? hover.select->Picture.Width() : 0;
+    const int selH = hover.select ? hover.select->Picture.Height() : 0;
+    int x0 = hover.CX - view.mX, y0 = hover.CY - view.mY;
+    int x1 = x0 + selW, y1 = y0 + selH;
+    for (const SceneItem& item : items) {
+        if (item.building->X == static_cast<float>(hover.CX) &&
+            item.building->Y == static_cast<float>(hover.CY)) {
+            const int x = item.ViewX(view.mX);
+            const int y = item.ViewY(view.mY);
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x + item.Width());
+            y1 = std::max(y1, y + item.Height());
+        }
+    }
+    return platform::Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace
@@ -39,117 +50,73 @@ float AverageRenderSeconds(const FrameStats& stats) {
 
 FrameComposer::FrameComposer(const Textures& textures, const platform::Surface& terrain,
                              pcMemDC& backBuffer, const platform::Font& labelFont,
-                             const platform::Font& measureFont, SecondsClock clock)
+                             const platform::Font& measureFont, SecondsClock clock, bool useLayer)
     : textures_(textures),
       terrain_(terrain),
       backBuffer_(backBuffer),
       labelFont_(labelFont),
       measureFont_(measureFont),
-      clock_(std::move(clock)) {}
+      clock_(std::move(clock)),
+      useLayer_(useLayer) {}
 
-void FrameComposer::DrawSprite(const platform::Surface& picture, int w, int h, int x, int y) {
-    backBuffer_.hDC().CopyTransparent(picture, platform::Rect{0, 0, w, h}, x, y,
-                                      platform::kPureGreen);
-}
-
-void FrameComposer::DrawSelect(int x, int y) {
-    DrawSprite(select_->Picture, select_->Picture.Width(), select_->Picture.Height(), x, y);
+bool FrameComposer::ObjectsFromLayer(const world::GameState& state, const MapView& view) {
+    if (!useLayer_) {
+        return false;
+    }
+    ObjectLayer::Fit fit = layer_.Check(view, items_);
+    if (fit == ObjectLayer::Fit::Stale) {
+        layer_.Rebuild(state, textures_, terrain_);
+        ++layerRebuilds_;
+        fit = layer_.Check(view, items_);
+    }
+    framesFromLayer_ += fit == ObjectLayer::Fit::Usable;
+    return fit == ObjectLayer::Fit::Usable;
 }
 
 void FrameComposer::Render(world::GameState& state, int viewWidth, int viewHeight) {
     stats_.RenderStart = clock_();
-    select_ = textures_.GetTexture("SELECT");
-    world::ViewStateRecord& view = state.ViewState;
+    world::ViewStateRecord& v = state.ViewState;
+    const MapView view{v.mX, v.mY, viewWidth, viewHeight};
+    const HoverDraw hover{v.ToolActive != world::kFalse, v.CX, v.CY,
+                          textures_.GetTexture("SELECT")};
+    const HighlightFn highlight = [this](const Texture& t) -> const platform::Surface& {
+        return HighlightSprite(t);
+    };
     platform::Surface& dc = backBuffer_.hDC();
-    const int mX = view.mX;
-    const int mY = view.mY;
 
-    dc.Fill(platform::Rect{0, 0, viewWidth, viewHeight}, platform::Rgb{0, 0, 0});
-    dc.Copy(terrain_, platform::Rect{mX, mY, viewWidth, viewHeight}, 0, 0);
-
-    const bool toolActive = view.ToolActive != world::kFalse;
-    if (toolActive) {
-        if (select_ != nullptr) {
-            DrawSelect(view.CX - mX, view.CY - mY);
+    CollectSceneItems(state, textures_, view, items_);
+    if (ObjectsFromLayer(state, view)) {
+        // The layer holds the frame as it is without the tile highlight; only the area that
+        // the highlight touches is composed again.
+        dc.Copy(layer_.Picture(), platform::Rect{view.mX, view.mY, view.width, view.height}, 0, 0);
+        if (hover.toolActive) {
+            DrawScene(dc, terrain_, view, HoverArea(view, hover, items_), items_, hover, highlight);
         }
-        view.SelectionDrawn = world::kTrue;
+    } else {
+        DrawScene(dc, terrain_, view, view.Rect(), items_, hover, highlight);
     }
-
-    if (state.CellList) {
-        for (const std::string& entry : *state.CellList) {
-            const std::optional<world::CellListPosition> tile = world::ParseCellListEntry(entry);
-            if (!tile) {
-                continue;
-            }
-            const int x = tile->X;
-            const int y = tile->Y;
-            // Horizontal visibility needs nothing but the tile, so it comes before any lookup.
-            if (!(x + kTileW > mX && x < mX + viewWidth)) {
-                continue;
-            }
-            const world::cCell* cell = state.cCells.Item(world::CellKey(x, y));
-            if (cell == nullptr) {
-                continue;
-            }
-            const std::shared_ptr<world::cBuilding>* found = state.Buildings.Find(cell->Data);
-            if (found == nullptr || !*found) {
-                continue;
-            }
-            const world::cBuilding& b = **found;
-            const long phase = RoundHalfEven(b.CurPhase);
-            if (phase < 1 || phase > static_cast<long>(b.Textures.size())) {
-                continue;
-            }
-            const Texture* sprite = textures_.GetTexture(b.Textures[phase - 1]);
-            if (sprite == nullptr) {
-                continue;
-            }
-            const platform::Surface& pic = sprite->Picture;
-            const int w = pic.Width();
-            const int h = pic.Height();
-            // Vertically the sprite's height decides: tall buildings reach up into the view.
-            if (!(y + 32 > mY && y - (h - kGroundH) < mY + viewHeight)) {
-                continue;
-            }
-            const int px = ToPixel(b.X - (w - kTileW) / 2.0 - mX);
-            const int py = ToPixel(b.Y - (h - kGroundH) - mY);
-            DrawSprite(pic, w, h, px, py);
-
-            if (toolActive && b.X == static_cast<float>(view.CX) &&
-                b.Y == static_cast<float>(view.CY)) {
-                if (world::IsNonCatalogue(b)) {
-                    if (select_ != nullptr) {
-                        DrawSelect(view.CX - mX, view.CY - mY);
-                    }
-                } else {
-                    // The highlight buffer may be larger than this sprite: copy only its size.
-                    DrawSprite(HighlightSprite(*sprite), w, h, px, py);
-                    if (select_ != nullptr) {
-                        dc.CopyTransparent(
-                            select_->Picture,
-                            platform::Rect{0, kSelectFrontRow, select_->Picture.Width(),
-                                           kSelectFrontRows},
-                            view.CX - mX, view.CY - mY + kSelectFrontRow, platform::kPureGreen);
-                    }
-                }
-            }
-        }
+    if (hover.toolActive) {
+        v.SelectionDrawn = world::kTrue;
     }
+    DrawLabels(state, view);
 
+    stats_.FrameCount = static_cast<std::int16_t>(stats_.FrameCount + 1);
+    stats_.RenderSeconds += static_cast<float>(clock_() - stats_.RenderStart);
+    ++changes_;
+}
+
+void FrameComposer::DrawLabels(const world::GameState& state, const MapView& view) {
+    platform::Surface& dc = backBuffer_.hDC();
     for (const auto& [key, label] : state.Transactions) {
         if (!label) {
             continue;
         }
         const int w = measureFont_.TextWidth(label->Amount);
-        const int x = ToPixel(label->X + 32 - w / 2 - mX);
-        const int y = ToPixel(label->Y - mY);
+        const int x = static_cast<int>(RoundHalfEven(label->X + 32 - w / 2 - view.mX));
+        const int y = static_cast<int>(RoundHalfEven(label->Y - view.mY));
         dc.DrawText(labelFont_, x, y + 1, label->Amount, platform::Rgb{0, 0, 0});
         dc.DrawText(labelFont_, x, y, label->Amount, ToRgb(label->Color));
     }
-
-    stats_.FrameCount = static_cast<std::int16_t>(stats_.FrameCount + 1);
-    stats_.RenderSeconds += static_cast<float>(clock_() - stats_.RenderStart);
-    ++changes_;
 }
 
 const platform::Surface& FrameComposer::HighlightSprite(const Texture& picture) {

@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Font.h"
 #include "platform/Surface.h"
 #include "platform/Types.h"
+#include "render/ObjectLayer.h"
+#include "render/SceneItems.h"
 #include "render/Textures.h"
 #include "render/pcMemDC.h"
 #include "world/GameState.h"
@@ -35,11 +38,12 @@ inline constexpr platform::Rgb kSpotKey{40, 40, 40};
 class FrameComposer {
 public:
     // labelFont draws the money labels; measureFont is the main window's own font, by which
-    // the labels are centred. All references must outlive the composer; sprites are looked up
-    // by name as they are drawn.
+    // the labels are centred. All references must outlive the composer, and the terrain and
+    // sprites must not change while it lives. With useLayer, frames copy the objects from a
+    // map-wide picture while the objects in view stay the same (same pixels, much less work).
     FrameComposer(const Textures& textures, const platform::Surface& terrain, pcMemDC& backBuffer,
                   const platform::Font& labelFont, const platform::Font& measureFont,
-                  SecondsClock clock = SteadySeconds());
+                  SecondsClock clock = SteadySeconds(), bool useLayer = true);
 
     // Render: composes one frame of the view (viewWidth x viewHeight) into the back buffer.
     // Sets the view's SelectionDrawn when the tile highlight is drawn.
@@ -59,10 +63,14 @@ public:
     // the screen only when there is something new.
     std::uint64_t Changes() const { return changes_; }
 
+    // Frames whose objects were copied from the map-wide layer, and layer redraws.
+    std::uint64_t FramesFromLayer() const { return framesFromLayer_; }
+    std::uint64_t LayerRebuilds() const { return layerRebuilds_; }
+
 private:
-    // The top-left w x h of picture at (x, y) of the back buffer, pure green transparent.
-    void DrawSprite(const platform::Surface& picture, int w, int h, int x, int y);
-    void DrawSelect(int x, int y);
+    // True when the frame's objects (without highlight) could be copied from the layer.
+    bool ObjectsFromLayer(const world::GameState& state, const MapView& view);
+    void DrawLabels(const world::GameState& state, const MapView& view);
 
     const Textures& textures_;
     const platform::Surface& terrain_;
@@ -70,13 +78,17 @@ private:
     const platform::Font& labelFont_;
     const platform::Font& measureFont_;
     SecondsClock clock_;
-    const Texture* select_ = nullptr;  // SELECT, looked up at the start of each frame
+    bool useLayer_;
+    ObjectLayer layer_;
+    std::vector<SceneItem> items_;  // this frame's objects, kept to reuse the storage
 
     pcMemDC highlightBuffer_;
     std::string highlightTag_;  // tag of the sprite last copied into highlightBuffer_
 
     FrameStats stats_;
     std::uint64_t changes_ = 0;
+    std::uint64_t framesFromLayer_ = 0;
+    std::uint64_t layerRebuilds_ = 0;
 };
 
 }  // namespace render

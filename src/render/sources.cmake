@@ -2,6 +2,8 @@
 set(TOLVANE_RENDER_SOURCES
     render/Cursors.cpp
     render/FrameComposer.cpp
+    render/ObjectLayer.cpp
+    render/SceneItems.cpp
     render/Scrolling.cpp
     render/Terrain.cpp
     render/TextureScan.cpp

@@ -1,6 +1,9 @@
 # Tests of rendering: surfaces, sprite loading, terrain, frame composition, scrolling and cursors.
 tolvane_add_test(render_tests
     render/FrameComposerTest.cpp
+    render/GameAssetsTest.cpp
+    render/GoldenTest.cpp
+    render/LayerEquivalenceTest.cpp
     render/pcMemDCTest.cpp
     render/ScrollingTest.cpp
     render/TerrainTest.cpp

@@ -1,0 +1,142 @@
+// Collecting the visible map objects of a frame.
+#include "render/SceneItems.h"
+
+#include <algorithm>
+
+#include "render/Rounding.h"
+#include "world/CellList.h"
+#include "world/Geometry.h"
+
+namespace render {
+
+namespace {
+constexpr int kGroundHeight = 31;    // a ground sprite's height; every sprite stands on its row 30
+constexpr int kSelectFrontRow = 15;  // SELECT's front half: rows 15 to 30
+constexpr int kSelectFrontRows = 16;
+}  // namespace
+
+int SceneItem::ViewX(int mX) const {
+    return static_cast<int>(RoundHalfEven(mapX - mX));
+}
+int SceneItem::ViewY(int mY) const {
+    return static_cast<int>(RoundHalfEven(mapY - mY));
+}
+
+void CollectSceneItems(const world::GameState& state, const Textures& textures, const MapView& view,
+                       std::vector<SceneItem>& items) {
+    items.clear();
+    if (!state.CellList) {
+        return;
+    }
+    for (const std::string& entry : *state.CellList) {
+        const std::optional<world::CellListPosition> tile = world::ParseCellListEntry(entry);
+        if (!tile) {
+            continue;
+        }
+        const int x = tile->X;
+        const int y = tile->Y;
+        if (!(x + world::kTileWidth > view.mX && x < view.mX + view.width)) {
+            continue;
+        }
+        const world::cCell* cell = state.cCells.Item(world::CellKey(x, y));
+        if (cell == nullptr) {
+            continue;
+        }
+        const std::shared_ptr<world::cBuilding>* found = state.Buildings.Find(cell->Data);
+        if (found == nullptr || !*found) {
+            continue;
+        }
+        const world::cBuilding& b = **found;
+        const long phase = RoundHalfEven(b.CurPhase);
+        if (phase < 1 || phase > static_cast<long>(b.Textures.size())) {
+            continue;
+        }
+        const Texture* sprite = textures.GetTexture(b.Textures[phase - 1]);
+        if (sprite == nullptr) {
+            continue;
+        }
+        const int w = sprite->Picture.Width();
+        const int h = sprite->Picture.Height();
+        if (!(y + world::kTileHeight > view.mY &&
+              y - (h - kGroundHeight) < view.mY + view.height)) {
+            continue;
+        }
+        items.push_back(SceneItem{&b, sprite, x, y, b.X - (w - world::kTileWidth) / 2.0,
+                                  static_cast<double>(b.Y) - (h - kGroundHeight)});
+    }
+}
+
+void DrawScene(platform::Surface& dst, const platform::Surface& terrain, const MapView& view,
+               const platform::Rect& clip0, const std::vector<SceneItem>& items,
+               const HoverDraw& hover, const HighlightFn& highlight) {
+    using platform::Rect;
+    const Rect clip = Intersect(clip0, view.Rect());
+    if (clip.w <= 0 || clip.h <= 0) {
+        return;
+    }
+    // Black shows only where the terrain does not reach; elsewhere the copy covers it.
+    const Rect terrainInView{-view.mX, -view.mY, terrain.Width(), terrain.Height()};
+    if (Intersect(clip, terrainInView) != clip) {
+        dst.Fill(clip, platform::Rgb{0, 0, 0});
+    }
+    dst.Copy(terrain, Rect{view.mX + clip.x, view.mY + clip.y, clip.w, clip.h}, clip.x, clip.y);
+
+    const platform::Surface* select = hover.select ? &hover.select->Picture : nullptr;
+    const int selX = hover.CX - view.mX;
+    const int selY = hover.CY - view.mY;
+    if (hover.toolActive && select) {
+        CopyClipped(dst, *select, Rect{0, 0, select->Width(), select->Height()}, selX, selY, clip,
+                    platform::kPureGreen);
+    }
+    for (const SceneItem& item : items) {
+        const int w = item.Width();
+        const int h = item.Height();
+        const int x = item.ViewX(view.mX);
+        const int y = item.ViewY(view.mY);
+        CopyClipped(dst, item.sprite->Picture, Rect{0, 0, w, h}, x, y, clip, platform::kPureGreen);
+        const world::cBuilding& b = *item.building;
+        if (!hover.toolActive || b.X != static_cast<float>(hover.CX) ||
+            b.Y != static_cast<float>(hover.CY)) {
+            continue;
+        }
+        if (world::IsNonCatalogue(b)) {
+            if (select) {  // the highlight shows on top of a road or an explosion
+                CopyClipped(dst, *select, Rect{0, 0, select->Width(), select->Height()}, selX, selY,
+                            clip, platform::kPureGreen);
+            }
+        } else {
+            // The highlight buffer may be larger than this sprite: copy only the sprite's size.
+            CopyClipped(dst, highlight(*item.sprite), Rect{0, 0, w, h}, x, y, clip,
+                        platform::kPureGreen);
+            if (select) {
+                CopyClipped(dst, *select,
+                            Rect{0, kSelectFrontRow, select->Width(), kSelectFrontRows}, selX,
+                            selY + kSelectFrontRow, clip, platform::kPureGreen);
+            }
+        }
+    }
+}
+
+platform::Rect Intersect(const platform::Rect& a, const platform::Rect& b) {
+    const int x0 = std::max(a.x, b.x);
+    const int y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w);
+    const int y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) {
+        return {};
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void CopyClipped(platform::Surface& dst, const platform::Surface& src, platform::Rect srcRect,
+                 int dx, int dy, const platform::Rect& clip, platform::Rgb key) {
+    const platform::Rect part = Intersect(platform::Rect{dx, dy, srcRect.w, srcRect.h}, clip);
+    if (part.w <= 0) {
+        return;
+    }
+    dst.CopyTransparent(
+        src, platform::Rect{srcRect.x + part.x - dx, srcRect.y + part.y - dy, part.w, part.h},
+        part.x, part.y, key);
+}
+
+}  // namespace render

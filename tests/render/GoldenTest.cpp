@@ -1,0 +1,84 @@
+// Whole frames of small scenes drawn with the game's sprites, compared with committed pictures.
+// Run with TOLVANE_UPDATE_GOLDEN=1 to write the pictures again after a deliberate change.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "SceneFixture.h"
+#include "render/Terrain.h"
+
+namespace render {
+namespace {
+
+const std::filesystem::path kGolden = TOLVANE_SOURCE_DIR "/tests/render/golden";
+
+class Golden : public ::testing::Test {
+protected:
+    Golden() {
+        LoadTextures(textures, TOLVANE_SOURCE_DIR "/game");
+        terrain = BuildTerrain(textures);
+        back.SetHeight(kViewH);
+        back.SetWidth(kViewW);
+        // Grass, a tall building, a finished one, a road with a bend, a money label.
+        testing::Place(state, "b1", "Office", {"BLD_8A", "BLD_8B"}, 128, 64, 2);
+        testing::Place(state, "b2", "House", {"BLD_6C"}, 192, 96);
+        testing::Place(state, "r3", "_Road", {"ROAD_1"}, 96, 112);
+        testing::Place(state, "r4", "_Road", {"ROAD_HOOK_NE"}, 128, 128);
+        testing::AddLabel(state, "t5", "Rs.-12,500", world::kCostColor, 192, 80);
+        state.ViewState.mX = 64;
+        state.ViewState.mY = 16;
+        state.ViewState.ToolActive = world::kTrue;
+        state.ViewState.Tool = world::kToolInfo;
+    }
+
+    void Compare(const std::string& name) {
+        composer.Render(state, kViewW, kViewH);
+        const platform::Surface& frame = back.hDC();
+        const std::filesystem::path file = kGolden / (name + ".png");
+        const char* update = std::getenv("TOLVANE_UPDATE_GOLDEN");
+        if (update != nullptr && std::string(update) == "1") {
+            ASSERT_TRUE(frame.SavePng(file.string()));
+            return;
+        }
+        const std::optional<platform::Surface> golden = platform::Surface::LoadFile(file.string());
+        ASSERT_TRUE(golden) << file << " is missing; write it with TOLVANE_UPDATE_GOLDEN=1";
+        ASSERT_EQ(golden->Width(), kViewW);
+        ASSERT_EQ(golden->Height(), kViewH);
+        int differing = 0;
+        for (int y = 0; y < kViewH; ++y) {
+            for (int x = 0; x < kViewW; ++x) {
+                differing += frame.GetPixel(x, y) != golden->GetPixel(x, y);
+            }
+        }
+        if (differing != 0) {
+            const std::string actual = TOLVANE_BINARY_DIR "/golden-" + name + "-actual.png";
+            frame.SavePng(actual);
+            FAIL() << differing << " pixels differ from " << file << "; this frame: " << actual;
+        }
+    }
+
+    static constexpr int kViewW = 256;
+    static constexpr int kViewH = 192;
+    Textures textures;
+    platform::Surface terrain;
+    pcMemDC back;
+    testing::Fonts fonts;
+    FrameComposer composer{textures, terrain, back, fonts.label, fonts.measure};
+    world::GameState state;
+};
+
+TEST_F(Golden, HighlightOverARoad) {
+    state.ViewState.CX = 128;
+    state.ViewState.CY = 128;
+    Compare("road_highlight");
+}
+
+TEST_F(Golden, HighlightedBuilding) {
+    state.ViewState.CX = 192;
+    state.ViewState.CY = 96;
+    Compare("building_highlight");
+}
+
+}  // namespace
+}  // namespace render
