@@ -3,7 +3,7 @@
 
 #include "controls/ShadowText.h"
 #include "platform/widgets/ClassicLook.h"
-#include "rules/Money.h"
+#include "world/Money.h"
 
 namespace rules {
 
@@ -34,7 +34,7 @@ StatusBar::StatusBar(platform::Panel& parent, platform::EventLoop& loop, int wid
     SetBackground(kBack);
     date_ = world::Date(2004, 12, 31);
     dateText_ = date_.ToLongText();
-    balanceText_ = RupeeText(balance_);
+    balanceText_ = world::RupeeText(balance_);
     SetBounds({0, 0, width, kHeight});
     Redraw();
 }
@@ -47,7 +47,7 @@ void StatusBar::SetCurrentDate(world::Date date) {
 
 void StatusBar::SetBalance(std::int32_t amount) {
     balance_ = amount;
-    balanceText_ = RupeeText(amount);
+    balanceText_ = world::RupeeText(amount);
     Redraw();
 }
 

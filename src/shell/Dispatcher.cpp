@@ -5,7 +5,7 @@
 #include "data/MapCommands.h"
 #include "data/MapStore.h"
 #include "rules/CellInfo.h"
-#include "rules/Money.h"
+#include "world/Money.h"
 #include "shell/MainWindow.h"
 #include "shell/MapHost.h"
 #include "shell/Program.h"
