@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the real executable on a private X server with real input: the launcher, "Window Mode",
-# Start, the map, then the toolbar's EXIT, and checks the settings it leaves behind.
+# Start, the map, the arrow keys, then the toolbar's EXIT; checks the settings it leaves behind.
 #
 # Usage: launch_map_exit.sh GAME_DIR ARTIFACT_DIR
 #   GAME_DIR      the built game folder (tolvane, data/, Sounds/, music/, map.mdb); it is copied,
@@ -10,7 +10,7 @@
 set -uo pipefail
 
 readonly SKIP=77
-readonly TOTAL_SECONDS=50  # the whole run, including the game's own start-up and shut-down
+readonly TOTAL_SECONDS=45  # the whole run, including the game's own start-up and shut-down
 
 if (($# != 2)); then
     echo "usage: $0 GAME_DIR ARTIFACT_DIR" >&2
@@ -27,8 +27,9 @@ for tool in Xvfb xdotool; do
 done
 # ImageMagick reads the screenshots; prefer the real convert over any wrapper in front of it.
 IM=$(command -v convert-im6.q16 || command -v convert || true)
-if [[ -z $IM ]] || ! command -v import >/dev/null; then
-    echo "FAILED: ImageMagick (import, convert) is missing; run scripts/setup.sh" >&2
+CMP=$(command -v compare-im6.q16 || command -v compare || true)
+if [[ -z $IM || -z $CMP ]] || ! command -v import >/dev/null; then
+    echo "FAILED: ImageMagick (import, convert, compare) is missing; run scripts/setup.sh" >&2
     exit 1
 fi
 if [[ ! -x $game_src/tolvane ]]; then
@@ -44,6 +45,7 @@ xvfb_pid=
 game_pid=
 step="setting up"
 
+# shellcheck disable=SC2317  # run by the EXIT trap
 cleanup() {
     if [[ -n $game_pid ]]; then
         if kill -0 "$game_pid" 2>/dev/null; then
@@ -81,6 +83,7 @@ fail() {
 }
 
 time_left() { ((SECONDS < deadline)); }
+check_time() { time_left || fail "the test ran out of its $TOTAL_SECONDS s"; }
 
 # xdotool, bounded: a call that hangs on a broken server must not hang the test.
 xdo() { timeout 5 xdotool "$@"; }
@@ -91,7 +94,7 @@ find_window() { xdo search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1;
 # Waits until a window with that title is shown, up to the given seconds; prints its id.
 wait_window() {
     local title=$1 until=$((SECONDS + $2)) id
-    while ((SECONDS < until)) && time_left; do
+    while ((SECONDS < until)); do
         id=$(find_window "$title")
         if [[ -n $id ]]; then
             echo "$id"
@@ -204,7 +207,12 @@ step="starting the game"
 cp -r "$game_src" "$work/game" || fail "could not copy $game_src"
 mkdir -p "$work/config"
 # Its own session, so that the cleanup ends it together with any helper process it started.
+# In a sanitizer build the run keeps every check but the leak check: on a real display SDL
+# loads the system's GL and D-Bus libraries, which leak at exit outside the game's code, and the
+# GL driver is unloaded before the check, leaving nothing to name in a suppression. The unit
+# tests check the game's own code for leaks.
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     setsid "$work/game/tolvane" >"$art/game.log" 2>&1 &
 game_pid=$!
 
@@ -236,6 +244,7 @@ opened=0
 for _ in 1 2; do
     click_at "$launcher" 300 88
     for _ in $(seq 15); do
+        check_time
         sleep 0.2
         shot 02-list-open
         grey=$(percent_where "$FACE" "$art/02-list-open-window.png" 243 102 130 24 26 6)
@@ -252,6 +261,7 @@ step="choosing \"Window Mode\""
 click_at "$launcher" 300 105
 closed=0
 for _ in $(seq 15); do
+    check_time
     sleep 0.2
     shot 03-window-mode
     grey=$(percent_where "$FACE" "$art/03-window-mode-window.png" 243 102 130 24 26 6)
@@ -269,7 +279,8 @@ step="waiting for the map"
 main=
 map_ok=0
 until_map=$((SECONDS + 25))
-while ((SECONDS < until_map)) && time_left; do
+while ((SECONDS < until_map)); do
+    check_time
     if ! game_alive; then
         wait "$game_pid"
         status=$?
@@ -308,13 +319,35 @@ toolbar=$(percent_where "$TOOLBAR" "$pic" 300 4 320 18 64 6)
 exit_icon=$(colours_in "$pic" 3 5 16 16)
 ((exit_icon >= 5)) || fail "no EXIT icon at the toolbar's left end (${exit_icon:-no} colours)"
 
+# --- Real key presses: the arrow keys scroll the view 10 pixels each (the view starts at the
+# map's top-left corner, so right and down are open).
+step="scrolling with the arrow keys"
+focus_window "$main"
+"$IM" "$pic" -crop 380x300+0+90 +repage "$work/before.png"
+xdo key --delay 30 Right Right Right Down Down || fail "could not press the arrow keys"
+scrolled=0
+for _ in $(seq 15); do
+    check_time
+    sleep 0.2
+    shot 05-scrolled
+    "$IM" "$art/05-scrolled-window.png" -crop 380x300+0+90 +repage "$work/after.png"
+    changed=$("$CMP" -metric AE "$work/before.png" "$work/after.png" null: 2>&1 | cut -d' ' -f1)
+    # Most of a textured picture changes when it moves by 30 x 20 pixels.
+    if [[ $changed =~ ^[0-9]+$ ]] && ((changed > 380 * 300 / 2)); then
+        scrolled=1
+        break
+    fi
+done
+((scrolled)) || fail "the arrow keys did not scroll the map (${changed:-no} pixels changed)"
+
 # --- The toolbar's first button (EXIT, left edge 0, top 2, 22 x 22) ends the game.
 step="clicking EXIT"
 focus_window "$main"
 click_at "$main" 11 13
 step="waiting for the game to end"
 until_exit=$((SECONDS + 15))
-while game_alive && ((SECONDS < until_exit)) && time_left; do
+while game_alive && ((SECONDS < until_exit)); do
+    check_time
     sleep 0.2
 done
 game_alive && fail "the game is still running 15 s after clicking EXIT"
@@ -340,5 +373,6 @@ done
 [[ $(setting Sounds) =~ ^(True|False)$ ]] || fail "Sounds is \"$(setting Sounds)\", not True/False"
 [[ $(setting Volume) =~ ^[0-9]+$ ]] || fail "Volume is \"$(setting Volume)\", not a whole number"
 
-echo "PASSED in ${SECONDS}s: launcher, \"Window Mode\", map, EXIT, settings (screenshots in $art)"
+echo "PASSED in ${SECONDS}s: launcher, \"Window Mode\", map, arrow keys, EXIT, settings"
+echo "screenshots and logs: $art"
 exit 0
