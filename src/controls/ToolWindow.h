@@ -38,8 +38,10 @@ inline const ToolWindowStyle kMusic{
 
 // A child panel of the main window with a painted frame. Subclasses add their content as
 // child panels and draw their own texts over the frame in PaintContent; a subclass calls
-// PaintFrame at the end of its constructor (the base constructor cannot reach its overrides).
-// The window is hidden, never destroyed, when closed.
+// PaintFrame at the end of its constructor (the base constructor cannot reach its overrides)
+// and again whenever a text drawn there changes. The window is hidden, never destroyed, when
+// closed. The host gives it the map view's bounds (SetMapView); until then it is the host's
+// whole area. A window shown at start (the road palette) is opened with ShowWindow.
 class ToolWindow : public platform::Panel {
 public:
     static constexpr int kCaptionHeight = 16;

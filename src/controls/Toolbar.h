@@ -15,7 +15,8 @@
 namespace controls {
 
 // Entries 1..n are buttons and separators in a row; check buttons between two separators form
-// a radio group. Every user click plays "BEEP" and raises ButtonClicked.
+// a radio group. Every user click plays "BEEP" and raises ButtonClicked. The pointer over the
+// toolbar is the panel's own cursor (SetCursor).
 class Toolbar : public platform::Panel {
 public:
     enum ButtonType { kPushButton = 0, kSeparator = 1, kCheckButton = 2 };

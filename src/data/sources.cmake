@@ -3,6 +3,7 @@ set(TOLVANE_DATA_SOURCES
     data/Catalogue.cpp
     data/GamePath.cpp
     data/Ini.cpp
+    data/RoadObjects.cpp
     data/MapCodec.cpp
     data/MapCommands.cpp
     data/MapCompaction.cpp
@@ -10,7 +11,6 @@ set(TOLVANE_DATA_SOURCES
     data/MapSchema.cpp
     data/MapStore.cpp
     data/MapStoreFile.cpp
-    data/RoadObjects.cpp
     data/Settings.cpp
     data/SqliteDb.cpp
 )

@@ -48,7 +48,17 @@ void StatusBar::SetCurrentDate(world::Date date) {
 void StatusBar::SetBalance(std::int32_t amount) {
     balance_ = amount;
     balanceText_ = world::RupeeText(amount);
+    // The balance keeps its left edge and grows to the right, but never past the right edge:
+    // a text that would run off the bar is placed again as a resize places it.
+    const platform::Font font = platform::widgets::BoldDialogFont();
+    if (balanceLeft_ + font.TextWidth(balanceText_) > Width() - 1)
+        PlaceBalance();
     Redraw();
+}
+
+void StatusBar::PlaceBalance() {
+    const platform::Font font = platform::widgets::BoldDialogFont();
+    balanceLeft_ = Width() - (font.TextWidth(balanceText_) + kBalanceRightGap);
 }
 
 void StatusBar::SetText(std::string text) {
@@ -75,8 +85,7 @@ void StatusBar::OnResize() {
         Resize(Width(), kHeight);
         return;
     }
-    const platform::Font font = platform::widgets::BoldDialogFont();
-    balanceLeft_ = Width() - (font.TextWidth(balanceText_) + kBalanceRightGap);
+    PlaceBalance();
     Redraw();
 }
 

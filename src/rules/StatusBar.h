@@ -39,13 +39,15 @@ public:
     const std::string& DateText() const { return dateText_; }
     const std::string& BalanceText() const { return balanceText_; }
     platform::Rgb BalanceColor() const;
-    // The left edge of the balance, fixed from one resize to the next.
+    // The left edge of the balance: fixed from one resize to the next unless a longer balance
+    // would run past the right edge.
     int BalanceLeft() const { return balanceLeft_; }
 
     void OnResize() override;
 
 private:
     void DayStep();
+    void PlaceBalance();
     void Redraw();
 
     world::Date date_;

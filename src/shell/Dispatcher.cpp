@@ -30,6 +30,7 @@ void MainWindow::SelectTool(bool selected, std::int32_t tool, const char* cursor
     ApplyCursor(selected ? cursor : "");
     view.Tool = selected ? tool : world::kToolNone;
     view.ToolActive = Flag(selected);
+    ArmTick10();
     if (!selected && view.SelectionDrawn != world::kFalse) {
         Render();  // the highlight goes
     }
@@ -73,6 +74,7 @@ void MainWindow::ItemClicked() {
     ApplyCursor("BUILD");
     state_.ViewState.Tool = world::kToolConstruct;
     state_.ViewState.ToolActive = world::kTrue;
+    ArmTick10();
 }
 
 void MainWindow::RoadClicked() {
@@ -80,6 +82,7 @@ void MainWindow::RoadClicked() {
     ApplyCursor("ROAD");
     state_.ViewState.Tool = world::kToolRoad;
     state_.ViewState.ToolActive = world::kTrue;
+    ArmTick10();
 }
 
 void MainWindow::EscapeKey() {

@@ -64,6 +64,13 @@ Launcher::Launcher(Program& program, Mode mode)
     start_.Click = [this] { PressStart(); };
     exit_.Click = [this] { PressExit(); };
     sounds_.Click = [this] { program_.SoundsEnabled = sounds_.Value(); };
+    auto activation = [this] {
+        if (MainWindow* main = program_.Main()) {
+            main->ActivationChanged();
+        }
+    };
+    window_.onFocusGained = activation;
+    window_.onFocusLost = activation;
     window_.onCloseRequest = [this] {
         if (!starting_) {
             program_.UnloadForm("frmSplash");

@@ -119,6 +119,8 @@ void MainWindow::BuildLayout() {
         }
         return false;
     };
+    window_.onFocusGained = [this] { ActivationChanged(); };
+    window_.onFocusLost = [this] { ActivationChanged(); };
     window_.onCloseRequest = [this] {
         if (!modalBlock_) {
             Unload();
@@ -212,9 +214,28 @@ void MainWindow::Status(const std::string& text, const std::string& statistics) 
 
 // ---- Timers -------------------------------------------------------------------------------
 
+// tmr10 runs every 10 ms as far as the game can tell, but its tick only has work after a
+// change of the focus or while a tool is selected; in between the timer sleeps, so an idle
+// game does not wake a hundred times a second.
+void MainWindow::SetTick10(bool on) {
+    tick10On_ = on;
+    ArmTick10();
+}
+
+void MainWindow::ArmTick10() {
+    tmr10_.SetEnabled(tick10On_ && (watchPending_ || state_.ViewState.ToolActive != world::kFalse));
+}
+
+void MainWindow::ActivationChanged() {
+    watchPending_ = true;
+    ArmTick10();
+}
+
 void MainWindow::Tick10() {
+    watchPending_ = false;
     program_.Screen().WatchActivation();
     render::HoverTick(state_.ViewState, *this);
+    ArmTick10();
 }
 
 void MainWindow::ScrollTick() {
@@ -232,7 +253,7 @@ void MainWindow::DateChanged(world::Date date) {
 bool MainWindow::TimerRunning(data::MapTimer timer) const {
     switch (timer) {
         case data::MapTimer::tmr10:
-            return tmr10_.Enabled();
+            return tick10On_;
         case data::MapTimer::tmrAnimation:
             return tmrAnimation_.Enabled();
         case data::MapTimer::tmrRender:

@@ -74,6 +74,8 @@ public:
     void CloseSoundDevice();
     // While a modal window is open the main window takes no input.
     void SetModalBlock(bool on);
+    // A game window gained or lost the focus: the activation watch has work on its next tick.
+    void ActivationChanged();
 
     // Methods used across the game (and what the scroll and hover steps need).
     void Render() override;
@@ -146,6 +148,8 @@ private:
     void DateChanged(world::Date date);
     void PresentNow();
     void SetRenderTimer(bool on);
+    void SetTick10(bool on);
+    void ArmTick10();
     double ClockSeconds() const;
 
     Program& program_;
@@ -173,6 +177,8 @@ private:
     platform::Timer tmrAnimation_;
     bool renderOn_ = false;     // tmrRender as the game sees it
     bool bufferDirty_ = false;  // the back buffer changed since the last present
+    bool tick10On_ = false;     // tmr10 as the game sees it
+    bool watchPending_ = true;  // a game window's focus changed since the last tmr10 tick
 
     // The sprites, the terrain picture and the back buffer, and the frame composition on them.
     render::Textures textures_;

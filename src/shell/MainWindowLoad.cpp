@@ -98,7 +98,7 @@ bool MainWindow::Load() {
         program_.End(kExitStartupFailed);
         return false;
     }
-    tmr10_.SetEnabled(true);
+    SetTick10(true);
     window_.Show();
     // Showing the window lays out its docked bars again, so the balance set during the
     // start-up gets its full width.
@@ -193,7 +193,7 @@ void MainWindow::Unload() {
     unloading_ = true;
     // 1. The music stops. ADAPTER: wMusicBox.StopAll with the audio branch.
     // 2. The timers, in this order.
-    tmr10_.SetEnabled(false);
+    SetTick10(false);
     tmrScroll_.SetEnabled(false);
     tmrAnimation_.SetEnabled(false);
     SetRenderTimer(false);
@@ -214,7 +214,7 @@ void MainWindow::Unload() {
 void MainWindow::MapHost::SetTimer(data::MapTimer timer, bool running) {
     switch (timer) {
         case data::MapTimer::tmr10:
-            main_.tmr10_.SetEnabled(running);
+            main_.SetTick10(running);
             break;
         case data::MapTimer::tmrAnimation:
             main_.tmrAnimation_.SetEnabled(running);

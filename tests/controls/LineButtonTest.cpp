@@ -50,7 +50,7 @@ struct BevelCase {
 
 TEST_F(LineButtonTest, PaintBevelFollowsStateFlatnessLatchAndSpark) {
     const BevelCase cases[] = {
-        {false, false, false, false, 0, 0, kLight, kDark},   // raised at rest
+        {false, false, false, false, 0, 0, kLight, kDark},    // raised at rest
         {true, false, false, false, 0, 0, kNormal, kNormal},  // flat: invisible at rest
         {true, false, false, false, 1, 1, kLight, kDark},     // flat, hovered: raised
         {false, false, false, false, 2, 2, kDark, kLight},    // pressed: sunken
@@ -64,9 +64,9 @@ TEST_F(LineButtonTest, PaintBevelFollowsStateFlatnessLatchAndSpark) {
         {false, false, false, true, 2, 2, kWhite, kLight},
     };
     for (const BevelCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "flat " << c.flat << " check " << c.check << " selected "
-                                        << c.selected << " spark " << c.spark << " state "
-                                        << c.requested);
+        SCOPED_TRACE(testing::Message()
+                     << "flat " << c.flat << " check " << c.check << " selected " << c.selected
+                     << " spark " << c.spark << " state " << c.requested);
         LineButtonProps p;
         p.FlatButtons = c.flat;
         p.CheckButton = c.check;
@@ -158,8 +158,8 @@ TEST_F(LineButtonTest, DisabledButtonIgnoresInputAndGreysItsCaption) {
     EXPECT_TRUE(controls_test::HasColour(b.Canvas(), {1, 1, 20, 20}, Rgb{0, 0, 0}));
     b.SetEnabled(false);
     EXPECT_FALSE(controls_test::HasColour(b.Canvas(), {1, 1, 20, 20}, Rgb{0, 0, 0}));
-    EXPECT_TRUE(controls_test::HasColour(b.Canvas(), {1, 1, 20, 20},
-                                         platform::widgets::kDarkShadow3D));
+    EXPECT_TRUE(
+        controls_test::HasColour(b.Canvas(), {1, 1, 20, 20}, platform::widgets::kDarkShadow3D));
     window.DispatchMouseMove(45, 35);
     EXPECT_EQ(b.DrawState(), LineButton::kNormal);
     EXPECT_FALSE(b.HoverTimerRunning());

@@ -2,4 +2,9 @@
 tolvane_add_test(controls_tests
     controls/LineButtonTest.cpp
     controls/ToolbarTest.cpp
+    controls/ToolWindowTest.cpp
+    controls/MessageWindowsTest.cpp
+    controls/TickerAndStatusBarTest.cpp
+    controls/WidgetsTest.cpp
+    controls/GoldenTest.cpp
 )

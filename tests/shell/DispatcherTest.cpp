@@ -157,5 +157,33 @@ TEST_F(DispatcherTest, AClickWithTheConstructToolBuildsOnTheHoveredTile) {
     EXPECT_EQ(View().Tool, world::kToolConstruct);  // the tool stays for the next tile
 }
 
+TEST_F(DispatcherTest, WithAToolTheHoveredTileIsTrackedAndHighlighted) {
+    ClickButton("CONSTRUCT");
+    main_->Window().DispatchMouseMove(100, 26 + 50);  // map pixel (100, 50)
+    program_->Loop().AdvanceBy(20);
+    EXPECT_EQ(View().CX, 64);
+    EXPECT_EQ(View().CY, 32);
+    EXPECT_NE(View().SelectionDrawn, world::kFalse);
+    const int frames = main_->FrameCount();
+    main_->Window().DispatchMouseMove(101, 26 + 50);  // the same tile: no new frame
+    program_->Loop().AdvanceBy(20);
+    EXPECT_EQ(main_->FrameCount(), frames);
+}
+
+TEST_F(DispatcherTest, AnIdleGameWakesOnlyForItsClock) {
+    program_->Loop().AdvanceBy(200);  // the start-up's animation tick finds nothing to do
+    auto& loop = program_->Loop();
+    const auto end = loop.NowMs() + 5000;
+    int wakeUps = 0;
+    while (loop.NowMs() < end) {
+        const auto next = loop.MsUntilNextTimer();
+        ASSERT_GE(next, 0);
+        loop.AdvanceBy(std::max<std::int64_t>(next, 1));
+        ++wakeUps;
+    }
+    EXPECT_LE(wakeUps, 6);                                    // the day ticks (and their frame)
+    EXPECT_TRUE(main_->TimerRunning(data::MapTimer::tmr10));  // as the game sees it
+}
+
 }  // namespace
 }  // namespace shell::testing

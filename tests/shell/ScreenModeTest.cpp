@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
+#include "shell/Program.h"
 #include "shell/ScreenMode.h"
 
 namespace shell {
@@ -50,6 +51,7 @@ public:
 class ScreenModeTest : public ::testing::Test {
 protected:
     ScreenModeTest() { platform::ClearLastMessageBox(); }
+    static void SetUpTestSuite() { PrepareWindowSystem(); }
 
     std::uint64_t Now() const { return clock.NowMs(); }
 

@@ -1,0 +1,2 @@
+# Benchmarks of the controls' redraws that run on every timer tick.
+list(APPEND TOLVANE_BENCH_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/controls_redraw.cpp)

@@ -1,0 +1,68 @@
+// Redraw costs of the controls that repaint on timer ticks: the status bar's day step, the
+// ticker's step, a flat button's hover bevel and a tool window's frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "controls/LineButton.h"
+#include "controls/NewsTicker.h"
+#include "controls/ToolWindow.h"
+#include "platform/Clock.h"
+#include "platform/EventLoop.h"
+#include "rules/StatusBar.h"
+
+namespace {
+
+struct Host {
+    Host() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        root.Resize(640, 480);
+    }
+    platform::VirtualClock clock;
+    platform::EventLoop loop{clock};
+    platform::Panel root;
+};
+
+void BM_StatusBarDayStep(benchmark::State& state) {
+    Host host;
+    rules::StatusBar bar(host.root, host.loop, 640);
+    bar.SetBalance(200000);
+    bar.SetEnabled(true);
+    for (auto _ : state)
+        host.loop.AdvanceBy(rules::StatusBar::kDayMs);
+}
+BENCHMARK(BM_StatusBarDayStep);
+
+void BM_NewsTickerStep(benchmark::State& state) {
+    Host host;
+    controls::NewsTicker ticker(host.root, host.loop, {6, 96, 139, 13});
+    ticker.SetCaption("A track with a rather long name.mp3");
+    ticker.SetEnabled(true);
+    for (auto _ : state)
+        host.loop.AdvanceBy(controls::NewsTicker::kStepMs);
+}
+BENCHMARK(BM_NewsTickerStep);
+
+void BM_LineButtonHoverBevel(benchmark::State& state) {
+    Host host;
+    controls::LineButtonProps props;
+    props.FlatButtons = true;
+    props.Style = 1;
+    controls::LineButton button(host.root, host.loop, {0, 2, 22, 22}, props);
+    int s = 0;
+    for (auto _ : state) {
+        button.PaintBevel(s);
+        s = 1 - s;
+    }
+}
+BENCHMARK(BM_LineButtonHoverBevel);
+
+void BM_ToolWindowPaintFrame(benchmark::State& state) {
+    Host host;
+    controls::ToolWindow window(host.root, host.loop, controls::tool_windows::kBuildings);
+    for (auto _ : state)
+        window.PaintFrame();
+}
+BENCHMARK(BM_ToolWindowPaintFrame);
+
+}  // namespace

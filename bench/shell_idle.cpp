@@ -1,0 +1,83 @@
+// The game's idle cost: CPU time of a started game doing nothing, on the real clock, as a share
+// of wall time; and the time to build a state report. Run under an X server (xvfb-run with
+// SDL_VIDEODRIVER=x11) for figures that include the real event wait; the offscreen driver
+// polls for events every millisecond by itself.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "shell/DisplayService.h"
+#include "shell/Launcher.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
+#include "shell/ScenarioFiles.h"
+#include "shell/StateReport.h"
+#include "world/Containers.h"
+
+namespace {
+
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// A started game in window mode in a temporary copy of the game folder.
+struct Game {
+    Game()
+        : folder(*shell::TempFolder::Create("tolvane-bench-game-")),
+          config(*shell::TempFolder::Create("tolvane-bench-config-")) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        shell::CopyGameFolder(TOLVANE_GAME_DIR, folder.Path());
+        shell::ProgramOptions options;
+        options.gameDir = folder.Path();
+        options.configHome = config.Path();
+        options.display = &display;
+        program = std::make_unique<shell::Program>(options);
+        program->Start();
+        program->Splash()->ChooseMode(0);
+        program->Splash()->PressStart();
+        program->DestroyRetired();
+    }
+    shell::TempFolder folder, config;
+    shell::VirtualDisplay display;
+    std::unique_ptr<shell::Program> program;
+};
+
+void BM_IdleGameCpuShare(benchmark::State& state) {
+    Game game;
+    auto& loop = game.program->Loop();
+    double share = 0;
+    for (auto _ : state) {
+        const double cpu0 = CpuSeconds();
+        const auto wall0 = std::chrono::steady_clock::now();
+        const auto end = loop.NowMs() + 3000;
+        loop.RunUntil([&] { return loop.NowMs() >= end; });
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        share = (CpuSeconds() - cpu0) / wall * 100.0;
+    }
+    state.counters["cpu_percent"] = share;
+}
+BENCHMARK(BM_IdleGameCpuShare)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StateReport(benchmark::State& state) {
+    Game game;
+    auto& world = game.program->Main()->State();
+    for (int i = 0; i < state.range(0); ++i) {
+        auto b = std::make_shared<world::cBuilding>();
+        b->Key = "b" + std::to_string(i + 1);
+        b->Textures = {"HOUSE1_1", "HOUSE1_2", "HOUSE1_3"};
+        world.Buildings.Add(b->Key, b);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(shell::BuildState(*game.program).Dump(2));
+    }
+}
+BENCHMARK(BM_StateReport)->Arg(0)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The jukebox: starting the music, its buttons and what the player reports.
+#include "audio/Jukebox.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+
+#include "audio/MusicFolder.h"
+#include "audio/Playlist.h"
+
+namespace audio {
+
+namespace {
+
+std::function<double()> TimeOfDayRandom() {
+    const auto seed =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    auto engine = std::make_shared<std::mt19937_64>(seed);
+    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
+}
+
+}  // namespace
+
+Jukebox::Jukebox(platform::EventLoop& loop, JukeboxOptions options)
+    : options_(std::move(options)), musicDir_(options_.gameDir / "music"), player_(loop) {
+    if (!options_.random)
+        options_.random = TimeOfDayRandom();
+    files_ = ListMusicFiles(musicDir_);
+    player_.AutoStart = true;
+    player_.Loop = true;
+    player_.PlayStateChange = [this](PlayState s) { OnPlayState(s); };
+    player_.Error = [this] { OnError(); };
+}
+
+Jukebox::~Jukebox() {
+    // The window that listens may already be gone.
+    TickerChanged = nullptr;
+    VolumeChanged = nullptr;
+    PlayerChanged = nullptr;
+    player_.PlayStateChange = nullptr;
+    player_.Error = nullptr;
+    StopAll();
+    if (!playlistPath_.empty())
+        ::unlink(playlistPath_.c_str());
+}
+
+void Jukebox::SetMusic(bool on) {
+    music_ = on;
+    if (on)
+        StartMusic();
+    else
+        player_.Stop();
+}
+
+void Jukebox::SetVolume(int volume) {
+    player_.SetVolume(volume);
+    if (VolumeChanged)
+        VolumeChanged();
+}
+
+void Jukebox::StopAll() {
+    player_.Stop();
+    player_.Close();
+    if (PlayerChanged)
+        PlayerChanged();
+}
+
+void Jukebox::StartMusic() {
+    music_ = true;
+    // Listed again each time, so music added to the folder is found by the play button.
+    files_ = ListMusicFiles(musicDir_);
+    if (files_.empty()) {
+        SetTicker(kNoMusicFiles, true);
+        return;
+    }
+    if (!folder_) {
+        std::string error;
+        folder_ = PrivateFolder::Acquire(options_.runtimeDir, &error);
+        if (!folder_) {
+            SetTicker("ERROR: " + error, true);
+            return;
+        }
+    }
+    const std::size_t start = StartPosition(options_.random(), files_.size());
+    const auto path = folder_->Path() / kPlaylistName;
+    const std::string error = WritePlaylistFile(path, RotatedEntries(files_, musicDir_, start));
+    if (!error.empty()) {
+        playlistPath_.clear();
+        SetTicker("ERROR: " + error, true);
+        return;
+    }
+    playlistPath_ = path.string();
+    player_.SetUrl(playlistPath_);
+    if (PlayerChanged)
+        PlayerChanged();
+}
+
+void Jukebox::PlayClicked() {
+    if (!playlistPath_.empty() && !player_.Entries().empty())
+        player_.Play();
+    else
+        StartMusic();
+}
+
+void Jukebox::StopClicked() {
+    music_ = false;
+    player_.Stop();
+}
+
+void Jukebox::PreviousClicked() {
+    if (music_)
+        player_.Previous();
+}
+
+void Jukebox::NextClicked() {
+    if (music_)
+        player_.Next();
+}
+
+void Jukebox::VolumeDownClicked() {
+    SetVolume(Volume() - kVolumeStep);
+}
+
+void Jukebox::VolumeUpClicked() {
+    SetVolume(Volume() + kVolumeStep);
+}
+
+MusicState Jukebox::State() const {
+    return MusicState{music_, Volume(), tickerCaption_, player_.Entries(), player_.Playing()};
+}
+
+void Jukebox::SetTicker(std::string caption, bool scroll) {
+    tickerCaption_ = std::move(caption);
+    tickerEnabled_ = scroll;
+    if (TickerChanged)
+        TickerChanged();
+}
+
+void Jukebox::OnPlayState(PlayState state) {
+    if (state == PlayState::Playing) {
+        music_ = true;
+        SetTicker(player_.CurrentMediaName().value_or(""), true);
+    }
+    if (PlayerChanged)
+        PlayerChanged();
+}
+
+void Jukebox::OnError() {
+    const auto name = player_.CurrentMediaName();
+    const std::string prefix = name ? "ERROR for " + *name + ": " : "ERROR: ";
+    const int count = player_.ErrorCount();
+    SetTicker(prefix + (count > 0 ? player_.ErrorDescription(count - 1) : ""), true);
+    if (PlayerChanged)
+        PlayerChanged();
+}
+
+}  // namespace audio

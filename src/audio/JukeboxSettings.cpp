@@ -1,0 +1,17 @@
+// Reads and writes the jukebox's settings.
+#include "audio/JukeboxSettings.h"
+
+namespace audio {
+
+void ApplyMusicSettings(const data::SettingsStore& settings, Jukebox& jukebox) {
+    jukebox.SetMusic(settings.Music());
+    jukebox.SetVolume(settings.Volume());
+}
+
+bool SaveMusicSettings(data::SettingsStore& settings, const Jukebox& jukebox) {
+    const bool music = settings.SaveMusic(jukebox.Music());
+    const bool volume = settings.SaveVolume(jukebox.Volume());
+    return music && volume;
+}
+
+}  // namespace audio

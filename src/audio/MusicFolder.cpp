@@ -1,0 +1,44 @@
+// Lists the music folder.
+#include "audio/MusicFolder.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace audio {
+
+namespace {
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string Folded(const std::string& s) {
+    std::string out = s;
+    std::transform(out.begin(), out.end(), out.begin(), Lower);
+    return out;
+}
+
+bool NameLess(const std::string& a, const std::string& b) {
+    const std::string fa = Folded(a), fb = Folded(b);
+    return fa != fb ? fa < fb : a < b;
+}
+
+}  // namespace
+
+std::vector<std::string> ListMusicFiles(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.empty() || name.front() == '.')
+            continue;
+        std::error_code typeError;
+        if (it->is_regular_file(typeError))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), NameLess);
+    return names;
+}
+
+}  // namespace audio

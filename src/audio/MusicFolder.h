@@ -1,0 +1,15 @@
+// The music folder's file list: every visible regular file, in name order.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace audio {
+
+// File names (not paths) of the files in folder, hidden ones (a leading dot) left out, sorted
+// by name without regard to letter case (ties by exact bytes). A missing or unreadable folder
+// gives an empty list.
+std::vector<std::string> ListMusicFiles(const std::filesystem::path& folder);
+
+}  // namespace audio

@@ -1,0 +1,114 @@
+// Playlist order, safe creation and reading.
+#include "audio/Playlist.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+
+namespace audio {
+
+namespace {
+
+std::string Reason(const char* what, const std::filesystem::path& file, int err) {
+    return std::string(what) + " " + file.string() + ": " + std::strerror(err);
+}
+
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int Get() const { return fd_; }
+    int Close() {
+        const int rc = ::close(fd_);
+        fd_ = -1;
+        return rc;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::size_t StartPosition(double random, std::size_t count) {
+    if (count == 0 || !(random >= 0.0 && random < 1.0))
+        return 0;
+    const auto start = static_cast<std::size_t>(std::floor(random * static_cast<double>(count)));
+    return start > count - 1 ? count - 1 : start;
+}
+
+std::vector<std::string> RotatedEntries(const std::vector<std::string>& names,
+                                        const std::filesystem::path& musicDir, std::size_t start) {
+    std::vector<std::string> entries;
+    const std::size_t count = names.size();
+    entries.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        entries.push_back((musicDir / names[(start + i) % count]).string());
+    return entries;
+}
+
+std::string WritePlaylistFile(const std::filesystem::path& file,
+                              const std::vector<std::string>& entries) {
+    // Removing the name first (a link is removed, not followed) lets O_EXCL refuse anything
+    // that appears there in between.
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT)
+        return Reason("Cannot replace", file, errno);
+    FileHandle fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.Get() < 0)
+        return Reason("Cannot create", file, errno);
+    std::string text;
+    for (const std::string& e : entries)
+        text += e + "\r\n";
+    const bool written = WriteAll(fd.Get(), text);
+    const int err = errno;
+    if (!written || fd.Close() != 0) {
+        const int why = written ? errno : err;
+        ::unlink(file.c_str());
+        return Reason("Cannot write", file, why);
+    }
+    return {};
+}
+
+std::vector<std::string> ReadPlaylistFile(const std::filesystem::path& file, std::string& error) {
+    std::vector<std::string> entries;
+    error.clear();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = Reason("Cannot open", file, errno ? errno : ENOENT);
+        return entries;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::filesystem::path entry(line);
+        entries.push_back(entry.is_absolute() ? line : (file.parent_path() / entry).string());
+    }
+    return entries;
+}
+
+}  // namespace audio

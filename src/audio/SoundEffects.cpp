@@ -1,0 +1,57 @@
+// Sound effects on the mixer: one chunk and one channel per effect.
+#include "audio/SoundEffects.h"
+
+namespace audio {
+
+namespace {
+constexpr std::string_view kIncome = "INCOME";
+}
+
+SoundEffects::SoundEffects(const bool& soundsEnabled) : soundsEnabled_(soundsEnabled) {}
+
+SoundEffects::~SoundEffects() {
+    FreeSounds();
+}
+
+void SoundEffects::InitSounds(const std::filesystem::path& gameDir) {
+    FreeSounds();
+    device_ = std::make_unique<platform::AudioDevice>();
+    device_->Open(static_cast<int>(kEffects.size()));
+    // A closed device yields empty chunks, which play nothing.
+    chunks_.reserve(kEffects.size());
+    for (const EffectFile& e : kEffects)
+        chunks_.emplace_back((gameDir / e.file).string());
+}
+
+std::optional<int> SoundEffects::ChannelOf(std::string_view name) {
+    for (std::size_t i = 0; i < kEffects.size(); ++i)
+        if (kEffects[i].name == name)
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+bool SoundEffects::Loaded(std::string_view name) const {
+    const auto channel = ChannelOf(name);
+    return channel && static_cast<std::size_t>(*channel) < chunks_.size() &&
+           chunks_[*channel].Valid();
+}
+
+void SoundEffects::PlaySound(std::string_view name) {
+    if (!soundsEnabled_)
+        return;
+    const auto channel = ChannelOf(name);
+    if (!channel || !Loaded(name) || !DeviceOpen())
+        return;
+    // An income sound already playing is never cut off.
+    if (name == kIncome && platform::ChannelPlaying(*channel))
+        return;
+    platform::PlayChunk(chunks_[*channel], *channel);
+    started_.emplace_back(name);
+}
+
+void SoundEffects::FreeSounds() {
+    chunks_.clear();  // each chunk halts its channel before it goes
+    device_.reset();
+}
+
+}  // namespace audio

@@ -1,0 +1,68 @@
+// The nine short sound effects: loaded once from the Sounds folder, played by name.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Audio.h"
+
+namespace audio {
+
+// One effect: its name as callers pass it and its file below the game folder.
+struct EffectFile {
+    std::string_view name;
+    std::string_view file;
+};
+
+// In loading order; an effect's position is also its mixer channel.
+inline constexpr std::array<EffectFile, 9> kEffects{{
+    {"BEEP", "Sounds/Beep.wav"},
+    {"ERROR", "Sounds/Error.wav"},
+    {"BUILD", "Sounds/Construct.wav"},
+    {"BLAST", "Sounds/Blast.wav"},
+    {"INCOME", "Sounds/Income.wav"},
+    {"FOOT1", "Sounds/Foot1.wav"},
+    {"FOOT2", "Sounds/Foot2.wav"},
+    {"SIREN", "Sounds/Siren.wav"},
+    {"DESTROY", "Sounds/Destroy.wav"},
+}};
+
+// Owns the sound device and one chunk per effect, each played on a channel of its own, so
+// two different effects sound together while a repeated one restarts. soundsEnabled is the
+// player's switch, read at every request so that changing it takes effect at once.
+class SoundEffects {
+public:
+    explicit SoundEffects(const bool& soundsEnabled);
+    ~SoundEffects();
+    SoundEffects(const SoundEffects&) = delete;
+    SoundEffects& operator=(const SoundEffects&) = delete;
+
+    // Opens the device and loads every effect from gameDir. Without a device, or for a file
+    // that is missing or unreadable, the affected effects stay silent; nothing is reported.
+    void InitSounds(const std::filesystem::path& gameDir);
+    // Plays the effect named exactly so (letter case counts) from its beginning at full
+    // volume; "INCOME" is left alone while it still plays.
+    void PlaySound(std::string_view name);
+    // Releases the chunks and closes the device; nothing plays afterwards.
+    void FreeSounds();
+
+    bool DeviceOpen() const { return device_ && device_->IsOpen(); }
+    bool Loaded(std::string_view name) const;
+    // The channel an effect plays on, or nothing for an unknown name.
+    static std::optional<int> ChannelOf(std::string_view name);
+    // Every effect actually started, in order (a silenced or refused request is not listed).
+    const std::vector<std::string>& Started() const { return started_; }
+
+private:
+    const bool& soundsEnabled_;
+    std::unique_ptr<platform::AudioDevice> device_;
+    std::vector<platform::SoundChunk> chunks_;  // by effect position; empty until InitSounds
+    std::vector<std::string> started_;
+};
+
+}  // namespace audio
