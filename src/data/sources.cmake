@@ -13,4 +13,6 @@ set(TOLVANE_DATA_SOURCES
     data/MapStoreFile.cpp
     data/Settings.cpp
     data/SqliteDb.cpp
+    data/WndBuildings.cpp
+    data/WndRoads.cpp
 )

@@ -8,4 +8,5 @@ set(TOLVANE_RULES_SOURCES
     rules/Roads.cpp
     rules/TileActions.cpp
     rules/Treasury.cpp
+    rules/WndInfo.cpp
 )
