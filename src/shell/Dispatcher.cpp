@@ -5,10 +5,10 @@
 #include "data/MapCommands.h"
 #include "data/MapStore.h"
 #include "rules/CellInfo.h"
-#include "world/Money.h"
 #include "shell/MainWindow.h"
 #include "shell/MapHost.h"
 #include "shell/Program.h"
+#include "world/Money.h"
 
 namespace shell {
 
