@@ -207,12 +207,11 @@ step="starting the game"
 cp -r "$game_src" "$work/game" || fail "could not copy $game_src"
 mkdir -p "$work/config"
 # Its own session, so that the cleanup ends it together with any helper process it started.
-# In a sanitizer build the run keeps every check but the leak check: on a real display SDL
-# loads the system's GL and D-Bus libraries, which leak at exit outside the game's code, and the
-# GL driver is unloaded before the check, leaving nothing to name in a suppression. The unit
-# tests check the game's own code for leaks.
+# In a sanitizer build the leak check stays on but for D-Bus, which SDL loads on a real display
+# and never shuts down: its buffers outlive the program.
+printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config" \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp" \
     setsid "$work/game/tolvane" >"$art/game.log" 2>&1 &
 game_pid=$!
 
