@@ -108,16 +108,21 @@ wait_window() {
 
 game_alive() { kill -0 "$game_pid" 2>/dev/null; }
 
-# The size of a shown message box of the game (a window with the program's title that is not
-# the 555 x 185 launcher), or nothing. xdotool cannot read these titles (UTF-8 only): xwininfo.
+# "TITLE" (WxH) of a shown message box of the game (a window with the program's or the game's
+# title that is neither the launcher nor the main window), or nothing. xdotool cannot read their
+# UTF-8 titles: xwininfo.
 message_box() {
     local line id size
     while read -r line; do
         id=${line%% *}
         size=$(sed -n 's/.*: ([^)]*) *\([0-9]*x[0-9]*\)[-+].*/\1/p' <<<"$line")
-        [[ $size == 555x185 ]] && continue
-        timeout 5 xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && echo "$size" && return
-    done < <(timeout 5 xwininfo -root -children 2>/dev/null | grep '"Quenmar Tolvane"')
+        [[ $size == 555x185 || $size == 640x480 ]] && continue
+        if timeout 5 xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
+            echo "${line#* }" | sed 's/^\("[^"]*"\).*/\1/' | tr -d '\n'
+            echo " ($size)"
+            return
+        fi
+    done < <(timeout 5 xwininfo -root -children 2>/dev/null | grep -E '"(Quenmar Tolvane|Tolvane)"')
 }
 
 # Sets WIN_X WIN_Y WIN_W WIN_H: the window's inner area on the screen.
@@ -286,6 +291,8 @@ while ((SECONDS < until_map)); do
         game_pid=
         fail "the game ended after Start with status $status"
     fi
+    box=$(message_box)
+    [[ -z $box ]] || fail "a message box $box is shown instead of the map"
     main=$(find_window "Tolvane")
     if [[ -n $main && -z $(find_window "Quenmar Tolvane") ]] && window_geometry "$main" &&
         [[ $WIN_W == 640 && $WIN_H == 480 ]]; then
@@ -299,12 +306,12 @@ while ((SECONDS < until_map)); do
     sleep 0.3
 done
 if ((!map_ok)); then
-    if [[ -n $(find_window "Quenmar Tolvane") ]]; then
-        fail "the launcher is still shown 25 s after Start"
-    fi
     box=$(message_box)
     if [[ -n $box ]]; then
-        fail "a $box message box titled \"Quenmar Tolvane\" is shown instead of the map"
+        fail "a message box $box is shown instead of the map"
+    fi
+    if [[ -n $(find_window "Quenmar Tolvane") ]]; then
+        fail "the launcher is still shown 25 s after Start"
     fi
     if [[ -z $main ]]; then
         fail "no 640x480 window titled \"Tolvane\" was shown within 25 s of Start"
