@@ -154,6 +154,9 @@ void Panel::SetTransparentKey(std::optional<Rgb> key) {
 }
 
 void Panel::Invalidate() {
+    // A hidden panel's drawing shows nowhere; showing it invalidates the window anyway.
+    if (!Shown())
+        return;
     if (Window* w = GetWindow())
         w->Invalidate();
 }

@@ -4,11 +4,9 @@
 
 #include "data/MapCommands.h"
 #include "data/MapStore.h"
-#include "rules/CellInfo.h"
 #include "shell/MainWindow.h"
 #include "shell/MapHost.h"
 #include "shell/Program.h"
-#include "world/Money.h"
 
 namespace shell {
 
@@ -126,13 +124,7 @@ void MainWindow::ViewMouseDown(platform::MouseButton button, int x, int y) {
                 rules_.BlastCell();
                 break;
             case world::kToolInfo: {
-                // ADAPTER: WndInfo's SetCoordinates and ShowWindow with the windows branch.
-                info_ = rules::DescribeCell(state_, view.CX, view.CY, CurrentDate());
-                std::vector<std::string> lines{info_.Name.Text, info_.CostToClear.Text};
-                if (info_.Days.Visible) {
-                    lines.push_back(info_.Days.Text);
-                }
-                wInfo_.SetLines(std::move(lines));
+                wInfo_.SetCoordinates(view.CX, view.CY);
                 wInfo_.ShowWindow();
                 break;
             }

@@ -25,31 +25,39 @@ platform::WindowOptions MainOptions() {
     return o;
 }
 
+audio::JukeboxOptions MusicOptions(const Program& program) {
+    audio::JukeboxOptions o;
+    o.gameDir = program.GameDir();
+    if (program.Options().random) {
+        o.random = program.Options().random;
+    }
+    return o;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Program& program)
     : program_(program),
       window_(program.Loop(), MainOptions()),
-      catalogue_(data::ResolveGamePath(program.GameDir(), "\\data\\buildings.ini")),
-      objects_(data::ResolveGamePath(program.GameDir(), "\\data\\objects.ini")),
-      rules_(state_, *this, catalogue_, objects_),
-      mapHost_(std::make_unique<MapHost>(*this)),
+      sounds_(program.SoundsEnabled),
+      labelFont_(platform::FaceForName("MS Sans Serif"), 8.25f, true),
+      measureFont_(platform::FaceForName("MS Sans Serif"), 8.25f),
       picDraw_(window_.Root()),
       tlBar_(window_.Root(), program.Loop(), 640),
-      wBuildings_(window_.Root(), program.Loop(), controls::tool_windows::kBuildings),
-      wRoads_(window_.Root(), program.Loop(), controls::tool_windows::kRoads),
-      wInfo_(window_.Root(), program.Loop(), controls::tool_windows::kInfo),
+      wBuildings_(window_.Root(), program.Loop(), textures_, program.GameDir()),
+      wRoads_(window_.Root(), program.Loop(), program.GameDir()),
+      wInfo_(window_.Root(), program.Loop(), state_, [this] { return CurrentDate(); }),
       wDebug_(window_.Root(), program.Loop()),
       wMsgBox_(window_.Root(), program.Loop()),
-      wMusicBox_(window_.Root(), program.Loop(), controls::tool_windows::kMusic),
+      wMusicBox_(window_.Root(), program.Loop(), MusicOptions(program)),
       stBar_(window_.Root(), program.Loop(), 640),
       blocker_(window_.Root()),
+      rules_(state_, *this, wBuildings_.Entries(), wRoads_.Objects()),
+      mapHost_(std::make_unique<MapHost>(*this)),
       tmrRender_(program.Loop(), 1, [this] { PresentTick(); }),
       tmr10_(program.Loop(), 10, [this] { Tick10(); }),
       tmrScroll_(program.Loop(), 1, [this] { ScrollTick(); }),
       tmrAnimation_(program.Loop(), 50, [this] { AnimationTick(); }),
-      labelFont_(platform::FaceForName("MS Sans Serif"), 8.25f, true),
-      measureFont_(platform::FaceForName("MS Sans Serif"), 8.25f),
       cursor_([](std::string_view r) { return platform::LoadCursorResource(r); },
               [this](const platform::Cursor* c) {
                   // The main window, the view, the toolbar and the status bar, in that order.
@@ -85,17 +93,8 @@ void MainWindow::BuildLayout() {
 
     // The road palette is the one tool window shown from the start.
     wRoads_.SetVisible(true);
-    wBuildings_.onLinePicked = [this](int line) {
-        catalogue_.Pick(line);
-        ItemClicked();
-    };
-    wRoads_.onLinePicked = [this](int line) {
-        if (line >= 0 && line < static_cast<int>(roadShapes_.size()) &&
-            roadShapes_[line] != selectedRoad_) {
-            selectedRoad_ = roadShapes_[line];
-            RoadClicked();
-        }
-    };
+    wBuildings_.ItemClicked = [this] { ItemClicked(); };
+    wRoads_.RoadClicked = [this] { RoadClicked(); };
 
     // An invisible cover that swallows the mouse while a modal window is open.
     blocker_.SetBounds({0, 0, 640, 480});
@@ -282,10 +281,7 @@ void MainWindow::ShowMessage(const std::string& text) {
 }
 
 void MainWindow::PlaySound(const std::string& name) {
-    // ADAPTER: the audio branch plays the wave file; until then the effect is only noted.
-    if (program_.SoundsEnabled) {
-        playedSounds_.push_back(name);
-    }
+    sounds_.PlaySound(name);
 }
 
 void MainWindow::EnableAnimationTimer(bool on) {
@@ -314,7 +310,7 @@ void MainWindow::ResetFrameStatistics() {
 }
 
 std::string MainWindow::SelectedRoad() const {
-    return selectedRoad_;
+    return wRoads_.SelectedRoad();
 }
 
 const platform::Panel* MainWindow::ToolWindowByName(const std::string& name) const {
@@ -334,7 +330,7 @@ const platform::Panel* MainWindow::ToolWindowByName(const std::string& name) con
 }
 
 void MainWindow::CloseSoundDevice() {
-    soundOpen_ = false;
+    sounds_.FreeSounds();
 }
 
 }  // namespace shell

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundEffects.h"
+#include "audio/WndMusic.h"
 #include "controls/Toolbar.h"
 #include "controls/WndDebug.h"
 #include "controls/WndMsgBox.h"
-#include "data/Catalogue.h"
 #include "data/MapCommands.h"
-#include "data/RoadObjects.h"
+#include "data/WndBuildings.h"
+#include "data/WndRoads.h"
 #include "platform/Font.h"
 #include "platform/Panel.h"
 #include "platform/Surface.h"
@@ -25,11 +27,10 @@
 #include "render/Scrolling.h"
 #include "render/Textures.h"
 #include "render/pcMemDC.h"
-#include "rules/CellInfo.h"
 #include "rules/GameHost.h"
 #include "rules/Rules.h"
 #include "rules/StatusBar.h"
-#include "shell/adapters/ToolWindows.h"
+#include "rules/WndInfo.h"
 #include "world/GameState.h"
 #include "world/TileMask.h"
 
@@ -122,14 +123,15 @@ public:
     bool DateTimerRunning() const { return stBar_.Enabled(); }
     const rules::StatusBar& StatusBar() const { return stBar_; }
     const controls::Toolbar& Toolbar() const { return tlBar_; }
-    const data::Catalogue& Catalogue() const { return catalogue_; }
-    const std::vector<std::string>& PlayedSounds() const { return playedSounds_; }
-    bool Music() const { return music_; }
-    int Volume() const { return volume_; }
+    const data::WndBuildings& Buildings() const { return wBuildings_; }
+    const rules::WndInfo& Info() const { return wInfo_; }
+    const audio::WndMusic& MusicBox() const { return wMusicBox_; }
+    const std::vector<std::string>& PlayedSounds() const { return sounds_.Started(); }
+    bool Music() const { return wMusicBox_.Music(); }
+    int Volume() const { return wMusicBox_.Volume(); }
     // The floating windows by name ("WndBuildings", ...), nullptr for another name.
     const platform::Panel* ToolWindowByName(const std::string& name) const;
     std::string MessageText() const { return wMsgBox_.Message(); }
-    const rules::CellInfo& LastCellInfo() const { return info_; }
     // The picture the view shows (the back buffer as last presented).
     const platform::Surface& BackBuffer() const { return backBuffer_.hDC(); }
 
@@ -155,21 +157,31 @@ private:
     Program& program_;
     platform::Window window_;
     world::GameState state_;
-    data::Catalogue catalogue_;
-    data::RoadObjects objects_;
-    rules::Rules rules_;
-    std::unique_ptr<MapHost> mapHost_;
+    audio::SoundEffects sounds_;
 
+    // The sprites, the terrain picture and the back buffer, and the frame composition on them.
+    render::Textures textures_;
+    platform::Surface terrain_;
+    render::pcMemDC backBuffer_;
+    platform::Font labelFont_;    // the bold font selected into the back buffer
+    platform::Font measureFont_;  // the window's own font, which centres the money labels
+    std::unique_ptr<render::FrameComposer> composer_;
+    world::TileMask mask_;  // from GRASS_MASK
+
+    // The controls, back to front.
     platform::Panel picDraw_;
     controls::Toolbar tlBar_;
-    adapter::ListWindow wBuildings_;
-    adapter::ListWindow wRoads_;
-    adapter::ListWindow wInfo_;
+    data::WndBuildings wBuildings_;
+    data::WndRoads wRoads_;
+    rules::WndInfo wInfo_;
     controls::WndDebug wDebug_;
     controls::WndMsgBox wMsgBox_;
-    adapter::ListWindow wMusicBox_;
+    audio::WndMusic wMusicBox_;
     rules::StatusBar stBar_;
     platform::Panel blocker_;  // covers the window while a modal window is open
+
+    rules::Rules rules_;
+    std::unique_ptr<MapHost> mapHost_;
 
     platform::Timer tmrRender_;
     platform::Timer tmr10_;
@@ -180,31 +192,15 @@ private:
     bool tick10On_ = false;     // tmr10 as the game sees it
     bool watchPending_ = true;  // a game window's focus changed since the last tmr10 tick
 
-    // The sprites, the terrain picture and the back buffer, and the frame composition on them.
-    render::Textures textures_;
-    platform::Surface terrain_;
-    render::pcMemDC backBuffer_;
-    platform::Font labelFont_;    // the bold font selected into the back buffer
-    platform::Font measureFont_;  // the window's own font, which centres the money labels
-    std::unique_ptr<render::FrameComposer> composer_;
-    world::TileMask mask_;  // from GRASS_MASK
     render::CursorApplier cursor_;
     bool modalBlock_ = false;
     bool viewEnabled_ = true;  // picDraw takes input
     bool unloading_ = false;
-    bool soundOpen_ = false;
 
     // Window-level state (the frame statistics live in the composer).
     std::string statusText_;
     std::string fpsText_;
     std::string debugText_;
-
-    std::vector<std::string> playedSounds_;
-    std::vector<std::string> roadShapes_;
-    std::string selectedRoad_;
-    rules::CellInfo info_ = rules::InitialCellInfo();
-    bool music_ = true;
-    int volume_ = 50;
 };
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "audio/JukeboxSettings.h"
 #include "controls/Toolbar.h"
 #include "data/GamePath.h"
 #include "platform/MessageBox.h"
@@ -125,7 +126,7 @@ void MainWindow::InitializeGame() {
     controls::BuildToolbar(tlBar_);
     Advance();
     // 7. The sound-effects device.
-    soundOpen_ = true;
+    sounds_.InitSounds(program_.GameDir());
     Advance();
     // 8. Every sprite.
     try {
@@ -137,17 +138,8 @@ void MainWindow::InitializeGame() {
     // 9. The building catalogue, then the road palette.
     RequireDataFile(program_.GameDir(), "\\data\\buildings.ini");
     RequireDataFile(program_.GameDir(), "\\data\\objects.ini");
-    catalogue_.LoadBuildingsData();
-    {
-        std::vector<std::string> names;
-        for (const auto& item : catalogue_.Items()) {
-            names.push_back(item.Text);
-        }
-        wBuildings_.SetLines(std::move(names));
-    }
-    roadShapes_ = objects_.LoadRoadData();
-    selectedRoad_ = roadShapes_.empty() ? std::string() : roadShapes_.front();
-    wRoads_.SetLines(roadShapes_);
+    wBuildings_.LoadBuildingsData();
+    wRoads_.LoadRoadData();
     Advance();
     // 10. The terrain picture.
     terrain_ = render::BuildTerrain(textures_);
@@ -181,8 +173,7 @@ void MainWindow::InitializeGame() {
     Advance();
     // 15. The settings.
     const auto& settings = program_.Settings();
-    music_ = settings.Music();
-    volume_ = settings.Volume();
+    audio::ApplyMusicSettings(settings, wMusicBox_.Box());
     program_.SoundsEnabled = settings.Sounds();
 }
 
@@ -191,7 +182,8 @@ void MainWindow::Unload() {
         return;
     }
     unloading_ = true;
-    // 1. The music stops. ADAPTER: wMusicBox.StopAll with the audio branch.
+    // 1. The music stops.
+    wMusicBox_.StopAll();
     // 2. The timers, in this order.
     SetTick10(false);
     tmrScroll_.SetEnabled(false);
@@ -204,8 +196,7 @@ void MainWindow::Unload() {
     program_.Screen().RestoreDisplayMode();
     // 5. The settings; a file that cannot be written does not stop the shut-down.
     auto& settings = program_.Settings();
-    settings.SaveMusic(music_);
-    settings.SaveVolume(volume_);
+    audio::SaveMusicSettings(settings, wMusicBox_.Box());
     settings.SaveSounds(program_.SoundsEnabled);
     // 6. The sound device closes and every window goes.
     program_.ShutDown();

@@ -30,6 +30,8 @@ struct ProgramOptions {
     platform::Clock* clock = nullptr;
     // nullptr: the SDL display, switched through the main window.
     DisplayService* display = nullptr;
+    // Random numbers in [0, 1) (the jukebox's first track); empty: seeded from the time.
+    std::function<double()> random;
 };
 
 // Exit statuses of the program.

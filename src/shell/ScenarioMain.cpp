@@ -108,6 +108,7 @@ int Run(int argc, char** argv) {
         options.configHome = configDir;
         options.clock = &clock;
         options.display = &display;
+        options.random = [] { return 0.0; };  // the playlist starts at its first file
         shell::Program program(options);
         shell::ScenarioRunner runner(program,
                                      std::move(std::get<std::vector<shell::ScenarioStep>>(parsed)));

@@ -170,7 +170,7 @@ void Windows(Json& s, const Sources& src) {
 void Panels(Json& s, const Sources& src) {
     s["message"] = src.main ? Json(src.main->MessageText()) : Json();
     if (src.main != nullptr) {
-        const auto& info = src.main->LastCellInfo();
+        const auto& info = src.main->Info().Lines();
         s["info"] = Json(Json::Object{{"name", info.Name.Text},
                                       {"name_color", Rgb(info.Name.Color)},
                                       {"cost", info.CostToClear.Text},
@@ -203,11 +203,10 @@ void CatalogueKeys(Json& s, const Sources& src) {
         s["catalogue"] = nullptr;
         return;
     }
-    const auto& c = src.main->Catalogue();
-    const int i = c.SelectedIndex();
+    const auto& w = src.main->Buildings();
+    const auto& c = w.Entries();
     Json o = Json::MakeObject();
-    o["selected"] =
-        i >= 0 && i < static_cast<int>(c.Items().size()) ? Json(c.Items()[i].Key) : Json();
+    o["selected"] = w.SelectedKey().empty() ? Json() : Json(w.SelectedKey());
     o["BuildingName"] = c.BuildingName();
     o["Cost"] = c.Cost();
     o["ClearCost"] = c.ClearCost();
@@ -228,12 +227,16 @@ void Audio(Json& s, const Sources& src) {
         sounds.Push(name);
     }
     s["sounds"] = std::move(sounds);
-    // The jukebox's ticker, playlist and player arrive with the audio branch.
-    s["music"] = Json(Json::Object{{"Music", src.main->Music()},
-                                   {"Volume", src.main->Volume()},
-                                   {"ticker", nullptr},
-                                   {"playlist", nullptr},
-                                   {"playing", nullptr}});
+    const audio::MusicState m = src.main->MusicBox().State();
+    Json playlist = Json::MakeArray();
+    for (const auto& path : m.playlist) {
+        playlist.Push(path);
+    }
+    s["music"] = Json(Json::Object{{"Music", m.Music},
+                                   {"Volume", m.Volume},
+                                   {"ticker", m.ticker},
+                                   {"playlist", std::move(playlist)},
+                                   {"playing", m.playing}});
 }
 
 void SettingsKeys(Json& s, const Sources& src) {

@@ -1,6 +1,5 @@
 # Sources of src/shell/, relative to src/.
 set(TOLVANE_SHELL_SOURCES
-    shell/adapters/ToolWindows.cpp
     shell/Dispatcher.cpp
     shell/DisplayService.cpp
     shell/Json.cpp

@@ -181,7 +181,9 @@ TEST_F(DispatcherTest, AnIdleGameWakesOnlyForItsClock) {
         loop.AdvanceBy(std::max<std::int64_t>(next, 1));
         ++wakeUps;
     }
-    EXPECT_LE(wakeUps, 6);                                    // the day ticks (and their frame)
+    // The day clock and the jukebox's ticker (10 a second) wake it; the 1 ms and 10 ms timers
+    // would add 1,100 a second.
+    EXPECT_LE(wakeUps, 5 * 12);
     EXPECT_TRUE(main_->TimerRunning(data::MapTimer::tmr10));  // as the game sees it
 }
 
