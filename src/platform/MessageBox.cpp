@@ -11,7 +11,30 @@ namespace platform {
 
 namespace {
 std::optional<ShownMessage> gLast;
+
+// SDL's own box (the X11 one) neither wraps nor fits itself to the screen: a long line runs
+// off both edges. Breaks lines longer than this at blanks.
+constexpr std::size_t kWrapColumn = 60;
+
+std::string Wrapped(const std::string& text) {
+    std::string out = text;
+    std::size_t lineStart = 0, lastBlank = std::string::npos;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == '\n') {
+            lineStart = i + 1;
+            lastBlank = std::string::npos;
+        } else if (out[i] == ' ') {
+            lastBlank = i;
+        }
+        if (i - lineStart >= kWrapColumn && lastBlank != std::string::npos) {
+            out[lastBlank] = '\n';
+            lineStart = lastBlank + 1;
+            lastBlank = std::string::npos;
+        }
+    }
+    return out;
 }
+}  // namespace
 
 void ShowMessageBox(const std::string& title, const std::string& text, MessageBoxIcon icon) {
     gLast = ShownMessage{title, text};
@@ -19,7 +42,7 @@ void ShowMessageBox(const std::string& title, const std::string& text, MessageBo
         const Uint32 flags = icon == MessageBoxIcon::Error     ? SDL_MESSAGEBOX_ERROR
                              : icon == MessageBoxIcon::Warning ? SDL_MESSAGEBOX_WARNING
                                                                : SDL_MESSAGEBOX_INFORMATION;
-        if (SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), nullptr) == 0)
+        if (SDL_ShowSimpleMessageBox(flags, title.c_str(), Wrapped(text).c_str(), nullptr) == 0)
             return;
     }
     std::cerr << title << ": " << text << '\n';

@@ -1,0 +1,7 @@
+# The real executable on a private X server, driven by real X input: launcher, map and exit.
+# Skipped (status 77) only where Xvfb or xdotool is missing; scripts/setup.sh installs both.
+add_test(NAME realwindow_launch_map_exit
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/realwindow/launch_map_exit.sh
+            $<TARGET_FILE_DIR:tolvane> ${CMAKE_CURRENT_BINARY_DIR}/realwindow)
+set_tests_properties(realwindow_launch_map_exit PROPERTIES
+    LABELS realwindow TIMEOUT 60 SKIP_RETURN_CODE 77)
