@@ -1,0 +1,38 @@
+// The play-through twice, each time in fresh folders: every state report and picture it writes
+// must come out byte for byte the same.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "PlaythroughRun.h"
+
+namespace playthrough {
+namespace {
+
+// The files a run wrote, by name.
+std::map<std::string, std::string> Outputs(const RunFolders& folders) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folders.Out())) {
+        files[entry.path().filename().string()] = ReadFile(entry.path()).value_or("");
+    }
+    return files;
+}
+
+TEST(PlaythroughDeterminism, TwoRunsWriteIdenticalFiles) {
+    const RunFolders first, second;
+    ASSERT_EQ(Play(first, SourceFile("session.scn")), 0);
+    ASSERT_EQ(Play(second, SourceFile("session.scn")), 0);
+    const auto a = Outputs(first);
+    const auto b = Outputs(second);
+    ASSERT_GT(a.size(), 20u);
+    ASSERT_EQ(a.size(), b.size());
+    for (const auto& [name, bytes] : a) {
+        const auto other = b.find(name);
+        ASSERT_NE(other, b.end()) << name << " is missing from the second run";
+        EXPECT_TRUE(bytes == other->second) << name << " differs between the runs";
+    }
+}
+
+}  // namespace
+}  // namespace playthrough
