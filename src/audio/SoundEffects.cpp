@@ -7,7 +7,8 @@ namespace {
 constexpr std::string_view kIncome = "INCOME";
 }
 
-SoundEffects::SoundEffects(const bool& soundsEnabled) : soundsEnabled_(soundsEnabled) {}
+SoundEffects::SoundEffects(const bool& soundsEnabled, const platform::Clock& clock)
+    : soundsEnabled_(soundsEnabled), clock_(clock) {}
 
 SoundEffects::~SoundEffects() {
     FreeSounds();
@@ -21,6 +22,7 @@ void SoundEffects::InitSounds(const std::filesystem::path& gameDir) {
     chunks_.reserve(kEffects.size());
     for (const EffectFile& e : kEffects)
         chunks_.emplace_back((gameDir / e.file).string());
+    endsAt_.assign(kEffects.size(), 0);
 }
 
 std::optional<int> SoundEffects::ChannelOf(std::string_view name) {
@@ -43,14 +45,20 @@ void SoundEffects::PlaySound(std::string_view name) {
     if (!channel || !Loaded(name) || !DeviceOpen())
         return;
     // An income sound already playing is never cut off.
-    if (name == kIncome && platform::ChannelPlaying(*channel))
+    if (name == kIncome && StillPlaying(*channel))
         return;
     platform::PlayChunk(chunks_[*channel], *channel);
+    endsAt_[*channel] = clock_.NowMs() + chunks_[*channel].DurationMs();
     started_.emplace_back(name);
+}
+
+bool SoundEffects::StillPlaying(int channel) const {
+    return clock_.NowMs() < endsAt_[channel];
 }
 
 void SoundEffects::FreeSounds() {
     chunks_.clear();  // each chunk halts its channel before it goes
+    endsAt_.clear();
     device_.reset();
 }
 

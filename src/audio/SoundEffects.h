@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/Clock.h"
 
 namespace audio {
 
@@ -34,10 +35,12 @@ inline constexpr std::array<EffectFile, 9> kEffects{{
 
 // Owns the sound device and one chunk per effect, each played on a channel of its own, so
 // two different effects sound together while a repeated one restarts. soundsEnabled is the
-// player's switch, read at every request so that changing it takes effect at once.
+// player's switch, read at every request so that changing it takes effect at once. Whether an
+// effect still plays is judged on the game's clock, so a run on a virtual clock hears the same
+// thing every time, however fast the machine is.
 class SoundEffects {
 public:
-    explicit SoundEffects(const bool& soundsEnabled);
+    SoundEffects(const bool& soundsEnabled, const platform::Clock& clock);
     ~SoundEffects();
     SoundEffects(const SoundEffects&) = delete;
     SoundEffects& operator=(const SoundEffects&) = delete;
@@ -59,9 +62,13 @@ public:
     const std::vector<std::string>& Started() const { return started_; }
 
 private:
+    bool StillPlaying(int channel) const;
+
     const bool& soundsEnabled_;
+    const platform::Clock& clock_;
     std::unique_ptr<platform::AudioDevice> device_;
     std::vector<platform::SoundChunk> chunks_;  // by effect position; empty until InitSounds
+    std::vector<std::uint64_t> endsAt_;         // by effect position: when its last start ends
     std::vector<std::string> started_;
 };
 

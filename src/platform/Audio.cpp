@@ -115,6 +115,22 @@ bool SoundChunk::Valid() const {
     return impl_ && impl_->chunk;
 }
 
+std::uint32_t SoundChunk::DurationMs() const {
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (!Valid() || Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 ||
+        channels <= 0) {
+        return 0;
+    }
+    const std::uint64_t bytesPerFrame = (SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    if (bytesPerFrame == 0) {
+        return 0;
+    }
+    const std::uint64_t frames = impl_->chunk->alen / bytesPerFrame;
+    return static_cast<std::uint32_t>(frames * 1000 / static_cast<std::uint64_t>(frequency));
+}
+
 void PlayChunk(const SoundChunk& chunk, int channel) {
     if (!chunk.Valid() || !DeviceOpen() || channel < 0 || channel >= ChannelCount())
         return;

@@ -1,6 +1,8 @@
 // Sound output: the mixer device, sound-effect chunks on channels, and one music stream.
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +38,8 @@ public:
     SoundChunk(const SoundChunk&) = delete;
     SoundChunk& operator=(const SoundChunk&) = delete;
     bool Valid() const;
+    // How long the sound lasts at the device's format; 0 when not loaded.
+    std::uint32_t DurationMs() const;
 
     struct Impl;
     Impl* GetImpl() const { return impl_.get(); }

@@ -39,7 +39,7 @@ audio::JukeboxOptions MusicOptions(const Program& program) {
 MainWindow::MainWindow(Program& program)
     : program_(program),
       window_(program.Loop(), MainOptions()),
-      sounds_(program.SoundsEnabled),
+      sounds_(program.SoundsEnabled, program.Loop().GetClock()),
       labelFont_(platform::FaceForName("MS Sans Serif"), 8.25f, true),
       measureFont_(platform::FaceForName("MS Sans Serif"), 8.25f),
       picDraw_(window_.Root()),

@@ -9,6 +9,7 @@
 #include "audio/SoundEffects.h"
 #include "data/TempDir.h"
 #include "platform/Audio.h"
+#include "platform/Clock.h"
 
 namespace audio {
 namespace {
@@ -28,7 +29,8 @@ protected:
 
     TempDir dir_;
     bool enabled_ = true;
-    SoundEffects fx_{enabled_};
+    platform::VirtualClock clock_;
+    SoundEffects fx_{enabled_, clock_};
 };
 
 TEST_F(SoundEffectsTest, EachEffectHasItsOwnChannelSoTwoSoundTogether) {
@@ -59,8 +61,13 @@ TEST_F(SoundEffectsTest, ARepeatRestartsButIncomeIsNeverCutOff) {
     EXPECT_TRUE(Playing("INCOME"));
     EXPECT_EQ(fx_.Started(), (std::vector<std::string>{"BUILD", "BUILD", "INCOME"}));
 
-    // Once it has ended, the next request plays it again.
+    // Whether it still plays is a matter of the game's clock, not of how fast the mixer runs:
+    // just before its end it is still left alone, once it has ended it plays again.
     platform::StopChannel(*SoundEffects::ChannelOf("INCOME"));
+    clock_.Advance(5999);
+    fx_.PlaySound("INCOME");
+    EXPECT_EQ(fx_.Started().size(), 3u);
+    clock_.Advance(1);
     fx_.PlaySound("INCOME");
     EXPECT_TRUE(Playing("INCOME"));
     EXPECT_EQ(fx_.Started().back(), "INCOME");
