@@ -132,7 +132,8 @@ void MainWindow::InitializeGame() {
     try {
         render::LoadTextures(textures_, program_.GameDir());
     } catch (const render::MissingResourceError& e) {
-        throw StartupError("The program's picture resource " + e.Resource() + " is missing.");
+        // Quoted: a texture line of the data files may name an empty or blank-edged picture.
+        throw StartupError("The program's picture resource \"" + e.Resource() + "\" is missing.");
     }
     Advance();
     // 9. The building catalogue, then the road palette.
@@ -147,8 +148,8 @@ void MainWindow::InitializeGame() {
     // 11. The SELECT, SPOT and GRASS_MASK pictures, which composition and picking use.
     for (const char* name : {"SELECT", "SPOT", "GRASS_MASK"}) {
         if (textures_.GetTexture(name) == nullptr) {
-            throw StartupError(std::string("The program's picture resource ") + name +
-                               " is missing.");
+            throw StartupError(std::string("The program's picture resource \"") + name +
+                               "\" is missing.");
         }
     }
     const platform::Surface& grassMask = textures_.GetTexture("GRASS_MASK")->Picture;
