@@ -6,6 +6,7 @@ set(TOLVANE_RULES_SOURCES
     rules/Demolition.cpp
     rules/Explosion.cpp
     rules/Roads.cpp
+    rules/StatusBar.cpp
     rules/TileActions.cpp
     rules/Treasury.cpp
     rules/WndInfo.cpp
