@@ -1,4 +1,5 @@
-// A small JSON value (objects keep their insertion order) with a writer and a reader.
+// A small JSON value (objects keep their insertion order); its text is written and read by the
+// nlohmann JSON library.
 #pragma once
 
 #include <concepts>
@@ -61,6 +62,8 @@ public:
     void Push(Json value);
 
     // Compact text when indent is 0, else one member per line indented by that many blanks.
+    // Whole-numbered doubles are written without a fraction ("128"); bytes that are not UTF-8
+    // become U+FFFD.
     std::string Dump(int indent = 0) const;
     // Parses a complete JSON text; nullopt when it is not valid JSON.
     static std::optional<Json> Parse(std::string_view text);
@@ -68,11 +71,7 @@ public:
     friend bool operator==(const Json&, const Json&) = default;
 
 private:
-    void DumpTo(std::string& out, int indent, int depth) const;
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> v_;
 };
-
-// The text of a JSON string literal for s, quotes included.
-std::string JsonQuote(std::string_view s);
 
 }  // namespace shell
