@@ -13,10 +13,10 @@ bool InitVideo() {
         return true;
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // Without a display, present through plain memory rather than a GL renderer (which would
-    // load a software GL stack for nothing).
-    if (IsHeadless())
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The windows are plain pixel surfaces: keeping SDL from putting them on OpenGL keeps an
+    // idle game cheap on displays without a graphics driver, and the GL driver's allocations
+    // away (without a display it would load a software GL stack for nothing).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
 }
 

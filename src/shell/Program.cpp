@@ -51,8 +51,6 @@ void Program::Start() {
         return;
     }
     started_ = true;
-    // The window system stands in for the common controls here.
-    PrepareWindowSystem();
     if (!platform::InitVideo()) {
         std::cerr << "Tolvane cannot start: no video output is available.\n";
         End(kExitStartupFailed);
@@ -168,12 +166,6 @@ void Program::UnloadForm(std::string_view name) {
     if (!splash_ && !main_) {
         End(exitStatus_);  // the last window is gone
     }
-}
-
-void PrepareWindowSystem() {
-    // The windows are plain pixel surfaces: asking SDL not to put them on OpenGL keeps an idle
-    // game cheap on displays without a graphics driver (and the GL driver's allocations away).
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 }
 
 void CloseWindowSystem() {

@@ -116,8 +116,6 @@ private:
     int exitStatus_ = kExitOk;
 };
 
-// Settings of the window system that must precede its start (Start calls it).
-void PrepareWindowSystem();
 // Releases the window system once every program has ended (at the very end of main).
 void CloseWindowSystem();
 

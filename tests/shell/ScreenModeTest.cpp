@@ -51,7 +51,6 @@ public:
 class ScreenModeTest : public ::testing::Test {
 protected:
     ScreenModeTest() { platform::ClearLastMessageBox(); }
-    static void SetUpTestSuite() { PrepareWindowSystem(); }
 
     std::uint64_t Now() const { return clock.NowMs(); }
 
