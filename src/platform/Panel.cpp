@@ -117,6 +117,15 @@ void Panel::SetVisible(bool visible) {
             w->ForgetPanel(this);
         w->Invalidate();
     }
+    NotifyShownChanged();
+}
+
+void Panel::NotifyShownChanged() {
+    OnShownChanged();
+    const std::vector<Panel*> children = children_;  // a handler may change the tree
+    for (Panel* c : children)
+        if (c->visible_)
+            c->NotifyShownChanged();
 }
 
 bool Panel::Shown() const {
@@ -226,6 +235,10 @@ void Panel::OnLostFocus() {
 void Panel::OnResize() {
     if (onResize)
         onResize();
+}
+void Panel::OnShownChanged() {
+    if (onShownChanged)
+        onShownChanged();
 }
 
 Panel* Panel::HitTest(int x, int y) {

@@ -96,6 +96,9 @@ public:
     virtual void OnGotFocus();
     virtual void OnLostFocus();
     virtual void OnResize();
+    // Runs on a panel and on each of its descendants when SetVisible shows or hides it or one
+    // of its ancestors (a descendant hidden itself stays hidden and is not told).
+    virtual void OnShownChanged();
 
     std::function<void(MouseButton, int, int)> onMouseDown;
     std::function<void(ButtonMask, int, int)> onMouseMove;
@@ -109,6 +112,7 @@ public:
     std::function<void()> onGotFocus;
     std::function<void()> onLostFocus;
     std::function<void()> onResize;
+    std::function<void()> onShownChanged;
 
     // The topmost shown, mouse-accepting panel under a point in this panel's coordinates
     // (this panel itself when no child is hit), or nullptr when outside.
@@ -119,6 +123,7 @@ public:
 private:
     friend class Window;
     void Detach();
+    void NotifyShownChanged();
     Panel* parent_ = nullptr;
     Window* window_ = nullptr;  // set on a window's root panel only
     std::vector<Panel*> children_;

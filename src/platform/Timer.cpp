@@ -36,6 +36,12 @@ void Timer::SetEnabled(bool enabled) {
     enabled_ = enabled;
 }
 
+void Timer::EnableAt(std::uint64_t dueMs) {
+    due_ = dueMs;
+    order_ = ++loop_.GetImpl().timerOrder;
+    enabled_ = true;
+}
+
 void Timer::Fire() {
     running_ = true;
     bool destroyed = false;

@@ -26,6 +26,9 @@ public:
     // Enabling a disabled timer starts its period from now; enabling an enabled one changes
     // nothing.
     void SetEnabled(bool enabled);
+    // Enables the timer with its next tick due at dueMs (at the next chance when that has
+    // passed); the ticks after it follow every interval as usual.
+    void EnableAt(std::uint64_t dueMs);
     bool Enabled() const { return enabled_; }
     void SetHandler(std::function<void()> onTick) { onTick_ = std::move(onTick); }
 

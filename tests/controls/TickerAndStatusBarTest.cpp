@@ -67,6 +67,158 @@ TEST_F(TickerTest, ResizeRestartsAtTheNewRightEdge) {
     EXPECT_EQ(ticker.TextLeft(), 200);
 }
 
+TEST_F(TickerTest, AHiddenTickerWakesNobody) {
+    const std::int64_t idle = loop.MsUntilNextTimer();
+    ticker.SetCaption("Track one");
+    ticker.SetEnabled(true);
+    EXPECT_EQ(loop.MsUntilNextTimer(), 100);
+    loop.AdvanceBy(40);
+    ticker.SetVisible(false);
+    EXPECT_EQ(loop.MsUntilNextTimer(), idle);
+    EXPECT_TRUE(ticker.Enabled());
+    loop.AdvanceBy(1000);
+    ticker.SetVisible(true);
+    EXPECT_EQ(loop.MsUntilNextTimer(), 60);  // the steps keep their beat
+    EXPECT_EQ(ticker.TextLeft(), 139 - 2 * 10);
+}
+
+// A ticker in a panel that is hidden and shown, beside one that is always shown.
+struct HiddenTickerTest : controls_test::ControlsFixture {
+    platform::Panel host{Root(), {0, 200, 300, 20}};
+    NewsTicker hidden{host, loop, {6, 0, 139, 13}};
+    NewsTicker shown{Root(), loop, {6, 96, 139, 13}};
+
+    static bool SamePixels(const platform::Surface& a, const platform::Surface& b) {
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                if (a.GetPixel(x, y) != b.GetPixel(x, y))
+                    return false;
+        return a.Width() == b.Width() && a.Height() == b.Height();
+    }
+    // While the host is shown both tickers must show the same at every millisecond.
+    void Wait(int ms) {
+        if (!host.Visible()) {
+            loop.AdvanceBy(ms);
+            return;
+        }
+        for (int i = 1; i <= ms; ++i) {
+            loop.AdvanceBy(1);
+            ASSERT_EQ(hidden.TextLeft(), shown.TextLeft()) << "at " << loop.NowMs();
+            if (i % 50 == 0) {
+                ASSERT_TRUE(SamePixels(hidden.Canvas(), shown.Canvas())) << "at " << loop.NowMs();
+            }
+        }
+    }
+};
+
+TEST_F(HiddenTickerTest, AHiddenTickerRestsAndShowsWhatItWouldHaveShown) {
+    enum class Do { Wait, Hide, Show, Caption, Enable, Disable, Resize };
+    struct Step {
+        Do what;
+        int ms = 0;  // Wait: how long; Resize: the new width
+        const char* text = "";
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a short rest mid-pass",
+         {{Do::Caption, 0, "Track one"},
+          {Do::Enable},
+          {Do::Wait, 1234},
+          {Do::Hide},
+          {Do::Wait, 3050},
+          {Do::Show},
+          {Do::Wait, 1500}}},
+        {"passes go by while hidden, shown on a tick",
+         {{Do::Caption, 0, "Track one"},
+          {Do::Enable},
+          {Do::Wait, 300},
+          {Do::Hide},
+          {Do::Wait, 65400},
+          {Do::Show},
+          {Do::Wait, 2000}}},
+        {"the text changes while hidden",
+         {{Do::Caption, 0, "Track one"},
+          {Do::Enable},
+          {Do::Wait, 750},
+          {Do::Hide},
+          {Do::Wait, 420},
+          {Do::Caption, 0, "ERROR: a longer text than the first"},
+          {Do::Wait, 5555},
+          {Do::Show},
+          {Do::Wait, 1000}}},
+        {"started while hidden",
+         {{Do::Caption, 0, "Music Jukebox"},
+          {Do::Hide},
+          {Do::Wait, 333},
+          {Do::Enable},
+          {Do::Wait, 2017},
+          {Do::Show},
+          {Do::Wait, 1000}}},
+        {"stopped while hidden",
+         {{Do::Caption, 0, "Track one"},
+          {Do::Enable},
+          {Do::Wait, 500},
+          {Do::Hide},
+          {Do::Disable},
+          {Do::Wait, 900},
+          {Do::Show},
+          {Do::Wait, 500}}},
+        {"restarted and resized while hidden",
+         {{Do::Caption, 0, "Track one"},
+          {Do::Enable},
+          {Do::Wait, 480},
+          {Do::Hide},
+          {Do::Wait, 290},
+          {Do::Enable},
+          {Do::Wait, 610},
+          {Do::Resize, 90},
+          {Do::Wait, 2222},
+          {Do::Show},
+          {Do::Wait, 1000},
+          {Do::Hide},
+          {Do::Show},
+          {Do::Wait, 300}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (NewsTicker* t : {&hidden, &shown}) {
+            t->SetEnabled(false);
+            t->Resize(139, 13);
+        }
+        host.SetVisible(true);
+        for (const Step& step : c.steps) {
+            switch (step.what) {
+                case Do::Wait:
+                    Wait(step.ms);
+                    break;
+                case Do::Hide:
+                    host.SetVisible(false);
+                    break;
+                case Do::Show:
+                    host.SetVisible(true);
+                    break;
+                default:
+                    for (NewsTicker* t : {&hidden, &shown}) {
+                        if (step.what == Do::Caption)
+                            t->SetCaption(step.text);
+                        else if (step.what == Do::Resize)
+                            t->Resize(step.ms, 13);
+                        else
+                            t->SetEnabled(step.what == Do::Enable);
+                    }
+            }
+            ASSERT_EQ(hidden.Enabled(), shown.Enabled());
+            if (host.Visible()) {
+                ASSERT_EQ(hidden.TextLeft(), shown.TextLeft());
+                ASSERT_TRUE(SamePixels(hidden.Canvas(), shown.Canvas()));
+            }
+        }
+    }
+}
+
 struct StatusBarTest : controls_test::ControlsFixture {
     StatusBarTest() {
         bar.DateChanged = [this](Date d) { days.push_back(d); };
