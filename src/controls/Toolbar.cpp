@@ -1,10 +1,8 @@
 // Toolbar: entries, radio groups, clicks from the player and from code, and its drawn edges.
 #include "controls/Toolbar.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/Resources.h"
+#include "platform/Strings.h"
 
 namespace controls {
 
@@ -21,32 +19,13 @@ constexpr int kEntryHeight = 22;
 constexpr int kEntryTop = 2;
 constexpr int kGap = 2;
 
-bool SameKey(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::toupper(static_cast<unsigned char>(x)) ==
-               std::toupper(static_cast<unsigned char>(y));
-    });
-}
-
-std::string Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t");
-    return std::string(s.substr(first, last - first + 1));
-}
-
-std::vector<std::string> SplitCommas(std::string_view s) {
+// The parts of a comma-separated resource list, trimmed; none for an empty list.
+std::vector<std::string> ListParts(std::string_view list) {
     std::vector<std::string> parts;
-    if (s.empty())
-        return parts;
-    for (;;) {
-        const auto comma = s.find(',');
-        parts.emplace_back(s.substr(0, comma));
-        if (comma == std::string_view::npos)
-            return parts;
-        s.remove_prefix(comma + 1);
-    }
+    if (!list.empty())
+        for (std::string_view part : platform::SplitCommas(list))
+            parts.emplace_back(platform::Trim(part));
+    return parts;
 }
 
 }  // namespace
@@ -93,7 +72,7 @@ void Toolbar::AddButton(int buttonType, const std::string& key, const platform::
 
 int Toolbar::FindIndex(std::string_view key) const {
     for (int i = 1; i < static_cast<int>(entries_.size()); ++i)
-        if (SameKey(entries_[i].key, key))
+        if (platform::EqualsIgnoreCase(entries_[i].key, key))
             return i;
     return -1;
 }
@@ -171,13 +150,11 @@ void BuildToolbar(Toolbar& toolbar, std::string_view keys, std::string_view item
         std::optional<platform::Surface> picture;
     };
     std::vector<Image> images;
-    for (const std::string& part : SplitCommas(keys)) {
-        const std::string key = Trim(part);
+    for (const std::string& key : ListParts(keys)) {
         images.push_back({key, icon("TLB_" + key)});
     }
     std::size_t next = 0;
-    for (const std::string& part : SplitCommas(items)) {
-        std::string item = Trim(part);
+    for (std::string item : ListParts(items)) {
         if (item.empty()) {
             toolbar.AddButton(Toolbar::kSeparator);
             continue;

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "data/TextCase.h"
+#include "platform/Strings.h"
 
 namespace data {
 
@@ -42,7 +42,7 @@ std::optional<std::string> FindEntry(const std::filesystem::path& dir, const std
     std::filesystem::directory_iterator it(dir, ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::string entry = it->path().filename().string();
-        if (EqualsIgnoreCase(entry, name) && (!best || entry < *best)) {
+        if (platform::EqualsIgnoreCase(entry, name) && (!best || entry < *best)) {
             best = entry;
         }
     }

@@ -3,25 +3,15 @@
 
 #include <fstream>
 
-#include "data/TextCase.h"
+#include "platform/Strings.h"
 
 namespace data {
 
+using platform::AsciiLowerCopy;
+using platform::EqualsIgnoreCase;
+using platform::Trim;
+
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && IsBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
 // Longer lines keep only their beginning, so a file without line breaks cannot exhaust memory.
 constexpr std::size_t kLineLimit = std::size_t{1} << 20;

@@ -1,11 +1,11 @@
 // The map store's tables and the check that a database holds them.
 #include "data/MapSchema.h"
 
-#include <cctype>
 #include <set>
 #include <string>
 
 #include "data/SqliteDb.h"
+#include "platform/Strings.h"
 
 namespace data {
 
@@ -40,11 +40,7 @@ bool TableHasColumns(SqliteDb& db, std::string_view table,
         present.emplace(info.ColumnText(0));
     }
     for (std::string_view column : columns) {
-        std::string lower(column);
-        for (char& c : lower) {
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-        if (!present.contains(lower)) {
+        if (!present.contains(platform::AsciiLowerCopy(column))) {
             return false;
         }
     }

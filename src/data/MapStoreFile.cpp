@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -13,6 +12,7 @@
 
 #include "data/MapSchema.h"
 #include "data/SqliteDb.h"
+#include "platform/Strings.h"
 
 namespace data {
 
@@ -134,13 +134,6 @@ void InsertBuilding(SqliteStatement& insert, const BuildingRecord& b) {
     throw MapStoreError(StoreFailure::Damaged, what);
 }
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
 // Reads one row's columns by name with their expected types, within the read limits.
 class RowReader {
 public:
@@ -152,7 +145,7 @@ public:
         for (std::string_view name : wanted) {
             int found = -1;
             for (int i = 0; i < row.ColumnCount() && found < 0; ++i) {
-                if (Lower(row.ColumnName(i)) == Lower(name)) {
+                if (platform::EqualsIgnoreCase(row.ColumnName(i), name)) {
                     found = i;
                 }
             }

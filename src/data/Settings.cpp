@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "data/Ini.h"
-#include "data/TextCase.h"
+#include "platform/Strings.h"
 
 namespace data {
+
+using platform::EqualsIgnoreCase;
+using platform::Trim;
 
 namespace {
 
@@ -25,50 +28,29 @@ constexpr std::string_view kMusicKey = "Music";
 constexpr std::string_view kVolumeKey = "Volume";
 constexpr std::string_view kSoundsKey = "Sounds";
 
-std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string current;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\n' || c == '\r') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-            lines.push_back(std::move(current));
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty()) {
-        lines.push_back(std::move(current));
+// The file's lines; a final line break does not start another line.
+std::vector<std::string> SplitLines(std::string_view text) {
+    const std::vector<std::string_view> parts = platform::SplitLines(text);
+    std::vector<std::string> lines(parts.begin(), parts.end());
+    if (lines.back().empty()) {
+        lines.pop_back();
     }
     return lines;
 }
 
 // The section name of a "[name]" line, or nothing for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
-    line = TrimBlanks(line);
+    line = Trim(line);
     if (!line.starts_with('[')) {
         return std::nullopt;
     }
     const auto close = line.find(']');
-    return TrimBlanks(close == std::string_view::npos ? line.substr(1) : line.substr(1, close - 1));
+    return Trim(close == std::string_view::npos ? line.substr(1) : line.substr(1, close - 1));
 }
 
 bool LineHasKey(std::string_view line, std::string_view key) {
     const auto eq = line.find('=');
-    return eq != std::string_view::npos && EqualsIgnoreCase(TrimBlanks(line.substr(0, eq)), key);
+    return eq != std::string_view::npos && EqualsIgnoreCase(Trim(line.substr(0, eq)), key);
 }
 
 // Sets key=value in the section of the file's lines, keeping everything else.
@@ -94,7 +76,7 @@ void SetValue(std::vector<std::string>& lines, std::string_view section, std::st
             lines[i] = newLine;
             return;
         }
-        if (!TrimBlanks(lines[i]).empty()) {
+        if (!Trim(lines[i]).empty()) {
             lastInSection = i;
         }
     }
@@ -102,7 +84,7 @@ void SetValue(std::vector<std::string>& lines, std::string_view section, std::st
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*lastInSection) + 1, newLine);
         return;
     }
-    if (!lines.empty() && !TrimBlanks(lines.back()).empty()) {
+    if (!lines.empty() && !Trim(lines.back()).empty()) {
         lines.emplace_back();
     }
     std::string header(1, '[');
@@ -176,13 +158,13 @@ std::string SettingsStore::GetSetting(std::string_view key, std::string_view def
 }
 
 bool SettingsStore::SaveSetting(std::string_view key, std::string_view value) {
-    key = TrimBlanks(key);
+    key = Trim(key);
     if (file_.empty() || key.empty() || key.starts_with('[') ||
         key.find_first_of("=\r\n") != std::string_view::npos) {
         return false;
     }
     try {
-        std::string clean(TrimBlanks(value));
+        std::string clean(Trim(value));
         std::replace_if(
             clean.begin(), clean.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
 
@@ -242,7 +224,7 @@ bool SettingsStore::SaveSounds(bool on) {
 }
 
 std::optional<std::int32_t> ParseSettingNumber(std::string_view text) {
-    text = TrimBlanks(text);
+    text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) {
         text.remove_prefix(1);
     }
@@ -255,7 +237,7 @@ std::optional<std::int32_t> ParseSettingNumber(std::string_view text) {
 }
 
 std::optional<bool> ParseSettingBool(std::string_view text) {
-    text = TrimBlanks(text);
+    text = Trim(text);
     if (EqualsIgnoreCase(text, "True")) {
         return true;
     }

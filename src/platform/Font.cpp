@@ -10,6 +10,7 @@
 
 #include "platform/Resources.h"
 #include "platform/SdlInternal.h"
+#include "platform/Strings.h"
 
 namespace platform {
 
@@ -77,9 +78,7 @@ private:
 }  // namespace
 
 FontFace FaceForName(std::string_view name) {
-    std::string lower(name);
-    for (char& c : lower)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = AsciiLowerCopy(name);
     if (lower.find("courier") != std::string::npos || lower.find("mono") != std::string::npos ||
         lower.find("fixedsys") != std::string::npos || lower.find("consol") != std::string::npos)
         return FontFace::Mono;

@@ -1,30 +1,16 @@
 // Look-up of the embedded resource files and their decoding into surfaces, texts and cursors.
 #include "platform/Resources.h"
 
-#include <cctype>
 #include <sstream>
 
 #include "platform/EmbeddedFiles.h"
+#include "platform/Strings.h"
 
 namespace platform {
 
-namespace {
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-}  // namespace
-
 std::optional<std::span<const std::uint8_t>> FindResource(std::string_view name) {
     for (const EmbeddedFile* f = kEmbeddedFiles; f->name; ++f)
-        if (EqualNoCase(f->name, name))
+        if (EqualsIgnoreCase(f->name, name))
             return std::span<const std::uint8_t>(f->data, f->size);
     return std::nullopt;
 }
@@ -68,7 +54,7 @@ std::optional<Cursor> LoadCursorResource(std::string_view name) {
             std::istringstream fields(line);
             std::string n;
             int x = 0, y = 0;
-            if (fields >> n >> x >> y && EqualNoCase(n, name)) {
+            if (fields >> n >> x >> y && EqualsIgnoreCase(n, name)) {
                 hx = x;
                 hy = y;
                 break;

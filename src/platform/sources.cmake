@@ -11,6 +11,7 @@ set(TOLVANE_PLATFORM_SOURCES
     platform/Platform.cpp
     platform/Resources.cpp
     platform/StretchAdjusted.cpp
+    platform/Strings.cpp
     platform/Surface.cpp
     platform/Timer.cpp
     platform/Window.cpp

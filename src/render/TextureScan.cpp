@@ -1,20 +1,16 @@
 // Texture-line scanning of the catalogue files.
 #include "render/TextureScan.h"
 
-#include <cctype>
 #include <fstream>
+
+#include "platform/Strings.h"
 
 namespace render {
 
 bool TextureNameOfLine(std::string_view line, std::string& name) {
     constexpr std::string_view kPrefix = "texture";
-    if (line.size() < kPrefix.size()) {
+    if (!platform::EqualsIgnoreCase(line.substr(0, kPrefix.size()), kPrefix)) {
         return false;
-    }
-    for (std::size_t i = 0; i < kPrefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(line[i])) != kPrefix[i]) {
-            return false;
-        }
     }
     // A line without "=" is no key line at all, whatever it starts with.
     std::size_t eq = line.find('=');
@@ -49,17 +45,8 @@ std::vector<std::string> ScanTextureFile(const std::filesystem::path& file) {
 }
 
 std::vector<std::string> SplitBaseSprites(std::string_view list) {
-    std::vector<std::string> names;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t comma = list.find(',', start);
-        names.emplace_back(list.substr(start, comma - start));
-        if (comma == std::string_view::npos) {
-            break;
-        }
-        start = comma + 1;
-    }
-    return names;
+    const std::vector<std::string_view> names = platform::SplitCommas(list);
+    return {names.begin(), names.end()};
 }
 
 }  // namespace render

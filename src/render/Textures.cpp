@@ -2,8 +2,8 @@
 #include "render/Textures.h"
 
 #include "data/GamePath.h"
-#include "data/TextCase.h"
 #include "platform/Resources.h"
+#include "platform/Strings.h"
 #include "render/TextureScan.h"
 
 namespace render {
@@ -15,13 +15,13 @@ MissingResourceError::MissingResourceError(std::string resource)
 std::size_t Textures::FoldedHash::operator()(std::string_view s) const {
     std::size_t h = 14695981039346656037ull;  // FNV-1a
     for (char c : s) {
-        h = (h ^ static_cast<unsigned char>(data::AsciiLower(c))) * 1099511628211ull;
+        h = (h ^ static_cast<unsigned char>(platform::AsciiLower(c))) * 1099511628211ull;
     }
     return h;
 }
 
 bool Textures::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
-    return data::EqualsIgnoreCase(a, b);
+    return platform::EqualsIgnoreCase(a, b);
 }
 
 const Texture& Textures::Add(std::string tag, platform::Surface picture) {

@@ -1,8 +1,8 @@
 // The information window's three lines for a tile.
 #include "rules/CellInfo.h"
 
-#include "world/Money.h"
 #include "world/Geometry.h"
+#include "world/Money.h"
 
 namespace rules {
 
@@ -63,7 +63,7 @@ CellInfo DescribeCell(const world::GameState& state, std::int32_t X, std::int32_
             info.Days.Text = "Days Left: " +
                              std::to_string(total - world::DaysBetween(object->StartDate, today));
         } else {
-            info.Days.Text = "Monthly Tax Income: Rs. " + world::GroupThousands(object->TaxPayment);
+            info.Days.Text = "Monthly Tax Income: " + world::RupeeText(object->TaxPayment);
         }
     }
     // A cell naming no object (only a damaged map has one) reads as grass.

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "platform/Strings.h"
 #include "platform/Window.h"
 
 namespace shell {
@@ -52,11 +53,7 @@ bool VirtualDisplay::SetMode(int w, int h, int bits) {
 
 std::vector<platform::Size> ParseModeList(const std::string& text) {
     std::vector<platform::Size> out;
-    std::size_t pos = 0;
-    while (pos <= text.size()) {
-        const std::size_t comma = text.find(',', pos);
-        const std::string item =
-            text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+    for (std::string_view item : platform::SplitCommas(text)) {
         const std::size_t x = item.find('x');
         platform::Size s;
         if (x == std::string::npos) {
@@ -69,10 +66,6 @@ std::vector<platform::Size> ParseModeList(const std::string& text) {
             return {};
         }
         out.push_back(s);
-        if (comma == std::string::npos) {
-            break;
-        }
-        pos = comma + 1;
     }
     return out;
 }

@@ -7,6 +7,7 @@
 #include "data/GamePath.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
+#include "platform/Strings.h"
 #include "render/Terrain.h"
 #include "shell/Launcher.h"
 #include "shell/MainWindow.h"
@@ -41,19 +42,11 @@ void RequireToolbarResources() {
         throw StartupError(std::string("The program's string resource ") + (keys ? "102" : "101") +
                            " is missing.");
     }
-    std::size_t pos = 0;
-    while (pos <= keys->size()) {
-        const auto comma = keys->find(',', pos);
-        std::string key = keys->substr(pos, comma == std::string::npos ? comma : comma - pos);
-        key.erase(0, key.find_first_not_of(' '));
-        key.erase(key.find_last_not_of(' ') + 1);
+    for (std::string_view part : platform::SplitCommas(*keys)) {
+        const std::string key(platform::Trim(part));
         if (!platform::FindResource("icons/TLB_" + key + ".png")) {
             throw StartupError("The program's icon resource TLB_" + key + " is missing.");
         }
-        if (comma == std::string::npos) {
-            break;
-        }
-        pos = comma + 1;
     }
 }
 

@@ -1,42 +1,25 @@
 // Parsing of scenario scripts.
 #include "shell/ScenarioScript.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <limits>
+
+#include "platform/Strings.h"
 
 namespace shell {
 
 namespace {
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) {
-        s.remove_suffix(1);
-    }
-    return s;
+    return platform::Trim(s, platform::kWhiteSpace);
 }
 
 // Splits off the first blank-separated word; rest keeps what follows, trimmed.
 std::string_view NextWord(std::string_view& rest) {
     rest = Trim(rest);
-    std::size_t end = 0;
-    while (end < rest.size() && !std::isspace(static_cast<unsigned char>(rest[end]))) {
-        ++end;
-    }
-    std::string_view word = rest.substr(0, end);
-    rest = Trim(rest.substr(end));
+    const std::string_view word = rest.substr(0, rest.find_first_of(platform::kWhiteSpace));
+    rest = Trim(rest.substr(word.size()));
     return word;
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
 }
 
 template <typename T>
@@ -94,12 +77,12 @@ std::variant<std::vector<ScenarioStep>, ScenarioParseError> ParseScenario(std::s
         step.line = lineNo;
         step.text = std::string(raw);
         LineParser p{line, {}};
-        const std::string word = Lower(NextWord(p.rest));
+        const std::string word = platform::AsciiLowerCopy(NextWord(p.rest));
         bool ok = true;
 
         if (word == "launcher") {
             step.command = ScenarioCommand::Launcher;
-            step.arg = Lower(NextWord(p.rest));
+            step.arg = platform::AsciiLowerCopy(NextWord(p.rest));
             if (step.arg != "window" && step.arg != "fullscreen" && step.arg != "exit") {
                 p.error = "launcher takes window, fullscreen or exit";
                 ok = false;
@@ -113,7 +96,7 @@ std::variant<std::vector<ScenarioStep>, ScenarioParseError> ParseScenario(std::s
             step.command = word == "press"     ? ScenarioCommand::Press
                            : word == "release" ? ScenarioCommand::Release
                                                : ScenarioCommand::Click;
-            const std::string b = Lower(NextWord(p.rest));
+            const std::string b = platform::AsciiLowerCopy(NextWord(p.rest));
             if (b == "left") {
                 step.button = ScenarioButton::Left;
             } else if (b == "right") {

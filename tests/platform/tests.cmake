@@ -6,4 +6,5 @@ tolvane_add_test(platform_tests
     platform/TimerTest.cpp
     platform/WindowTest.cpp
     platform/AudioTest.cpp
+    platform/StringsTest.cpp
 )

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "data/TextCase.h"
+#include "platform/Strings.h"
 #include "render/Textures.h"
 
 namespace render {
@@ -22,7 +22,7 @@ BitmapLoader FakeResources(std::vector<std::string>* asked = nullptr) {
             asked->emplace_back(name);
         }
         for (std::size_t i = 0; i < known.size(); ++i) {
-            if (data::EqualsIgnoreCase(known[i], name)) {
+            if (platform::EqualsIgnoreCase(known[i], name)) {
                 return platform::Surface(static_cast<int>(i) + 1, 1);
             }
         }

@@ -1,24 +1,11 @@
 // Word wrapping.
 #include "platform/widgets/TextLayout.h"
 
+#include "platform/Strings.h"
+
 namespace platform::widgets {
 
 namespace {
-
-std::vector<std::string_view> Paragraphs(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
-            continue;
-        out.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    out.push_back(text.substr(start));
-    return out;
-}
 
 // Length in bytes of one UTF-8 character starting at s[i].
 std::size_t CharLength(std::string_view s, std::size_t i) {
@@ -60,7 +47,7 @@ void WrapParagraph(const Font& font, std::string_view p, int width, std::vector<
 
 std::vector<std::string> WrapText(const Font& font, std::string_view text, int width) {
     std::vector<std::string> lines;
-    for (std::string_view p : Paragraphs(text)) {
+    for (std::string_view p : SplitLines(text)) {
         if (p.empty())
             lines.emplace_back();
         else
