@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -60,6 +61,17 @@ std::string Bracketed(std::string_view name) {
     return text;
 }
 
+// "INSERT INTO [table] ([a], [b]) VALUES (?, ?)".
+std::string InsertSql(std::string_view table, std::span<const std::string_view> columns) {
+    std::string sql = "INSERT INTO " + Bracketed(table) + " (";
+    std::string values;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        sql += (i > 0 ? ", " : "") + Bracketed(columns[i]);
+        values += i > 0 ? ", ?" : "?";
+    }
+    return sql + ") VALUES (" + values + ")";
+}
+
 void InsertInformation(SqliteDb& db, const InformationRecord& info) {
     // A list with no value is left out, so its column keeps the database's default.
     std::vector<std::string_view> columns(kInformationColumns.begin(),
@@ -70,15 +82,7 @@ void InsertInformation(SqliteDb& db, const InformationRecord& info) {
     if (info.Animations) {
         columns.push_back("Animations");
     }
-    std::string sql = "INSERT INTO [Information] (";
-    std::string values;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        sql += (i > 0 ? ", " : "") + Bracketed(columns[i]);
-        values += i > 0 ? ", ?" : "?";
-    }
-    sql += ") VALUES (" + values + ")";
-
-    SqliteStatement insert = db.Prepare(sql);
+    SqliteStatement insert = db.Prepare(InsertSql("Information", columns));
     int n = 1;
     insert.BindInt(n++, info.Balance);
     insert.BindText(n++, info.CurrentDate);
@@ -94,16 +98,6 @@ void InsertInformation(SqliteDb& db, const InformationRecord& info) {
         insert.BindText(n++, *info.Animations);
     }
     insert.Step();
-}
-
-std::string BuildingInsertSql() {
-    std::string sql = "INSERT INTO [Buildings] (";
-    std::string values;
-    for (std::size_t i = 0; i < kBuildingColumns.size(); ++i) {
-        sql += (i > 0 ? ", " : "") + Bracketed(kBuildingColumns[i]);
-        values += i > 0 ? ", ?" : "?";
-    }
-    return sql + ") VALUES (" + values + ")";
 }
 
 void InsertBuilding(SqliteStatement& insert, const BuildingRecord& b) {
@@ -328,7 +322,7 @@ void WriteMapRecords(const std::filesystem::path& store, const MapRecords& recor
             }
             db.Exec("DELETE FROM [Buildings]");
             {
-                SqliteStatement insert = db.Prepare(BuildingInsertSql());
+                SqliteStatement insert = db.Prepare(InsertSql("Buildings", kBuildingColumns));
                 for (const BuildingRecord& building : records.Buildings) {
                     InsertBuilding(insert, building);
                 }

@@ -58,6 +58,15 @@ void Unkey(Surface::Impl& impl) {
     impl.keyed = false;
 }
 
+// Blits srcRect of s to (dx, dy) of d; nothing when either is missing.
+void Blit(SDL_Surface* s, Rect srcRect, SDL_Surface* d, int dx, int dy) {
+    if (!d || !s)
+        return;
+    SDL_Rect sr = ToSdl(srcRect);
+    SDL_Rect dr{dx, dy, 0, 0};
+    SDL_BlitSurface(s, &sr, d, &dr);
+}
+
 }  // namespace
 
 SDL_Surface* PlainSurface(const Surface& s) {
@@ -157,12 +166,7 @@ void Surface::Copy(const Surface& src, Rect srcRect, int dx, int dy) {
     if (&src == this || srcRect.w <= 0 || srcRect.h <= 0)
         return;
     SDL_Surface* d = PlainSurface(*this);
-    SDL_Surface* s = PlainSurface(src);
-    if (!d || !s)
-        return;
-    SDL_Rect sr = ToSdl(srcRect);
-    SDL_Rect dr{dx, dy, 0, 0};
-    SDL_BlitSurface(s, &sr, d, &dr);
+    Blit(PlainSurface(src), srcRect, d, dx, dy);
 }
 
 void Surface::Copy(const Surface& src, int dx, int dy) {
@@ -173,12 +177,7 @@ void Surface::CopyTransparent(const Surface& src, Rect srcRect, int dx, int dy, 
     if (&src == this || srcRect.w <= 0 || srcRect.h <= 0)
         return;
     SDL_Surface* d = PlainSurface(*this);
-    SDL_Surface* s = KeyedSurface(src, key);
-    if (!d || !s)
-        return;
-    SDL_Rect sr = ToSdl(srcRect);
-    SDL_Rect dr{dx, dy, 0, 0};
-    SDL_BlitSurface(s, &sr, d, &dr);
+    Blit(KeyedSurface(src, key), srcRect, d, dx, dy);
 }
 
 void Surface::Stretch(const Surface& src, Rect srcRect, Rect dstRect) {

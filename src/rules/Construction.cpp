@@ -42,14 +42,7 @@ void Rules::ConstructBuilding() {
     building->AllowSelection = catalogue_.AllowSelection();
     building->StartDate = today;
     building->CurPhase = 1;
-    building->X = static_cast<float>(X);
-    building->Y = static_cast<float>(Y);
-
-    state_.Buildings.Add(building->Key, building);
-    state_.cCells.Add(building->X, building->Y, building->Key);
-    if (tile != TileState::ReplacedExplosion) {
-        world::AddToCellList(state_.CellList, building->X, building->Y);
-    }
+    PlaceObject(building, X, Y, tile != TileState::ReplacedExplosion);
     if (building->MaxPhases < 2) {
         building->LastTaxPaid = today;
     } else {

@@ -47,14 +47,7 @@ void Rules::BlastCell() {
     explosion->PhaseDays = 1;
     explosion->MaxPhases = static_cast<std::int16_t>(explosion->Textures.size());
     explosion->CurPhase = 1;
-    explosion->X = static_cast<float>(X);
-    explosion->Y = static_cast<float>(Y);
-
-    state_.Buildings.Add(explosion->Key, explosion);
-    state_.cCells.Add(explosion->X, explosion->Y, explosion->Key);
-    if (!occupied) {
-        world::AddToCellList(state_.CellList, explosion->X, explosion->Y);
-    }
+    PlaceObject(explosion, X, Y, !occupied);
     state_.Animations.Add(explosion->Key, world::AnimationEntry{explosion});
     host_.EnableAnimationTimer(true);
     AddTransaction(explosion->X, explosion->Y, -charge, false);

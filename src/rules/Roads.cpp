@@ -47,14 +47,7 @@ void Rules::BuildRoad() {
     road->PhaseDays = 1;
     road->CurPhase = 1;
     road->MaxPhases = 1;
-    road->X = static_cast<float>(X);
-    road->Y = static_cast<float>(Y);
-
-    state_.Buildings.Add(road->Key, road);
-    state_.cCells.Add(road->X, road->Y, road->Key);
-    if (tile != TileState::ReplacedExplosion) {
-        world::AddToCellList(state_.CellList, road->X, road->Y);
-    }
+    PlaceObject(road, X, Y, tile != TileState::ReplacedExplosion);
     AddTransaction(road->X, road->Y, -std::int64_t{cost}, false);
     host_.Render();
     host_.PlaySound("BUILD");

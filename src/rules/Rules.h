@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,10 @@ private:
     enum class TileState { Free, ReplacedExplosion, Occupied };
     TileState ClearExplosionFor(const std::string& cellKey);
     void RemoveObject(const std::string& key);
+    // Puts a new object on tile (X, Y): into the object and cell containers, and into the tile
+    // list when newTile (a tile taken over from what stood there is in it already).
+    void PlaceObject(const std::shared_ptr<world::cBuilding>& object, std::int32_t X,
+                     std::int32_t Y, bool newTile);
 
     world::GameState& state_;
     GameHost& host_;

@@ -1,6 +1,7 @@
 // Steps shared by construction, road building and blasting: the terrain test, taking over a
-// tile from a running explosion, and removing an object from the containers.
+// tile from a running explosion, and removing an object from the containers or placing one.
 #include "rules/Rules.h"
+#include "world/CellList.h"
 #include "world/Geometry.h"
 
 namespace rules {
@@ -37,6 +38,17 @@ void Rules::RemoveObject(const std::string& key) {
     // Either may already be gone; that is not an error.
     state_.Animations.Remove(key);
     state_.Buildings.Remove(key);
+}
+
+void Rules::PlaceObject(const std::shared_ptr<world::cBuilding>& object, std::int32_t X,
+                        std::int32_t Y, bool newTile) {
+    object->X = static_cast<float>(X);
+    object->Y = static_cast<float>(Y);
+    state_.Buildings.Add(object->Key, object);
+    state_.cCells.Add(object->X, object->Y, object->Key);
+    if (newTile) {
+        world::AddToCellList(state_.CellList, object->X, object->Y);
+    }
 }
 
 }  // namespace rules

@@ -67,20 +67,20 @@ void MainWindow::ButtonClicked(const std::string& key, int state) {
     // "MAP" and any other key: nothing.
 }
 
-void MainWindow::ItemClicked() {
-    tlBar_.ButtonClick("CONSTRUCT", true);
-    ApplyCursor("BUILD");
-    state_.ViewState.Tool = world::kToolConstruct;
+void MainWindow::PickTool(const char* button, std::int32_t tool, const char* cursor) {
+    tlBar_.ButtonClick(button, true);
+    ApplyCursor(cursor);
+    state_.ViewState.Tool = tool;
     state_.ViewState.ToolActive = world::kTrue;
     ArmTick10();
 }
 
+void MainWindow::ItemClicked() {
+    PickTool("CONSTRUCT", world::kToolConstruct, "BUILD");
+}
+
 void MainWindow::RoadClicked() {
-    tlBar_.ButtonClick("ROAD", true);
-    ApplyCursor("ROAD");
-    state_.ViewState.Tool = world::kToolRoad;
-    state_.ViewState.ToolActive = world::kTrue;
-    ArmTick10();
+    PickTool("ROAD", world::kToolRoad, "ROAD");
 }
 
 void MainWindow::EscapeKey() {

@@ -143,6 +143,8 @@ private:
     void Advance();  // one step of the launcher's progress bar
     void SelectTool(bool selected, std::int32_t tool, const char* cursor,
                     controls::ToolWindow* window);
+    // A pick in a tool window latches its toolbar button and arms that tool.
+    void PickTool(const char* button, std::int32_t tool, const char* cursor);
     void PresentTick();
     void Tick10();
     void ScrollTick();
