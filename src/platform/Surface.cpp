@@ -270,11 +270,16 @@ bool Surface::SavePng(const std::string& path) const {
     return ok;
 }
 
-std::optional<Surface> Surface::FromPng(std::span<const std::uint8_t> bytes) {
+namespace {
+
+// An image file held in memory, decoded; nullptr when it is not one.
+SDL_Surface* DecodeImage(std::span<const std::uint8_t> bytes) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!rw)
-        return std::nullopt;
-    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    return rw ? IMG_Load_RW(rw, 1) : nullptr;
+}
+
+// A decoded image as a surface of ours; nothing when there is none.
+std::optional<Surface> Adopted(SDL_Surface* s) {
     if (!s)
         return std::nullopt;
     Surface out = WrapSurface(s);
@@ -283,11 +288,14 @@ std::optional<Surface> Surface::FromPng(std::span<const std::uint8_t> bytes) {
     return out;
 }
 
+}  // namespace
+
+std::optional<Surface> Surface::FromPng(std::span<const std::uint8_t> bytes) {
+    return Adopted(DecodeImage(bytes));
+}
+
 std::optional<Surface> Surface::FromPngKeyed(std::span<const std::uint8_t> bytes, Rgb key) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!rw)
-        return std::nullopt;
-    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    SDL_Surface* s = DecodeImage(bytes);
     if (!s)
         return std::nullopt;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -309,13 +317,7 @@ std::optional<Surface> Surface::FromPngKeyed(std::span<const std::uint8_t> bytes
 }
 
 std::optional<Surface> Surface::LoadFile(const std::string& path) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s)
-        return std::nullopt;
-    Surface out = WrapSurface(s);
-    if (!out.Valid())
-        return std::nullopt;
-    return out;
+    return Adopted(IMG_Load(path.c_str()));
 }
 
 }  // namespace platform
