@@ -13,7 +13,7 @@ class ObjectLayer {
 public:
     enum class Fit {
         Usable,    // the layer's pixels under the view are the frame's, highlight aside
-        Stale,     // objects in view changed since the layer was drawn: draw it again
+        Stale,     // objects in view changed since the layer was drawn: Update or Rebuild it
         Unusable,  // this view cannot come from a map-wide picture (see Check)
     };
 
