@@ -98,6 +98,10 @@ void ComposeLoop(benchmark::State& bench, world::GameState& world, bool useLayer
     }
     bench.counters["from_layer"] = benchmark::Counter(
         static_cast<double>(composer.FramesFromLayer()), benchmark::Counter::kAvgIterations);
+    bench.counters["layer_updates"] = benchmark::Counter(
+        static_cast<double>(composer.LayerUpdates()), benchmark::Counter::kAvgIterations);
+    bench.counters["layer_rebuilds"] = benchmark::Counter(
+        static_cast<double>(composer.LayerRebuilds()), benchmark::Counter::kAvgIterations);
 }
 
 void Still(world::GameState&, long) {}
@@ -127,7 +131,7 @@ void BM_RenderBusiestViewDirect(benchmark::State& bench) {
 BENCHMARK(BM_RenderBusiestViewDirect)->Unit(benchmark::kMicrosecond);
 
 // The busiest view when an object in it changes before every frame (the map-wide picture is
-// drawn again each time): the worst case, which the game meets at most once per animation tick.
+// drawn again around that tile each time): the frame after an animation tick or a placement.
 void BM_RenderBusiestViewChanging(benchmark::State& bench) {
     const auto world = BusiestWorld();
     world::cBuilding& tower =

@@ -64,7 +64,11 @@ bool FrameComposer::ObjectsFromLayer(const world::GameState& state, const MapVie
         return false;
     }
     ObjectLayer::Fit fit = layer_.Check(view, items_);
-    if (fit == ObjectLayer::Fit::Stale) {
+    if (fit == ObjectLayer::Fit::Stale && layer_.Update(view, items_, terrain_)) {
+        ++layerUpdates_;
+        fit = layer_.Check(view, items_);
+    }
+    if (fit == ObjectLayer::Fit::Stale) {  // many changes, or an update that did not suffice
         layer_.Rebuild(state, textures_, terrain_);
         ++layerRebuilds_;
         fit = layer_.Check(view, items_);

@@ -63,9 +63,11 @@ public:
     // the screen only when there is something new.
     std::uint64_t Changes() const { return changes_; }
 
-    // Frames whose objects were copied from the map-wide layer, and layer redraws.
+    // Frames whose objects were copied from the map-wide layer, whole redraws of the layer and
+    // redraws of only the areas of changed objects.
     std::uint64_t FramesFromLayer() const { return framesFromLayer_; }
     std::uint64_t LayerRebuilds() const { return layerRebuilds_; }
+    std::uint64_t LayerUpdates() const { return layerUpdates_; }
 
 private:
     // True when the frame's objects (without highlight) could be copied from the layer.
@@ -89,6 +91,7 @@ private:
     std::uint64_t changes_ = 0;
     std::uint64_t framesFromLayer_ = 0;
     std::uint64_t layerRebuilds_ = 0;
+    std::uint64_t layerUpdates_ = 0;
 };
 
 }  // namespace render

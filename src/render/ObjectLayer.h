@@ -13,7 +13,7 @@ class ObjectLayer {
 public:
     enum class Fit {
         Usable,    // the layer's pixels under the view are the frame's, highlight aside
-        Stale,     // objects in view changed since the layer was drawn: draw it again
+        Stale,     // objects in view changed since the layer was drawn: Update or Rebuild it
         Unusable,  // this view cannot come from a map-wide picture (see Check)
     };
 
@@ -26,19 +26,38 @@ public:
     void Rebuild(const world::GameState& state, const Textures& textures,
                  const platform::Surface& terrain);
 
+    // Brings the objects the layer shows around the view in line with items (a frame's items
+    // of that view) by drawing again only the areas of the tiles whose object changed. Returns
+    // false, changing nothing, when that is not possible or not worth it (no picture yet, an
+    // order it cannot follow, many changes): then Rebuild.
+    bool Update(const MapView& view, const std::vector<SceneItem>& items,
+                const platform::Surface& terrain);
+
     const platform::Surface& Picture() const { return picture_; }
 
 private:
     struct Drawn {
         const Texture* sprite;
         platform::Rect rect;  // map pixels
-        int tileX;
+        int tileX, tileY;
+        long long order;  // OrderOf the tile
     };
+
+    // A number that sorts as the tile's CellList entry does ("-0016,0064"), or -1 for tiles
+    // whose entry has more digits (those the merge does not handle).
+    static long long OrderOf(int x, int y);
+
+    static Drawn Record(const SceneItem& item);
+    // Terrain, then every drawn object, inside area only.
+    void Redraw(const platform::Surface& terrain, const platform::Rect& area);
 
     platform::Surface picture_;
     std::vector<Drawn> drawn_;
+    std::vector<Drawn> next_;            // Update's new list, kept to reuse the storage
+    std::vector<platform::Rect> dirty_;  // Update's areas to draw again
     std::vector<SceneItem> scratch_;
     bool valid_ = false;
+    bool ordered_ = false;  // drawn_ strictly ascending by order, so Update can merge into it
 };
 
 }  // namespace render

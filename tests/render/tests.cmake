@@ -4,6 +4,7 @@ tolvane_add_test(render_tests
     render/GameAssetsTest.cpp
     render/GoldenTest.cpp
     render/LayerEquivalenceTest.cpp
+    render/LayerUpdateTest.cpp
     render/pcMemDCTest.cpp
     render/ScrollingTest.cpp
     render/TerrainTest.cpp
