@@ -9,6 +9,7 @@
 #include "controls/ToolWindow.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
+#include "platform/Window.h"
 #include "rules/StatusBar.h"
 
 namespace {
@@ -35,7 +36,9 @@ BENCHMARK(BM_StatusBarDayStep);
 
 void BM_NewsTickerStep(benchmark::State& state) {
     Host host;
-    controls::NewsTicker ticker(host.root, host.loop, {6, 96, 139, 13});
+    // In a window: a ticker that is not shown rests.
+    platform::Window window(host.loop, {"Bench", 640, 480, false, true, {}});
+    controls::NewsTicker ticker(window.Root(), host.loop, {6, 96, 139, 13});
     ticker.SetCaption("A track with a rather long name.mp3");
     ticker.SetEnabled(true);
     for (auto _ : state)

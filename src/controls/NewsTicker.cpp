@@ -1,4 +1,4 @@
-// NewsTicker: the pass, its restart, resting while hidden, and drawing.
+// NewsTicker: the pass, its restart, the quiet timer while hidden, and drawing.
 #include "controls/NewsTicker.h"
 
 #include <algorithm>
@@ -9,8 +9,9 @@
 namespace controls {
 
 NewsTicker::NewsTicker(platform::Panel& parent, platform::EventLoop& loop, platform::Rect bounds)
-    : platform::Panel(parent, bounds), loop_(loop), timer_(loop, kStepMs, [this] { Tick(); }) {
+    : platform::Panel(parent, bounds), timer_(loop, kStepMs, [this] { Tick(); }) {
     SetBackground(platform::widgets::kButtonFace);
+    timer_.SetQuiet(!Shown());
     Restart();
 }
 
@@ -24,43 +25,21 @@ void NewsTicker::SetCaption(std::string text) {
 }
 
 void NewsTicker::SetEnabled(bool enabled) {
-    if (enabled != enabled_) {
-        enabled_ = enabled;
-        restingDue_.reset();
-        if (!enabled)
-            timer_.SetEnabled(false);
-        else if (Shown())
-            timer_.SetEnabled(true);
-        else
-            restingDue_ = loop_.NowMs() + kStepMs;  // the period starts now, as the timer's would
-    }
+    timer_.SetEnabled(enabled);
     Restart();
 }
 
 void NewsTicker::OnShownChanged() {
-    if (Shown() == timer_.Enabled() || !enabled_)
-        return;
-    if (!Shown()) {
-        restingDue_ = timer_.DueMs();
-        timer_.SetEnabled(false);
-        return;
-    }
-    std::uint64_t due = restingDue_.value_or(loop_.NowMs() + kStepMs);
-    restingDue_.reset();
-    if (due <= loop_.NowMs()) {
-        const std::uint64_t missed = (loop_.NowMs() - due) / kStepMs + 1;
+    timer_.SetQuiet(!Shown());
+    if (const std::uint64_t missed = timer_.TakeQuietTicks(); missed > 0) {
         Advance(missed);
-        due += missed * kStepMs;
         Redraw();
     }
-    timer_.EnableAt(due);
 }
 
 void NewsTicker::Restart() {
+    timer_.TakeQuietTicks();  // steps before a restart no longer count
     left_ = Width();
-    // Steps missed before a restart no longer count.
-    if (restingDue_ && *restingDue_ <= loop_.NowMs())
-        *restingDue_ += ((loop_.NowMs() - *restingDue_) / kStepMs + 1) * kStepMs;
     Redraw();
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "platform/EventLoop.h"
@@ -11,9 +10,9 @@
 
 namespace controls {
 
-// While the ticker is not shown (its window hidden) its timer rests, so a hidden ticker costs
-// no wake-ups; shown again, it makes up the steps it missed, so it shows just what a ticker
-// that had kept scrolling would.
+// While the ticker is not shown (its window hidden) its timer is quiet, so a hidden ticker costs
+// no wake-ups; shown again, it makes up the steps the timer counted, so it shows just what a
+// ticker that had kept scrolling would.
 class NewsTicker : public platform::Panel {
 public:
     static constexpr std::uint32_t kStepMs = 100;
@@ -25,7 +24,7 @@ public:
     // Sets the text and restarts the pass from the right edge.
     void SetCaption(std::string text);
     // Whether the text scrolls; setting it restarts the pass either way.
-    bool Enabled() const { return enabled_; }
+    bool Enabled() const { return timer_.Enabled(); }
     void SetEnabled(bool enabled);
 
     // The left edge of the text (its shadow shares it, one pixel lower) and its width.
@@ -42,12 +41,8 @@ private:
     void Advance(std::uint64_t steps);
     void Redraw();
 
-    platform::EventLoop& loop_;
     std::string caption_;
     int left_ = 0;
-    bool enabled_ = false;
-    // While enabled but not shown: when the next step would have come.
-    std::optional<std::uint64_t> restingDue_;
     platform::Timer timer_;
 };
 

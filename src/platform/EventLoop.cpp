@@ -33,10 +33,11 @@ void SleepUntilEvent(std::int64_t ms) {
 
 void TranslateSdlEvent(EventLoop& loop, const SDL_Event& e);  // WindowEvents.cpp
 
-Timer* EventLoop::Impl::NextDue(std::uint64_t limit) const {
+Timer* EventLoop::Impl::NextDue(std::uint64_t limit, bool withQuiet) const {
     Timer* best = nullptr;
     for (Timer* t : timers) {
-        if (!t->enabled_ || t->running_ || t->interval_ == 0 || t->due_ > limit)
+        if (!t->enabled_ || t->running_ || t->interval_ == 0 || t->due_ > limit ||
+            (t->quiet_ && !withQuiet))
             continue;
         if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->order_ < best->order_))
             best = t;
@@ -74,7 +75,7 @@ void EventLoop::Post(std::function<void()> task) {
 }
 
 std::int64_t EventLoop::MsUntilNextTimer() const {
-    Timer* t = impl_->NextDue(UINT64_MAX);
+    Timer* t = impl_->NextDue(UINT64_MAX, false);
     if (!t)
         return -1;
     const std::uint64_t now = clock_.NowMs();
@@ -113,8 +114,12 @@ void EventLoop::ProcessPending() {
         // A handler may have disabled, restarted or destroyed a later timer.
         if (std::find(impl_->timers.begin(), impl_->timers.end(), t) == impl_->timers.end())
             continue;
-        if (t->enabled_ && !t->running_ && t->due_ <= now)
-            t->Fire();
+        if (t->enabled_ && !t->running_ && t->due_ <= now) {
+            if (t->quiet_)
+                t->TickQuietly(!clock_.IsVirtual());  // nobody woke for it on the real clock
+            else
+                t->Fire();
+        }
     }
     for (Window* w : std::vector<Window*>(impl_->windows))
         if (std::find(impl_->windows.begin(), impl_->windows.end(), w) != impl_->windows.end())
@@ -129,11 +134,14 @@ void EventLoop::AdvanceBy(std::uint64_t ms) {
     auto& vclock = static_cast<VirtualClock&>(clock_);
     const std::uint64_t target = vclock.NowMs() + ms;
     while (true) {
-        Timer* t = impl_->NextDue(target);
+        Timer* t = impl_->NextDue(target, true);
         if (!t)
             break;
         vclock.Set(std::max(vclock.NowMs(), t->due_));
-        t->Fire();
+        if (t->quiet_)
+            t->TickQuietly(false);
+        else
+            t->Fire();
     }
     vclock.Set(std::max(vclock.NowMs(), target));
     ProcessPending();

@@ -53,7 +53,8 @@ public:
     // Runs task on the loop thread at the next processing. Safe to call from any thread.
     void Post(std::function<void()> task);
 
-    // Milliseconds until the next enabled timer is due (0 if overdue), or -1 if none.
+    // Milliseconds until the next enabled timer is due (0 if overdue), or -1 if none; quiet
+    // timers do not count.
     std::int64_t MsUntilNextTimer() const;
 
     struct Impl;

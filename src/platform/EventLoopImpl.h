@@ -23,7 +23,8 @@ struct EventLoop::Impl {
     std::deque<std::function<void()>> posted;
     Uint32 wakeEvent = 0;  // SDL user event type that wakes a waiting loop
 
-    Timer* NextDue(std::uint64_t limit) const;
+    // The enabled timer due first, no later than limit; quiet ones only when withQuiet.
+    Timer* NextDue(std::uint64_t limit, bool withQuiet) const;
     void HandleSdlEvent(const SDL_Event& e);
 };
 

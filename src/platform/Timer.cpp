@@ -2,6 +2,7 @@
 #include "platform/Timer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/EventLoopImpl.h"
 
@@ -36,10 +37,18 @@ void Timer::SetEnabled(bool enabled) {
     enabled_ = enabled;
 }
 
-void Timer::EnableAt(std::uint64_t dueMs) {
-    due_ = dueMs;
+std::uint64_t Timer::TakeQuietTicks() {
+    return std::exchange(quietTicks_, 0);
+}
+
+void Timer::TickQuietly(bool catchUp) {
+    const std::uint64_t now = loop_.NowMs();
+    std::uint64_t ticks = 1;
+    if (catchUp && now > due_)
+        ticks += (now - due_) / interval_;
+    quietTicks_ += ticks;
+    due_ = catchUp ? due_ + ticks * interval_ : now + interval_;  // as Fire counts the next period
     order_ = ++loop_.GetImpl().timerOrder;
-    enabled_ = true;
 }
 
 void Timer::Fire() {

@@ -26,16 +26,22 @@ public:
     // Enabling a disabled timer starts its period from now; enabling an enabled one changes
     // nothing.
     void SetEnabled(bool enabled);
-    // Enables the timer with its next tick due at dueMs (at the next chance when that has
-    // passed); the ticks after it follow every interval as usual.
-    void EnableAt(std::uint64_t dueMs);
     bool Enabled() const { return enabled_; }
+    // A quiet timer keeps its beat but neither runs its handler nor wakes the loop: its ticks,
+    // late or lost just as a running timer's would be, are only counted. On the real clock the
+    // loop counts, when it next looks, the ticks it did not wake for.
+    void SetQuiet(bool quiet) { quiet_ = quiet; }
+    bool Quiet() const { return quiet_; }
+    // The ticks counted while quiet, since the last call.
+    std::uint64_t TakeQuietTicks();
     void SetHandler(std::function<void()> onTick) { onTick_ = std::move(onTick); }
 
     // For the event loop.
     std::uint64_t DueMs() const { return due_; }
     bool Running() const { return running_; }
     void Fire();
+    // A quiet timer's tick; catchUp counts every period since it was due and keeps the beat.
+    void TickQuietly(bool catchUp);
 
 private:
     EventLoop& loop_;
@@ -43,6 +49,8 @@ private:
     std::function<void()> onTick_;
     bool enabled_ = false;
     bool running_ = false;
+    bool quiet_ = false;
+    std::uint64_t quietTicks_ = 0;
     std::uint64_t due_ = 0;
     std::uint64_t order_ = 0;    // tie-break among timers due at the same time
     bool* destroyed_ = nullptr;  // set while Fire runs, so a handler may delete its timer

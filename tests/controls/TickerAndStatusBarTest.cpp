@@ -112,10 +112,10 @@ struct HiddenTickerTest : controls_test::ControlsFixture {
 };
 
 TEST_F(HiddenTickerTest, AHiddenTickerRestsAndShowsWhatItWouldHaveShown) {
-    enum class Do { Wait, Hide, Show, Caption, Enable, Disable, Resize };
+    enum class Do { Wait, Sleep, Hide, Show, Caption, Enable, Disable, Resize };
     struct Step {
         Do what;
-        int ms = 0;  // Wait: how long; Resize: the new width
+        int ms = 0;  // Wait, Sleep: how long; Resize: the new width
         const char* text = "";
     };
     struct Case {
@@ -166,6 +166,21 @@ TEST_F(HiddenTickerTest, AHiddenTickerRestsAndShowsWhatItWouldHaveShown) {
           {Do::Wait, 900},
           {Do::Show},
           {Do::Wait, 500}}},
+        {"sleeps lose ticks as they would have for a running timer",
+         {{Do::Caption, 0, "Track one"},
+          {Do::Enable},
+          {Do::Wait, 230},
+          {Do::Hide},
+          {Do::Wait, 410},
+          {Do::Sleep, 1550},
+          {Do::Wait, 20},
+          {Do::Sleep, 500},
+          {Do::Sleep, 500},
+          {Do::Wait, 777},
+          {Do::Show},
+          {Do::Wait, 1000},
+          {Do::Sleep, 333},
+          {Do::Wait, 500}}},
         {"restarted and resized while hidden",
          {{Do::Caption, 0, "Track one"},
           {Do::Enable},
@@ -193,6 +208,9 @@ TEST_F(HiddenTickerTest, AHiddenTickerRestsAndShowsWhatItWouldHaveShown) {
             switch (step.what) {
                 case Do::Wait:
                     Wait(step.ms);
+                    break;
+                case Do::Sleep:
+                    loop.Sleep(step.ms);
                     break;
                 case Do::Hide:
                     host.SetVisible(false);

@@ -175,3 +175,31 @@ TEST_F(LoopTest, RunJumpsToTimersUntilQuit) {
     EXPECT_TRUE(done);
     EXPECT_EQ(EventLoop::Current(), &loop);
 }
+
+TEST_F(LoopTest, AQuietTimerCountsTheTicksARunningOneWouldHaveHad) {
+    int fired = 0;
+    Timer loud(
+        loop, 100, [&] { ++fired; }, true);
+    Timer quiet(loop, 100, Logger("quiet"), true);
+    quiet.SetQuiet(true);
+    EXPECT_EQ(loop.MsUntilNextTimer(), 100);
+    loud.SetEnabled(false);
+    EXPECT_EQ(loop.MsUntilNextTimer(), -1);  // it wakes nobody
+    loud.SetEnabled(true);                   // the two now differ by nothing but quietness
+    quiet.SetEnabled(false);
+    quiet.SetEnabled(true);
+    loop.AdvanceBy(250);
+    loop.Sleep(420);  // a late tick comes once, then counts its period anew
+    loop.AdvanceBy(30);
+    loop.Sleep(300);
+    loop.ProcessPending();
+    loop.AdvanceBy(175);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(fired, 5);  // at 1100, 1200, 1670, 2000 and 2100
+    EXPECT_EQ(quiet.TakeQuietTicks(), std::uint64_t(fired));
+    EXPECT_EQ(quiet.TakeQuietTicks(), 0u);
+    EXPECT_EQ(quiet.DueMs(), loud.DueMs());
+    quiet.SetQuiet(false);
+    loop.AdvanceBy(100);
+    EXPECT_EQ(log, (Log{{"quiet", quiet.DueMs() - 100}}));
+}
