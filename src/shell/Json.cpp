@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 namespace shell {
 
@@ -52,27 +55,27 @@ Ordered ToLibrary(const Json& v) {
 // Builds a Json tree from the library's parse events.
 class TreeBuilder final : public nlohmann::json_sax<Ordered> {
 public:
-    Json root;
+    std::optional<Json> root;
 
-    bool null() override { return Put(Json()); }
-    bool boolean(bool b) override { return Put(Json(b)); }
-    bool number_integer(number_integer_t i) override { return Put(Json(i)); }
+    bool null() override { return Put(); }
+    bool boolean(bool b) override { return Put(b); }
+    bool number_integer(number_integer_t i) override { return Put(i); }
     bool number_unsigned(number_unsigned_t u) override {
         if (u > static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max())) {
-            return Put(Json(static_cast<double>(u)));
+            return Put(static_cast<double>(u));
         }
-        return Put(Json(static_cast<std::int64_t>(u)));
+        return Put(static_cast<std::int64_t>(u));
     }
-    bool number_float(number_float_t d, const string_t&) override { return Put(Json(d)); }
-    bool string(string_t& s) override { return Put(Json(std::move(s))); }
+    bool number_float(number_float_t d, const string_t&) override { return Put(d); }
+    bool string(string_t& s) override { return Put(std::move(s)); }
     bool binary(binary_t&) override { return false; }  // never in JSON text
     bool key(string_t& k) override {
         key_ = std::move(k);
         return true;
     }
-    bool start_object(std::size_t) override { return Open(Json::MakeObject()); }
+    bool start_object(std::size_t) override { return Open(Json::Object{}); }
     bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(Json::MakeArray()); }
+    bool start_array(std::size_t) override { return Open(Json::Array{}); }
     bool end_array() override { return Close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
         return false;
@@ -82,30 +85,33 @@ private:
     // Deeper nesting is refused: the tree is freed and compared recursively.
     static constexpr std::size_t kMaxDepth = 200;
 
-    // Adds v to the innermost open container (or makes it the root); where it now lives.
-    Json* Add(Json v) {
+    // Makes a value in the innermost open container (or the root) from args; where it lives.
+    template <typename... Args>
+    Json* Add(Args&&... args) {
         if (open_.empty()) {
-            root = std::move(v);
-            return &root;
+            return &root.emplace(std::forward<Args>(args)...);
         }
         Json& top = *open_.back();
         if (top.IsArray()) {
-            top.AsArray().push_back(std::move(v));
-            return &top.AsArray().back();
+            return &top.AsArray().emplace_back(std::forward<Args>(args)...);
         }
-        top.AsObject().emplace_back(std::move(key_), std::move(v));
-        return &top.AsObject().back().second;
+        return &top.AsObject()
+                    .emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key_)),
+                                  std::forward_as_tuple(std::forward<Args>(args)...))
+                    .second;
     }
-    bool Put(Json v) {
-        Add(std::move(v));
+    template <typename... Args>
+    bool Put(Args&&... args) {
+        Add(std::forward<Args>(args)...);
         return true;
     }
-    bool Open(Json container) {
+    template <typename Container>
+    bool Open(Container&& empty) {
         if (open_.size() > kMaxDepth) {
             return false;
         }
         // Only the innermost container grows, so the pointers to its ancestors stay valid.
-        open_.push_back(Add(std::move(container)));
+        open_.push_back(Add(std::forward<Container>(empty)));
         return true;
     }
     bool Close() {
@@ -169,7 +175,7 @@ std::optional<Json> Json::Parse(std::string_view text) {
     if (!Ordered::sax_parse(text.begin(), text.end(), &builder)) {
         return std::nullopt;
     }
-    return std::move(builder.root);
+    return std::move(builder.root);  // set: a complete text has a value
 }
 
 }  // namespace shell
