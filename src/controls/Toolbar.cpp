@@ -1,6 +1,7 @@
 // Toolbar: entries, radio groups, clicks from the player and from code, and its drawn edges.
 #include "controls/Toolbar.h"
 
+#include "controls/BarColours.h"
 #include "platform/Resources.h"
 #include "platform/Strings.h"
 
@@ -10,9 +11,6 @@ using platform::Rgb;
 
 namespace {
 
-constexpr Rgb kBack{132, 132, 132};
-constexpr Rgb kLight{168, 168, 168};
-constexpr Rgb kDark{100, 100, 100};
 constexpr int kButtonWidth = 22;
 constexpr int kSeparatorWidth = 6;
 constexpr int kEntryHeight = 22;
@@ -32,11 +30,11 @@ std::vector<std::string> ListParts(std::string_view list) {
 
 Toolbar::Toolbar(platform::Panel& parent, platform::EventLoop& loop, int width)
     : platform::Panel(parent), loop_(loop) {
-    SetBackground(kBack);
+    SetBackground(kBarBack);
     LineButtonProps tmpl;
-    tmpl.ColorNormal = kBack;
-    tmpl.ColorLight = kLight;
-    tmpl.ColorDark = kDark;
+    tmpl.ColorNormal = kBarBack;
+    tmpl.ColorLight = kBarLight;
+    tmpl.ColorDark = kBarDark;
     tmpl.Style = 1;
     tmpl.FlatButtons = true;
     entries_.push_back(
@@ -137,9 +135,9 @@ void Toolbar::OnResize() {
         return;
     }
     platform::Surface& s = Canvas();
-    s.Clear(kBack);
-    s.Line(0, 0, Width(), 0, kLight);
-    s.Line(0, Height() - 1, Width(), Height() - 1, kDark);
+    s.Clear(kBarBack);
+    s.Line(0, 0, Width(), 0, kBarLight);
+    s.Line(0, Height() - 1, Width(), Height() - 1, kBarDark);
     Invalidate();
 }
 

@@ -1,6 +1,7 @@
 // StatusBar: the day step, the shown texts and the drawn grooves.
 #include "rules/StatusBar.h"
 
+#include "controls/BarColours.h"
 #include "controls/ShadowText.h"
 #include "platform/widgets/ClassicLook.h"
 #include "world/Money.h"
@@ -11,9 +12,6 @@ using platform::Rgb;
 
 namespace {
 
-constexpr Rgb kBack{132, 132, 132};
-constexpr Rgb kLight{168, 168, 168};
-constexpr Rgb kDark{100, 100, 100};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kRed{255, 0, 0};
 
@@ -31,7 +29,7 @@ constexpr int kBalanceGroove = 100;  // from the right edge
 
 StatusBar::StatusBar(platform::Panel& parent, platform::EventLoop& loop, int width)
     : platform::Panel(parent), tmrDate_(loop, kDayMs, [this] { DayStep(); }) {
-    SetBackground(kBack);
+    SetBackground(controls::kBarBack);
     date_ = world::Date(2004, 12, 31);
     dateText_ = date_.ToLongText();
     balanceText_ = world::RupeeText(balance_);
@@ -92,14 +90,14 @@ void StatusBar::OnResize() {
 void StatusBar::Redraw() {
     platform::Surface& s = Canvas();
     const int w = Width(), h = Height();
-    s.Clear(kBack);
-    s.Line(w - 1, 0, w - 1, h, kLight);
-    s.Line(kDateGroove, 0, kDateGroove, h, kLight);
-    s.Line(kDateGroove + 1, 0, kDateGroove + 1, h, kDark);
-    s.Line(w - kBalanceGroove, 0, w - kBalanceGroove, h, kLight);
-    s.Line(w - kBalanceGroove - 1, 0, w - kBalanceGroove - 1, h, kDark);
-    s.Line(0, 0, w, 0, kLight);
-    s.Line(0, h - 1, w, h - 1, kDark);
+    s.Clear(controls::kBarBack);
+    s.Line(w - 1, 0, w - 1, h, controls::kBarLight);
+    s.Line(kDateGroove, 0, kDateGroove, h, controls::kBarLight);
+    s.Line(kDateGroove + 1, 0, kDateGroove + 1, h, controls::kBarDark);
+    s.Line(w - kBalanceGroove, 0, w - kBalanceGroove, h, controls::kBarLight);
+    s.Line(w - kBalanceGroove - 1, 0, w - kBalanceGroove - 1, h, controls::kBarDark);
+    s.Line(0, 0, w, 0, controls::kBarLight);
+    s.Line(0, h - 1, w, h - 1, controls::kBarDark);
     const platform::Font font = platform::widgets::BoldDialogFont();
     controls::DrawShadowText(s, font, kDateLeft, kTextTop, dateText_, kWhite);
     controls::DrawShadowText(s, font, kTextLeft, kTextTop, text_, kWhite);

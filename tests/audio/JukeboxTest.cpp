@@ -27,13 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using data::testing::TempDir;
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 ino_t InodeOf(const fs::path& p) {
     struct stat st {};
     stat(p.c_str(), &st);
@@ -71,7 +64,7 @@ protected:
         box_ = std::make_unique<Jukebox>(loop_, std::move(o));
         return *box_;
     }
-    std::string Playlist() const { return ReadAll(runtime_ / "~Tolvane.m3u"); }
+    std::string Playlist() const { return data::testing::ReadFileBytes(runtime_ / "~Tolvane.m3u"); }
 
     TempDir dir_;
     fs::path runtime_;

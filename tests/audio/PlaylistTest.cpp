@@ -19,13 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using data::testing::TempDir;
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 mode_t ModeOf(const fs::path& p) {
     struct stat st {};
     lstat(p.c_str(), &st);
@@ -71,7 +64,7 @@ TEST(Playlist, FileHasOneCrLfLinePerEntryAndReadsBack) {
     TempDir dir;
     const fs::path file = dir.Path() / kPlaylistName;
     ASSERT_EQ(WritePlaylistFile(file, {"/m/B.wav", "/m/C d.ogg", "/m/A.mp3"}), "");
-    EXPECT_EQ(ReadAll(file), "/m/B.wav\r\n/m/C d.ogg\r\n/m/A.mp3\r\n");
+    EXPECT_EQ(data::testing::ReadFileBytes(file), "/m/B.wav\r\n/m/C d.ogg\r\n/m/A.mp3\r\n");
     EXPECT_EQ(ModeOf(file) & 0777, 0600u);
     std::string error;
     EXPECT_EQ(ReadPlaylistFile(file, error),
@@ -91,13 +84,13 @@ TEST(Playlist, RewritingReplacesAPlantedLinkInsteadOfWritingThroughIt) {
     const fs::path file = dir.Path() / kPlaylistName;
     fs::create_symlink(victim, file);
     ASSERT_EQ(WritePlaylistFile(file, {"/m/A.wav"}), "");
-    EXPECT_EQ(ReadAll(victim), "precious");
+    EXPECT_EQ(data::testing::ReadFileBytes(victim), "precious");
     EXPECT_TRUE(S_ISREG(ModeOf(file)));
-    EXPECT_EQ(ReadAll(file), "/m/A.wav\r\n");
+    EXPECT_EQ(data::testing::ReadFileBytes(file), "/m/A.wav\r\n");
 
     // An older playlist of ours is simply replaced.
     ASSERT_EQ(WritePlaylistFile(file, {"/m/B.wav"}), "");
-    EXPECT_EQ(ReadAll(file), "/m/B.wav\r\n");
+    EXPECT_EQ(data::testing::ReadFileBytes(file), "/m/B.wav\r\n");
 
     // A folder in the way is reported, not removed.
     fs::remove(file);

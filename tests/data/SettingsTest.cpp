@@ -10,13 +10,6 @@
 namespace data {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 TEST(SettingsTest, FileLivesInTheApplicationFolder) {
     const SettingsStore store("/home/u/.config");
     EXPECT_EQ(store.FilePath(),
@@ -46,11 +39,11 @@ TEST(SettingsTest, SavedValuesReadBack) {
     EXPECT_EQ(again.Volume(), 35);
     EXPECT_FALSE(again.Sounds());
     EXPECT_EQ(again.GetSetting("Sounds", ""), "False");
-    EXPECT_EQ(ReadFile(store.FilePath()),
+    EXPECT_EQ(testing::ReadFileBytes(store.FilePath()),
               "[Settings]\nDisplayMode=0\nMusic=False\nVolume=35\nSounds=False\n");
     // Saving again replaces the value in place.
     EXPECT_TRUE(store.SaveSounds(true));
-    EXPECT_EQ(ReadFile(store.FilePath()),
+    EXPECT_EQ(testing::ReadFileBytes(store.FilePath()),
               "[Settings]\nDisplayMode=0\nMusic=False\nVolume=35\nSounds=True\n");
     // No temporary file is left behind.
     int files = 0;
@@ -97,7 +90,7 @@ TEST(SettingsTest, OtherContentIsKept) {
     EXPECT_EQ(store.Volume(), 20);
     EXPECT_TRUE(store.SaveVolume(30));
     EXPECT_TRUE(store.SaveSounds(false));
-    EXPECT_EQ(ReadFile(file),
+    EXPECT_EQ(testing::ReadFileBytes(file),
               "; mine\n[Other]\nVolume=1\n[settings]\nVolume=30\nMusic=True\nSounds=False\n\n"
               "[Last]\nX=1\n");
     EXPECT_EQ(store.Volume(), 30);
