@@ -120,16 +120,24 @@ int Font::LineHeight() const {
     return impl_->font ? TTF_FontLineSkip(impl_->font) : 0;
 }
 
-void Surface::DrawText(const Font& font, int x, int y, std::string_view utf8, Rgb c) {
+SDL_Surface* RenderGlyphs(const Font& font, std::string_view utf8, Rgb c) {
     TTF_Font* f = font.GetImpl()->font;
-    SDL_Surface* d = PlainSurface(*this);
-    if (!f || !d || utf8.empty())
-        return;
+    if (!f || utf8.empty())
+        return nullptr;
     std::string text(utf8);
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{c.r, c.g, c.b, 255});
+    if (glyphs)
+        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+    return glyphs;
+}
+
+void Surface::DrawText(const Font& font, int x, int y, std::string_view utf8, Rgb c) {
+    SDL_Surface* d = PlainSurface(*this);
+    if (!d)
+        return;
+    SDL_Surface* glyphs = RenderGlyphs(font, utf8, c);
     if (!glyphs)
         return;
-    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
     SDL_Rect dr{x, y, 0, 0};
     SDL_BlitSurface(glyphs, nullptr, d, &dr);
     SDL_FreeSurface(glyphs);

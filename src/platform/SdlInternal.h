@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "platform/Surface.h"
 #include "platform/Types.h"
 
@@ -24,6 +26,9 @@ struct Surface::Impl {
 SDL_Surface* PlainSurface(const Surface& s);
 // The surface's SDL_Surface with the colour key set (RLE-accelerated).
 SDL_Surface* KeyedSurface(const Surface& s, Rgb key);
+// The glyphs of the text in colour c, set to blend over what they are drawn onto; nullptr for
+// empty text or a font that is not open (Font.cpp).
+SDL_Surface* RenderGlyphs(const Font& font, std::string_view utf8, Rgb c);
 // Wraps an SDL_Surface (taking ownership), converting it to the surfaces' pixel format.
 Surface WrapSurface(SDL_Surface* s);
 

@@ -13,6 +13,7 @@
 namespace platform {
 
 class Font;
+class TextPicture;
 
 // Colour adjustment for StretchAdjusted, in 1/10000 units: a gamma of 10000 changes
 // nothing; intensities below referenceBlack/10000 become black and above
@@ -77,6 +78,8 @@ public:
     // Draws UTF-8 text with its top-left corner at (x, y) on a transparent background
     // (anti-aliased, blended into what is already there). Newlines are not interpreted.
     void DrawText(const Font& font, int x, int y, std::string_view utf8, Rgb c);
+    // The same with text rendered beforehand: the same pixels, without rendering the glyphs.
+    void DrawText(const TextPicture& text, int x, int y);
 
     std::optional<Rgb> GetPixel(int x, int y) const;  // nullopt outside the surface
     void SetPixel(int x, int y, Rgb c);               // ignored outside

@@ -13,6 +13,7 @@ set(TOLVANE_PLATFORM_SOURCES
     platform/StretchAdjusted.cpp
     platform/Strings.cpp
     platform/Surface.cpp
+    platform/TextPicture.cpp
     platform/Timer.cpp
     platform/Window.cpp
     platform/WindowEvents.cpp

@@ -84,17 +84,21 @@ void FrameComposer::Render(world::GameState& state, int viewWidth, int viewHeigh
     const HoverDraw hover{v.ToolActive != world::kFalse, v.CX, v.CY,
                           textures_.GetTexture("SELECT")};
     const HighlightFn highlight = [this](const Texture& t) -> const platform::Surface& {
-        return HighlightSprite(t);
+        return HighlightCopy(t);
     };
     platform::Surface& dc = backBuffer_.hDC();
 
-    CollectSceneItems(state, textures_, view, items_);
+    if (useLayer_) {
+        scene_.Collect(state, textures_, view, items_);
+    } else {
+        CollectSceneItems(state, textures_, view, items_);
+    }
     if (ObjectsFromLayer(state, view)) {
         // The layer holds the frame as it is without the tile highlight; only the area that
         // the highlight touches is composed again.
         dc.Copy(layer_.Picture(), platform::Rect{view.mX, view.mY, view.width, view.height}, 0, 0);
         if (hover.toolActive) {
-            DrawScene(dc, terrain_, view, HoverArea(view, hover, items_), items_, hover, highlight);
+            DrawHover(view, hover, highlight);
         }
     } else {
         DrawScene(dc, terrain_, view, view.Rect(), items_, hover, highlight);
@@ -109,18 +113,77 @@ void FrameComposer::Render(world::GameState& state, int viewWidth, int viewHeigh
     ++changes_;
 }
 
+void FrameComposer::DrawHover(const MapView& view, const HoverDraw& hover,
+                              const HighlightFn& highlight) {
+    platform::Surface& dc = backBuffer_.hDC();
+    const platform::Rect area = Intersect(HoverArea(view, hover, items_), view.Rect());
+    if (area.w <= 0) {
+        return;
+    }
+    const platform::Rect onMap{area.x + view.mX, area.y + view.mY, area.w, area.h};
+    hovered_.clear();
+    for (const SceneItem& item : items_) {
+        const world::cBuilding& b = *item.building;
+        if (b.X == static_cast<float>(hover.CX) && b.Y == static_cast<float>(hover.CY)) {
+            hovered_.push_back({&b, item.sprite, world::IsNonCatalogue(b)});
+        }
+    }
+    HoverPatch& p = hoverPatch_;
+    if (p.valid && p.layerVersion == layer_.Version() && p.CX == hover.CX && p.CY == hover.CY &&
+        p.select == hover.select && p.hovered == hovered_ && Intersect(onMap, p.onMap) == onMap) {
+        dc.Copy(p.picture,
+                platform::Rect{onMap.x - p.onMap.x, onMap.y - p.onMap.y, onMap.w, onMap.h}, area.x,
+                area.y);
+        return;
+    }
+    DrawScene(dc, terrain_, view, area, items_, hover, highlight);
+    p.valid = p.picture.Resize(area.w, area.h);
+    p.picture.Copy(dc, area, 0, 0);
+    p.layerVersion = layer_.Version();
+    p.CX = hover.CX;
+    p.CY = hover.CY;
+    p.select = hover.select;
+    p.hovered = hovered_;
+    p.onMap = onMap;
+}
+
 void FrameComposer::DrawLabels(const world::GameState& state, const MapView& view) {
     platform::Surface& dc = backBuffer_.hDC();
+    const std::uint64_t frame = ++labelFrame_;
     for (const auto& [key, label] : state.Transactions) {
         if (!label) {
             continue;
         }
-        const int w = measureFont_.TextWidth(label->Amount);
+        LabelPicture& pic = labels_[key];
+        if (pic.frame == 0 || pic.amount != label->Amount || pic.color != label->Color) {
+            pic.amount = label->Amount;
+            pic.color = label->Color;
+            pic.width = measureFont_.TextWidth(label->Amount);
+            pic.shadow = platform::TextPicture(labelFont_, label->Amount, platform::Rgb{0, 0, 0});
+            pic.text = platform::TextPicture(labelFont_, label->Amount, ToRgb(label->Color));
+        }
+        pic.frame = frame;
+        const int w = pic.width;
         const int x = static_cast<int>(RoundHalfEven(label->X + 32 - w / 2 - view.mX));
         const int y = static_cast<int>(RoundHalfEven(label->Y - view.mY));
-        dc.DrawText(labelFont_, x, y + 1, label->Amount, platform::Rgb{0, 0, 0});
-        dc.DrawText(labelFont_, x, y, label->Amount, ToRgb(label->Color));
+        dc.DrawText(pic.shadow, x, y + 1);
+        dc.DrawText(pic.text, x, y);
     }
+    // Labels gone from the map are forgotten.
+    std::erase_if(labels_, [frame](const auto& entry) { return entry.second.frame != frame; });
+}
+
+const platform::Surface& FrameComposer::HighlightCopy(const Texture& sprite) {
+    auto found = highlightCopies_.find(&sprite);
+    if (found != highlightCopies_.end()) {
+        return found->second;
+    }
+    const platform::Surface& buffer = HighlightSprite(sprite);
+    const int w = sprite.Picture.Width();
+    const int h = sprite.Picture.Height();
+    platform::Surface copy(w, h);
+    copy.Copy(buffer, platform::Rect{0, 0, w, h}, 0, 0);
+    return highlightCopies_.emplace(&sprite, std::move(copy)).first->second;
 }
 
 const platform::Surface& FrameComposer::HighlightSprite(const Texture& picture) {

@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Font.h"
 #include "platform/Surface.h"
+#include "platform/TextPicture.h"
 #include "platform/Types.h"
 #include "render/ObjectLayer.h"
+#include "render/SceneCache.h"
 #include "render/SceneItems.h"
 #include "render/Textures.h"
 #include "render/pcMemDC.h"
@@ -68,11 +71,43 @@ public:
     std::uint64_t FramesFromLayer() const { return framesFromLayer_; }
     std::uint64_t LayerRebuilds() const { return layerRebuilds_; }
     std::uint64_t LayerUpdates() const { return layerUpdates_; }
+    // Walks of CellList with its lookups (a frame walks it only after the map changed).
+    std::uint64_t CellListWalks() const { return scene_.Walks(); }
 
 private:
+    // A money label's text, rendered when the label first shows and moved from then on.
+    struct LabelPicture {
+        std::string amount;
+        world::RgbColor color;
+        int width = 0;  // of the amount in the measuring font
+        platform::TextPicture shadow, text;
+        std::uint64_t frame = 0;  // the last frame that drew it
+    };
+    // The tile highlight as the last frame from the layer composed it, in map pixels, with what
+    // it was composed from: while these stay the same, a frame copies it instead.
+    struct HoverPatch {
+        struct Hovered {
+            const world::cBuilding* building;
+            const Texture* sprite;
+            bool nonCatalogue;
+            bool operator==(const Hovered&) const = default;
+        };
+        bool valid = false;
+        std::uint64_t layerVersion = 0;
+        int CX = 0, CY = 0;
+        const Texture* select = nullptr;
+        std::vector<Hovered> hovered;
+        platform::Rect onMap;
+        platform::Surface picture;
+    };
+
     // True when the frame's objects (without highlight) could be copied from the layer.
     bool ObjectsFromLayer(const world::GameState& state, const MapView& view);
     void DrawLabels(const world::GameState& state, const MapView& view);
+    // The tile highlight over a frame copied from the layer.
+    void DrawHover(const MapView& view, const HoverDraw& hover, const HighlightFn& highlight);
+    // The highlighted copy of a sprite, made once per sprite.
+    const platform::Surface& HighlightCopy(const Texture& sprite);
 
     const Textures& textures_;
     const platform::Surface& terrain_;
@@ -82,7 +117,13 @@ private:
     SecondsClock clock_;
     bool useLayer_;
     ObjectLayer layer_;
+    SceneCache scene_;
     std::vector<SceneItem> items_;  // this frame's objects, kept to reuse the storage
+    HoverPatch hoverPatch_;
+    std::vector<HoverPatch::Hovered> hovered_;  // this frame's, kept to reuse the storage
+    std::unordered_map<std::string, LabelPicture> labels_;  // by the label's key
+    std::unordered_map<const Texture*, platform::Surface> highlightCopies_;
+    std::uint64_t labelFrame_ = 0;
 
     pcMemDC highlightBuffer_;
     std::string highlightTag_;  // tag of the sprite last copied into highlightBuffer_

@@ -100,6 +100,7 @@ void ObjectLayer::Rebuild(const world::GameState& state, const Textures& texture
                    (drawn_.size() < 2 || drawn_[drawn_.size() - 2].order < drawn_.back().order);
     }
     valid_ = picture_.Valid();
+    ++version_;
 }
 
 long long ObjectLayer::OrderOf(int x, int y) {
@@ -196,6 +197,7 @@ bool ObjectLayer::Update(const MapView& view, const std::vector<SceneItem>& item
         return false;
     }
     drawn_.swap(next_);
+    ++version_;
     for (const platform::Rect& r : dirty_) {
         Redraw(terrain, r);
     }

@@ -2,6 +2,7 @@
 // which frames copy their view while the objects in view are the ones it was drawn with.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Surface.h"
@@ -34,6 +35,8 @@ public:
                 const platform::Surface& terrain);
 
     const platform::Surface& Picture() const { return picture_; }
+    // Changes whenever the picture is drawn again, whole or in part.
+    std::uint64_t Version() const { return version_; }
 
 private:
     struct Drawn {
@@ -57,6 +60,7 @@ private:
     std::vector<platform::Rect> dirty_;  // Update's areas to draw again
     std::vector<SceneItem> scratch_;
     bool valid_ = false;
+    std::uint64_t version_ = 0;
     bool ordered_ = false;  // drawn_ strictly ascending by order, so Update can merge into it
 };
 

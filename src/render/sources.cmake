@@ -3,6 +3,7 @@ set(TOLVANE_RENDER_SOURCES
     render/Cursors.cpp
     render/FrameComposer.cpp
     render/ObjectLayer.cpp
+    render/SceneCache.cpp
     render/SceneItems.cpp
     render/Scrolling.cpp
     render/Terrain.cpp

@@ -22,6 +22,8 @@ public:
     // Unregisters the cell; false when the key was not registered.
     bool Remove(const std::string& key) { return cells_.Remove(key); }
     std::size_t Count() const { return cells_.Count(); }
+    // Changes whenever a cell may have changed (see KeyedList::Stamp).
+    std::uint64_t Stamp() const { return cells_.Stamp(); }
     void Clear() { cells_.Clear(); }
 
     // Iteration in registration order over entries with .Key and .Value (the cCell).

@@ -1,7 +1,9 @@
 // An insertion-ordered list of values found by text key in constant time.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -30,14 +32,26 @@ public:
         }
         return *this;
     }
-    KeyedList(KeyedList&&) noexcept = default;
-    KeyedList& operator=(KeyedList&&) noexcept = default;
+    KeyedList(KeyedList&& other) noexcept
+        : entries_(std::move(other.entries_)), index_(std::move(other.index_)) {
+        other.Clear();
+    }
+    KeyedList& operator=(KeyedList&& other) noexcept {
+        if (this != &other) {
+            entries_ = std::move(other.entries_);
+            index_ = std::move(other.index_);
+            other.Clear();
+            Touch();
+        }
+        return *this;
+    }
 
     // Appends under the key; a key already in use is refused (false) and nothing changes.
     bool Add(const std::string& key, T value) {
         if (index_.contains(key)) {
             return false;
         }
+        Touch();
         entries_.push_back(Entry{key, std::move(value)});
         index_.emplace(key, std::prev(entries_.end()));
         return true;
@@ -45,6 +59,7 @@ public:
 
     // The value under the key, or nullptr when there is none. Stays valid until it is removed.
     T* Find(const std::string& key) {
+        Touch();
         const auto it = index_.find(key);
         return it == index_.end() ? nullptr : &it->second->Value;
     }
@@ -67,6 +82,7 @@ public:
         if (it == index_.end()) {
             return false;
         }
+        Touch();
         entries_.erase(it->second);
         index_.erase(it);
         return true;
@@ -75,18 +91,38 @@ public:
     std::size_t Count() const { return entries_.size(); }
     bool Empty() const { return entries_.empty(); }
     void Clear() {
+        Touch();
         entries_.clear();
         index_.clear();
     }
 
     const_iterator begin() const { return entries_.begin(); }
     const_iterator end() const { return entries_.end(); }
-    iterator begin() { return entries_.begin(); }
-    iterator end() { return entries_.end(); }
+    iterator begin() {
+        Touch();
+        return entries_.begin();
+    }
+    iterator end() {
+        Touch();
+        return entries_.end();
+    }
+
+    // Changes whenever the list may have changed: an entry added or removed, or handed out for
+    // writing. Two readings that are equal mean the same entries with the same values (as far
+    // as the list can tell: what a value points to is the caller's). No two lists of a type
+    // ever share a reading, so a reading also tells the list apart from any other.
+    std::uint64_t Stamp() const { return stamp_; }
 
 private:
+    void Touch() { stamp_ = NextStamp(); }
+    static std::uint64_t NextStamp() {
+        static std::atomic<std::uint64_t> last{0};
+        return last.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+
     std::list<Entry> entries_;
     std::unordered_map<std::string, iterator> index_;
+    std::uint64_t stamp_ = NextStamp();
 };
 
 }  // namespace world

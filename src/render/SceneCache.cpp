@@ -1,0 +1,106 @@
+// Keeping the looked-up map objects between frames.
+#include "render/SceneCache.h"
+
+#include "render/Rounding.h"
+#include "world/CellList.h"
+#include "world/Geometry.h"
+
+namespace render {
+
+namespace {
+constexpr int kGroundHeight = 31;  // every sprite stands on its row 30
+}  // namespace
+
+bool SceneCache::Current(const world::GameState& state, const Textures& textures) const {
+    return walked_ && textures_ == &textures && textures.Count() == textureCount_ &&
+           state.cCells.Stamp() == cellsStamp_ && state.Buildings.Stamp() == buildingsStamp_ &&
+           state.CellList.has_value() == hadList_ && (!hadList_ || *state.CellList == cellList_);
+}
+
+void SceneCache::ChooseSprite(Entry& e, const Textures& textures) const {
+    const world::cBuilding& b = *e.building;
+    e.X = b.X;
+    e.Y = b.Y;
+    e.CurPhase = b.CurPhase;
+    e.textureCount = b.Textures.size();
+    e.phaseShown = false;
+    e.textureName.clear();
+    e.sprite = nullptr;
+    const long phase = RoundHalfEven(b.CurPhase);
+    if (phase < 1 || phase > static_cast<long>(b.Textures.size())) {
+        return;
+    }
+    e.phaseShown = true;
+    e.textureName = b.Textures[phase - 1];
+    e.sprite = textures.GetTexture(e.textureName);
+}
+
+void SceneCache::Walk(const world::GameState& state, const Textures& textures) {
+    ++walks_;
+    walked_ = true;
+    textures_ = &textures;
+    textureCount_ = textures.Count();
+    cellsStamp_ = state.cCells.Stamp();
+    buildingsStamp_ = state.Buildings.Stamp();
+    hadList_ = state.CellList.has_value();
+    entries_.clear();
+    cellList_.clear();
+    if (!hadList_) {
+        return;
+    }
+    cellList_ = *state.CellList;
+    for (const std::string& text : cellList_) {
+        const std::optional<world::CellListPosition> tile = world::ParseCellListEntry(text);
+        if (!tile) {
+            continue;
+        }
+        const world::cCell* cell = state.cCells.Item(world::CellKey(tile->X, tile->Y));
+        if (cell == nullptr) {
+            continue;
+        }
+        const std::shared_ptr<world::cBuilding>* found = state.Buildings.Find(cell->Data);
+        if (found == nullptr || !*found) {
+            continue;
+        }
+        Entry& e = entries_.emplace_back();
+        e.building = *found;
+        e.tileX = tile->X;
+        e.tileY = tile->Y;
+        ChooseSprite(e, textures);
+    }
+}
+
+void SceneCache::Collect(const world::GameState& state, const Textures& textures,
+                         const MapView& view, std::vector<SceneItem>& items) {
+    items.clear();
+    if (!Current(state, textures)) {
+        Walk(state, textures);
+    }
+    for (Entry& e : entries_) {
+        const int x = e.tileX;
+        const int y = e.tileY;
+        if (!(x + world::kTileWidth > view.mX && x < view.mX + view.width)) {
+            continue;
+        }
+        const world::cBuilding& b = *e.building;
+        if (b.CurPhase != e.CurPhase || b.X != e.X || b.Y != e.Y ||
+            b.Textures.size() != e.textureCount ||
+            (e.phaseShown && b.Textures[static_cast<std::size_t>(RoundHalfEven(b.CurPhase)) - 1] !=
+                                 e.textureName)) {
+            ChooseSprite(e, textures);
+        }
+        if (e.sprite == nullptr) {
+            continue;
+        }
+        const int w = e.sprite->Picture.Width();
+        const int h = e.sprite->Picture.Height();
+        if (!(y + world::kTileHeight > view.mY &&
+              y - (h - kGroundHeight) < view.mY + view.height)) {
+            continue;
+        }
+        items.push_back(SceneItem{&b, e.sprite, x, y, b.X - (w - world::kTileWidth) / 2.0,
+                                  static_cast<double>(b.Y) - (h - kGroundHeight)});
+    }
+}
+
+}  // namespace render
