@@ -48,9 +48,18 @@ struct Game {
     std::unique_ptr<shell::Program> program;
 };
 
+// The share of one core that a game left alone takes; with tool:1 the information tool is
+// selected and the pointer rests over the map, which must idle like a game without a tool.
 void BM_IdleGameCpuShare(benchmark::State& state) {
     Game game;
     auto& loop = game.program->Loop();
+    if (state.range(0) != 0) {
+        shell::MainWindow& main = *game.program->Main();
+        main.ButtonClicked("INFO", 1);
+        main.Window().DispatchMouseMove(300, 200);  // over the view: a tile to highlight
+        const auto settled = loop.NowMs() + 200;
+        loop.RunUntil([&] { return loop.NowMs() >= settled; });
+    }
     double share = 0;
     for (auto _ : state) {
         const double cpu0 = CpuSeconds();
@@ -63,14 +72,20 @@ void BM_IdleGameCpuShare(benchmark::State& state) {
     }
     state.counters["cpu_percent"] = share;
 }
-BENCHMARK(BM_IdleGameCpuShare)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IdleGameCpuShare)
+    ->ArgName("tool")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_StateReport(benchmark::State& state) {
     Game game;
     auto& world = game.program->Main()->State();
     for (int i = 0; i < state.range(0); ++i) {
         auto b = std::make_shared<world::cBuilding>();
-        b->Key = "b" + std::to_string(i + 1);
+        b->Key = std::string("b").append(std::to_string(i + 1));
         b->Textures = {"HOUSE1_1", "HOUSE1_2", "HOUSE1_3"};
         world.Buildings.Add(b->Key, b);
     }

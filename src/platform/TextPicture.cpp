@@ -3,6 +3,8 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "platform/Font.h"
@@ -12,16 +14,65 @@ namespace platform {
 
 struct TextPicture::Impl {
     SDL_Surface* glyphs = nullptr;
+    int dx = 0, dy = 0;  // where the glyphs' box lies in the rendered line
     ~Impl() {
         if (glyphs)
             SDL_FreeSurface(glyphs);
     }
 };
 
+namespace {
+
+// The smallest box holding every pixel that is not wholly transparent, or an empty box. The
+// rest of a rendered line leaves what it is drawn onto as it is, so it need not be blended.
+SDL_Rect InkBox(SDL_Surface* s) {
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    const Uint32 alphaMask = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] & alphaMask) != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+}  // namespace
+
 TextPicture::TextPicture() : impl_(std::make_unique<Impl>()) {}
 
 TextPicture::TextPicture(const Font& font, std::string_view utf8, Rgb c) : TextPicture() {
-    impl_->glyphs = RenderGlyphs(font, utf8, c);
+    SDL_Surface* line = RenderGlyphs(font, utf8, c);
+    if (!line)
+        return;
+    SDL_Surface* glyphs = nullptr;
+    if (line->format->BytesPerPixel == 4 && line->format->Amask != 0 && !SDL_MUSTLOCK(line)) {
+        const SDL_Rect box = InkBox(line);
+        if (box.w > 0) {
+            glyphs = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, line->format->format);
+            if (glyphs) {
+                for (int y = 0; y < box.h; ++y)
+                    std::memcpy(static_cast<Uint8*>(glyphs->pixels) + y * glyphs->pitch,
+                                static_cast<const Uint8*>(line->pixels) +
+                                    (box.y + y) * line->pitch + box.x * 4,
+                                std::size_t(box.w) * 4);
+                SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+                impl_->dx = box.x;
+                impl_->dy = box.y;
+            }
+        }
+    }
+    if (glyphs)
+        SDL_FreeSurface(line);
+    else
+        glyphs = line;  // drawn as rendered
+    impl_->glyphs = glyphs;
 }
 
 TextPicture::~TextPicture() = default;
@@ -42,7 +93,7 @@ void Surface::DrawText(const TextPicture& text, int x, int y) {
     SDL_Surface* glyphs = text.GetImpl()->glyphs;
     if (!d || !glyphs)
         return;
-    SDL_Rect dr{x, y, 0, 0};
+    SDL_Rect dr{x + text.GetImpl()->dx, y + text.GetImpl()->dy, 0, 0};
     SDL_BlitSurface(glyphs, nullptr, d, &dr);
 }
 

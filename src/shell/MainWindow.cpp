@@ -163,6 +163,7 @@ void MainWindow::Render() {
     composer_->Render(state_, picDraw_.Width(), picDraw_.Height());
     bufferDirty_ = true;
     SetRenderTimer(renderOn_);
+    ArmTick10();  // the view may have moved under the pointer
 }
 
 void MainWindow::DrawSpot(int x, int y) {
@@ -193,6 +194,7 @@ void MainWindow::ViewMouseMove(int x, int y) {
     state_.ViewState.CurX = x;
     state_.ViewState.CurY = y;
     Status("", "");
+    ArmTick10();  // the hover tracker follows the pointer on its next tick
 }
 
 void MainWindow::Status(const std::string& text, const std::string& statistics) {
@@ -214,8 +216,9 @@ void MainWindow::Status(const std::string& text, const std::string& statistics) 
 // ---- Timers -------------------------------------------------------------------------------
 
 // tmr10 runs every 10 ms as far as the game can tell, but its tick only has work after a
-// change of the focus or while a tool is selected; in between the timer sleeps, so an idle
-// game does not wake a hundred times a second.
+// change of the focus, or while a tool is selected and the pointer or the view moved; in
+// between the timer sleeps (off without a tool, quiet on its beat with one), so an idle game
+// does not wake a hundred times a second.
 void MainWindow::SetTick10(bool on) {
     tick10On_ = on;
     ArmTick10();
@@ -223,6 +226,16 @@ void MainWindow::SetTick10(bool on) {
 
 void MainWindow::ArmTick10() {
     tmr10_.SetEnabled(tick10On_ && (watchPending_ || state_.ViewState.ToolActive != world::kFalse));
+    tmr10_.SetQuiet(!watchPending_ && !HoverMayChange());
+}
+
+bool MainWindow::HoverMayChange() const {
+    const world::ViewStateRecord& v = state_.ViewState;
+    if (v.ToolActive == world::kFalse) {
+        return false;
+    }
+    return v.SelectionDrawn == world::kFalse ||
+           hoverSeen_ != HoverSeen{v.mX, v.mY, v.CurX, v.CurY, v.CX, v.CY};
 }
 
 void MainWindow::ActivationChanged() {
@@ -234,6 +247,8 @@ void MainWindow::Tick10() {
     watchPending_ = false;
     program_.Screen().WatchActivation();
     render::HoverTick(state_.ViewState, *this);
+    const world::ViewStateRecord& v = state_.ViewState;
+    hoverSeen_ = HoverSeen{v.mX, v.mY, v.CurX, v.CurY, v.CX, v.CY};
     ArmTick10();
 }
 

@@ -154,6 +154,10 @@ private:
     void SetRenderTimer(bool on);
     void SetTick10(bool on);
     void ArmTick10();
+    // Whether a hover tick could change the hovered tile or compose a frame: a tool is selected
+    // and its highlight is not drawn, or the view, the pointer or the hovered tile moved since
+    // the last tick.
+    bool HoverMayChange() const;
     double ClockSeconds() const;
 
     Program& program_;
@@ -193,6 +197,12 @@ private:
     bool bufferDirty_ = false;  // the back buffer changed since the last present
     bool tick10On_ = false;     // tmr10 as the game sees it
     bool watchPending_ = true;  // a game window's focus changed since the last tmr10 tick
+    // What the last hover tick left: view origin, pointer and hovered tile.
+    struct HoverSeen {
+        std::int32_t mX, mY, CurX, CurY, CX, CY;
+        bool operator==(const HoverSeen&) const = default;
+    };
+    std::optional<HoverSeen> hoverSeen_;
 
     render::CursorApplier cursor_;
     bool modalBlock_ = false;

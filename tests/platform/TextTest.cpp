@@ -3,6 +3,7 @@
 
 #include "platform/Font.h"
 #include "platform/Surface.h"
+#include "platform/TextPicture.h"
 
 using platform::Font;
 using platform::FontFace;
@@ -57,4 +58,38 @@ TEST(Text, DrawsOnATransparentBackground) {
     // Text past the edges is clipped.
     s.DrawText(font, -30, 15, "Tolvane", Rgb{255, 0, 0});
     s.DrawText(font, 50, -5, "", Rgb{255, 0, 0});
+}
+
+// A picture of the text drawn many times must give exactly the pixels of drawing the text from
+// the font, over any background and wherever it lands, edges included.
+TEST(Text, PictureDrawsTheSamePixelsAsTheFont) {
+    Surface background(90, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 90; ++x)
+            background.SetPixel(
+                x, y, Rgb{std::uint8_t(x * 7), std::uint8_t(y * 11), std::uint8_t((x ^ y) * 5)});
+    const Font font = Font::Default();
+    struct Case {
+        const char* text;
+        Rgb colour;
+    };
+    const Case cases[] = {{"Cost:Rs.1,500", {255, 0, 0}},
+                          {"Income:Rs.250", {0, 255, 0}},
+                          {"Rs.12,500", {0, 0, 0}},
+                          {" ", {255, 255, 255}},
+                          {"", {255, 255, 255}}};
+    const std::pair<int, int> places[] = {{3, 4}, {-20, 10}, {60, 30}, {10, -6}, {200, 5}};
+    for (const Case& c : cases) {
+        const platform::TextPicture picture(font, c.text, c.colour);
+        EXPECT_EQ(picture.Valid(), *c.text != 0) << c.text;
+        for (const auto& [x, y] : places) {
+            Surface fromFont = background.Clone(), fromPicture = background.Clone();
+            fromFont.DrawText(font, x, y, c.text, c.colour);
+            fromPicture.DrawText(picture, x, y);
+            for (int py = 0; py < 40; ++py)
+                for (int px = 0; px < 90; ++px)
+                    ASSERT_EQ(fromFont.GetPixel(px, py), fromPicture.GetPixel(px, py))
+                        << c.text << " at " << x << "," << y << ": pixel " << px << "," << py;
+        }
+    }
 }

@@ -6,6 +6,7 @@ tolvane_add_test(render_tests
     render/LayerEquivalenceTest.cpp
     render/LayerUpdateTest.cpp
     render/pcMemDCTest.cpp
+    render/SceneCacheTest.cpp
     render/ScrollingTest.cpp
     render/TerrainTest.cpp
     render/TexturesTest.cpp
