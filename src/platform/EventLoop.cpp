@@ -2,6 +2,7 @@
 #include "platform/EventLoop.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/EventLoopImpl.h"
 #include "platform/Platform.h"
@@ -18,15 +19,18 @@ bool EventsReady() {
 }
 
 // Sleeps up to ms, waking early for an input event where the video driver can wait for one.
-// Without a display (or before SDL is started) no input can arrive: a plain sleep in slices
-// short enough for tasks posted from other threads.
-void SleepUntilEvent(std::int64_t ms) {
+// Without a display (or before SDL is started) no input can arrive: the sleep ends early only
+// for a task posted from another thread.
+void SleepUntilEvent(EventLoop::Impl& impl, std::int64_t ms) {
     if (ms <= 0)
         return;
-    if (EventsReady() && !IsHeadless())
+    if (EventsReady() && !IsHeadless()) {
         SDL_WaitEventTimeout(nullptr, int(ms));
-    else
-        SDL_Delay(Uint32(std::min<std::int64_t>(ms, 10)));
+        return;
+    }
+    std::unique_lock lock(impl.postedMutex);
+    impl.postedReady.wait_for(lock, std::chrono::milliseconds(ms),
+                              [&impl] { return !impl.posted.empty(); });
 }
 
 }  // namespace
@@ -65,6 +69,7 @@ void EventLoop::Post(std::function<void()> task) {
         std::lock_guard lock(impl_->postedMutex);
         impl_->posted.push_back(std::move(task));
     }
+    impl_->postedReady.notify_all();
     if (EventsReady()) {
         if (impl_->wakeEvent == 0)
             return;  // the loop has not processed yet; it will see the task anyway
@@ -167,7 +172,7 @@ void EventLoop::WaitMs(std::uint32_t ms) {
             wait = std::min(wait, next);
         if (wait <= 0)
             continue;
-        SleepUntilEvent(wait);
+        SleepUntilEvent(*impl_, wait);
     }
 }
 
@@ -189,7 +194,7 @@ void EventLoop::RunUntil(const std::function<bool()>& done) {
                 break;  // nothing can ever happen again
             AdvanceBy(std::uint64_t(next));
         } else {
-            SleepUntilEvent(next < 0 ? 100 : std::min<std::int64_t>(next, 100));
+            SleepUntilEvent(*impl_, next < 0 ? 100 : std::min<std::int64_t>(next, 100));
         }
     }
 }

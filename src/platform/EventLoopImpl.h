@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -21,7 +22,8 @@ struct EventLoop::Impl {
     std::uint64_t timerOrder = 0;
     std::mutex postedMutex;
     std::deque<std::function<void()>> posted;
-    Uint32 wakeEvent = 0;  // SDL user event type that wakes a waiting loop
+    std::condition_variable postedReady;  // wakes a loop that waits without a display
+    Uint32 wakeEvent = 0;                 // SDL user event type that wakes a waiting loop
 
     // The enabled timer due first, no later than limit; quiet ones only when withQuiet.
     Timer* NextDue(std::uint64_t limit, bool withQuiet) const;
