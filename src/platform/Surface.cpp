@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/SdlInternal.h"
 
@@ -65,6 +66,77 @@ void Blit(SDL_Surface* s, Rect srcRect, SDL_Surface* d, int dx, int dy) {
     SDL_Rect sr = ToSdl(srcRect);
     SDL_Rect dr{dx, dy, 0, 0};
     SDL_BlitSurface(s, &sr, d, &dr);
+}
+
+// The part of srcRect of s that a blit to (dx, dy) of d copies, clipped as SDL_BlitSurface clips
+// (to the source, then to the target's clip rectangle), and where it lands; false when nothing.
+bool ClipBlit(const SDL_Surface* s, Rect srcRect, const SDL_Surface* d, int dx, int dy,
+              SDL_Rect& from, SDL_Point& to) {
+    int sx = srcRect.x, sy = srcRect.y, w = srcRect.w, h = srcRect.h;
+    if (sx < 0) {
+        w += sx;
+        dx -= sx;
+        sx = 0;
+    }
+    w = std::min(w, s->w - sx);
+    if (sy < 0) {
+        h += sy;
+        dy -= sy;
+        sy = 0;
+    }
+    h = std::min(h, s->h - sy);
+    const SDL_Rect& clip = d->clip_rect;
+    if (const int cut = clip.x - dx; cut > 0) {
+        w -= cut;
+        dx += cut;
+        sx += cut;
+    }
+    if (const int cut = dx + w - clip.x - clip.w; cut > 0)
+        w -= cut;
+    if (const int cut = clip.y - dy; cut > 0) {
+        h -= cut;
+        dy += cut;
+        sy += cut;
+    }
+    if (const int cut = dy + h - clip.y - clip.h; cut > 0)
+        h -= cut;
+    if (w <= 0 || h <= 0)
+        return false;
+    from = SDL_Rect{sx, sy, w, h};
+    to = SDL_Point{dx, dy};
+    return true;
+}
+
+// Both plain 32-bit surfaces of the game's own pixel format, whose rows can be copied directly.
+bool DirectPixels(const SDL_Surface* s, const SDL_Surface* d) {
+    return s->format->format == kSurfaceFormat && d->format->format == kSurfaceFormat &&
+           !SDL_MUSTLOCK(s) && !SDL_MUSTLOCK(d);
+}
+
+const Uint32* ConstRow(const SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch) + x;
+}
+Uint32* Row(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x;
+}
+
+// The plain copy of a blit with blending off: row by row, as fast as the C library copies.
+void CopyPixels(const SDL_Surface* s, const SDL_Rect& from, SDL_Surface* d, SDL_Point to) {
+    const std::size_t bytes = std::size_t(from.w) * sizeof(Uint32);
+    for (int y = 0; y < from.h; ++y)
+        std::memmove(Row(d, to.x, to.y + y), ConstRow(s, from.x, from.y + y), bytes);
+}
+
+// The copy of a blit with a colour key: pixels equal to the key (all 32 bits, as SDL compares
+// them on surfaces without alpha) leave the target as it is.
+void CopyKeyedPixels(const SDL_Surface* s, const SDL_Rect& from, SDL_Surface* d, SDL_Point to,
+                     Uint32 key) {
+    for (int y = 0; y < from.h; ++y) {
+        const Uint32* src = ConstRow(s, from.x, from.y + y);
+        Uint32* dst = Row(d, to.x, to.y + y);
+        for (int x = 0; x < from.w; ++x)
+            dst[x] = src[x] == key ? dst[x] : src[x];
+    }
 }
 
 }  // namespace
@@ -166,7 +238,17 @@ void Surface::Copy(const Surface& src, Rect srcRect, int dx, int dy) {
     if (&src == this || srcRect.w <= 0 || srcRect.h <= 0)
         return;
     SDL_Surface* d = PlainSurface(*this);
-    Blit(PlainSurface(src), srcRect, d, dx, dy);
+    SDL_Surface* s = PlainSurface(src);
+    if (!d || !s)
+        return;
+    if (!DirectPixels(s, d)) {
+        Blit(s, srcRect, d, dx, dy);
+        return;
+    }
+    SDL_Rect from;
+    SDL_Point to;
+    if (ClipBlit(s, srcRect, d, dx, dy, from, to))
+        CopyPixels(s, from, d, to);
 }
 
 void Surface::Copy(const Surface& src, int dx, int dy) {
@@ -177,6 +259,18 @@ void Surface::CopyTransparent(const Surface& src, Rect srcRect, int dx, int dy, 
     if (&src == this || srcRect.w <= 0 || srcRect.h <= 0)
         return;
     SDL_Surface* d = PlainSurface(*this);
+    if (!d || !src.GetImpl()->surface)
+        return;
+    // Sprites are mostly drawn in part (a frame redraws only the areas that changed), where
+    // SDL's run-length encoded blit spends its time finding the first row; a direct pass over
+    // the pixels costs the same for any part.
+    if (SDL_Surface* s = PlainSurface(src); DirectPixels(s, d)) {
+        SDL_Rect from;
+        SDL_Point to;
+        if (ClipBlit(s, srcRect, d, dx, dy, from, to))
+            CopyKeyedPixels(s, from, d, to, PackRgb(key));
+        return;
+    }
     Blit(KeyedSurface(src, key), srcRect, d, dx, dy);
 }
 
