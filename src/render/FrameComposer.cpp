@@ -10,6 +10,9 @@ namespace render {
 
 namespace {
 
+constexpr int kSelectFrontRow = 15;  // SELECT's front half: rows 15 to 30
+constexpr int kSelectFrontRows = 16;
+
 platform::Rgb ToRgb(const world::RgbColor& c) {
     return platform::Rgb{c.R, c.G, c.B};
 }
@@ -136,7 +139,7 @@ void FrameComposer::DrawHover(const MapView& view, const HoverDraw& hover,
                 area.y);
         return;
     }
-    DrawScene(dc, terrain_, view, area, items_, hover, highlight);
+    ComposeHover(view, hover, highlight, area);
     p.valid = p.picture.Resize(area.w, area.h);
     p.picture.Copy(dc, area, 0, 0);
     p.layerVersion = layer_.Version();
@@ -145,6 +148,54 @@ void FrameComposer::DrawHover(const MapView& view, const HoverDraw& hover,
     p.select = hover.select;
     p.hovered = hovered_;
     p.onMap = onMap;
+}
+
+void FrameComposer::ComposeHover(const MapView& view, const HoverDraw& hover,
+                                 const HighlightFn& highlight, const platform::Rect& area) {
+    platform::Surface& dc = backBuffer_.hDC();
+    // The highlighted building, when there is exactly one on the tile (roads and explosions
+    // get SELECT on top, which stays inside SELECT's own cell).
+    std::size_t building = items_.size();
+    int buildings = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const world::cBuilding& b = *items_[i].building;
+        if (b.X == static_cast<float>(hover.CX) && b.Y == static_cast<float>(hover.CY) &&
+            !world::IsNonCatalogue(b)) {
+            building = i;
+            ++buildings;
+        }
+    }
+    if (buildings > 1 || hover.select == nullptr) {
+        DrawScene(dc, terrain_, view, area, items_, hover, highlight);
+        return;
+    }
+    // SELECT lies under every object, so its cell is composed afresh. Elsewhere the layer's
+    // pixels are the frame's but for the highlighted copy, which has the plain sprite's shape:
+    // it goes over them, and the objects in front of the building go over it again.
+    const platform::Surface& select = hover.select->Picture;
+    const int selX = hover.CX - view.mX;
+    const int selY = hover.CY - view.mY;
+    DrawScene(dc, terrain_, view,
+              Intersect(platform::Rect{selX, selY, select.Width(), select.Height()}, area), items_,
+              hover, highlight);
+    if (building == items_.size()) {
+        return;
+    }
+    const SceneItem& item = items_[building];
+    const int w = item.Width();
+    const int h = item.Height();
+    const int x = item.ViewX(view.mX);
+    const int y = item.ViewY(view.mY);
+    const platform::Rect clip = Intersect(platform::Rect{x, y, w, h}, area);
+    CopyClipped(dc, highlight(*item.sprite), platform::Rect{0, 0, w, h}, x, y, clip,
+                platform::kPureGreen);
+    CopyClipped(dc, select, platform::Rect{0, kSelectFrontRow, select.Width(), kSelectFrontRows},
+                selX, selY + kSelectFrontRow, clip, platform::kPureGreen);
+    for (std::size_t i = building + 1; i < items_.size(); ++i) {
+        const SceneItem& front = items_[i];
+        CopyClipped(dc, front.sprite->Picture, platform::Rect{0, 0, front.Width(), front.Height()},
+                    front.ViewX(view.mX), front.ViewY(view.mY), clip, platform::kPureGreen);
+    }
 }
 
 void FrameComposer::DrawLabels(const world::GameState& state, const MapView& view) {

@@ -106,6 +106,9 @@ private:
     void DrawLabels(const world::GameState& state, const MapView& view);
     // The tile highlight over a frame copied from the layer.
     void DrawHover(const MapView& view, const HoverDraw& hover, const HighlightFn& highlight);
+    // Composes the tile highlight over the layer's pixels in area (the view's part of it).
+    void ComposeHover(const MapView& view, const HoverDraw& hover, const HighlightFn& highlight,
+                      const platform::Rect& area);
     // The highlighted copy of a sprite, made once per sprite.
     const platform::Surface& HighlightCopy(const Texture& sprite);
 
