@@ -102,6 +102,8 @@ void ComposeLoop(benchmark::State& bench, world::GameState& world, bool useLayer
         static_cast<double>(composer.LayerUpdates()), benchmark::Counter::kAvgIterations);
     bench.counters["layer_rebuilds"] = benchmark::Counter(
         static_cast<double>(composer.LayerRebuilds()), benchmark::Counter::kAvgIterations);
+    bench.counters["cell_list_walks"] = benchmark::Counter(
+        static_cast<double>(composer.CellListWalks()), benchmark::Counter::kAvgIterations);
 }
 
 void Still(world::GameState&, long) {}
