@@ -140,7 +140,8 @@ void FrameComposer::DrawHover(const MapView& view, const HoverDraw& hover,
         return;
     }
     ComposeHover(view, hover, highlight, area);
-    p.valid = p.picture.Resize(area.w, area.h);
+    p.valid = (p.picture.Width() == area.w && p.picture.Height() == area.h) ||
+              p.picture.Resize(area.w, area.h);
     p.picture.Copy(dc, area, 0, 0);
     p.layerVersion = layer_.Version();
     p.CX = hover.CX;
