@@ -234,11 +234,10 @@ void MainWindow::ArmWatchTimer() {
 
 bool MainWindow::HoverMayChange() const {
     const world::ViewStateRecord& v = state_.ViewState;
-    if (v.ToolActive == false) {
+    if (!v.ToolActive) {
         return false;
     }
-    return v.SelectionDrawn == false ||
-           hoverSeen_ != HoverSeen{v.mX, v.mY, v.CurX, v.CurY, v.CX, v.CY};
+    return !v.SelectionDrawn || hoverSeen_ != HoverSeen{v.mX, v.mY, v.CurX, v.CurY, v.CX, v.CY};
 }
 
 void MainWindow::ActivationChanged() {
