@@ -14,7 +14,7 @@ namespace {
 std::map<std::string, std::string> Outputs(const RunFolders& folders) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folders.Out())) {
-        files[entry.path().filename().string()] = ReadFile(entry.path()).value_or("");
+        files[entry.path().filename().string()] = test_support::ReadFile(entry.path()).value_or("");
     }
     return files;
 }
