@@ -15,16 +15,16 @@
 #include "audio/Jukebox.h"
 #include "audio/JukeboxSettings.h"
 #include "data/Settings.h"
-#include "data/TempDir.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
+#include "support/TestFiles.h"
 
 namespace audio {
 namespace {
 
 namespace fs = std::filesystem;
-using data::testing::TempDir;
+using test_support::TempDir;
 
 ino_t InodeOf(const fs::path& p) {
     struct stat st {};
@@ -63,7 +63,9 @@ protected:
         box_ = std::make_unique<Jukebox>(loop_, std::move(o));
         return *box_;
     }
-    std::string Playlist() const { return data::testing::ReadFileBytes(runtime_ / "~Tolvane.m3u"); }
+    std::string Playlist() const {
+        return test_support::ReadFile(runtime_ / "~Tolvane.m3u").value_or("");
+    }
 
     TempDir dir_;
     fs::path runtime_;
@@ -268,10 +270,15 @@ TEST_F(JukeboxTest, ClosingTheDeviceUnderAPlayingJukeboxIsHarmless) {
     Jukebox& box = Make();
     box.SetMusic(true);
     ASSERT_TRUE(box.State().playing);
+    const fs::path file = box.PlaylistPath();
     device_.Close();
     box.NextClicked();
     box.StopAll();
+    EXPECT_FALSE(box.State().playing);
+    EXPECT_FALSE(platform::MusicPlaying());
+    // The jukebox still cleans up after itself.
     box_.reset();
+    EXPECT_FALSE(fs::exists(file));
 }
 
 TEST_F(JukeboxTest, WithAnUnsafeRuntimeFolderThePlaylistGoesIntoAPrivateOne) {

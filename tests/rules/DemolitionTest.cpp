@@ -23,7 +23,7 @@ TEST_F(Demolition, ExplosionHasItsFortyFourFrames) {
 }
 
 TEST_F(Demolition, BlastingAHouseWithExactlyItsClearingCost) {
-    UseEntry(EntrySpec{.cost = 0, .phases = 1});
+    UseEntry(CatalogueEntry{.cost = 0, .phases = 1});
     Construct(64, 32);
     Tick(20);  // the purchase label is gone
     host_.balance = 500;
@@ -95,7 +95,7 @@ TEST_F(Demolition, BuildingUnderConstructionNeverCompletes) {
 }
 
 TEST_F(Demolition, ZeroClearingCostFallsBackToTheBlastPrice) {
-    UseEntry(EntrySpec{.cost = 0, .phases = 1, .clearCost = 0});
+    UseEntry(CatalogueEntry{.cost = 0, .phases = 1, .clearCost = 0});
     Construct(64, 32);
     host_.balance = 74;
     host_.ClearRecords();

@@ -1,9 +1,6 @@
 // State files read back in tests.
 #include "support/StateJson.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace test_support {
 
 namespace {
@@ -14,16 +11,6 @@ const nlohmann::ordered_json& Missing() {
 }
 
 }  // namespace
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::optional<nlohmann::ordered_json> ReadStateFile(const std::filesystem::path& path) {
     const auto text = ReadFile(path);

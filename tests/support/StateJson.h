@@ -8,10 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace test_support {
+#include "support/TestFiles.h"
 
-// A whole file, or nullopt when it cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+namespace test_support {
 
 // A state file parsed; nullopt when it is missing or not JSON.
 std::optional<nlohmann::ordered_json> ReadStateFile(const std::filesystem::path& path);
