@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "data/TempDir.h"
 #include "render/Textures.h"
+#include "support/TestFiles.h"
 #include "ui/TestCatalogue.h"
-#include "ui/WindowsFixture.h"
+#include "ui/UiFixture.h"
 #include "ui/WndBuildings.h"
 
-using namespace windows_testing;
+using namespace ui_test;
 using platform::Rgb;
 using ui::WndBuildings;
 
@@ -21,8 +21,8 @@ constexpr Rgb kBack{60, 88, 48};
 constexpr Rgb kOutline{152, 176, 108};
 constexpr Rgb kMarker{255, 0, 0};
 
-struct WndBuildingsTest : WindowsFixture {
-    data::testing::TempDir dir;
+struct WndBuildingsTest : ui_test::UiFixture {
+    test_support::TempDir dir;
     render::Textures textures;
     std::unique_ptr<WndBuildings> wnd;
     int clicks = 0;
