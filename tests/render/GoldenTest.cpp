@@ -28,20 +28,20 @@ protected:
         testing::AddLabel(state, "t5", "Rs.-12,500", world::kCostColor, 192, 80);
         state.ViewState.mX = 64;
         state.ViewState.mY = 16;
-        state.ViewState.ToolActive = world::kTrue;
+        state.ViewState.ToolActive = true;
         state.ViewState.Tool = world::kToolInfo;
     }
 
     void Compare(const std::string& name) {
         composer.Render(state, kViewW, kViewH);
-        test_support::ExpectGolden(back.hDC(), kGolden / (name + ".png"));
+        test_support::ExpectGolden(back.Surface(), kGolden / (name + ".png"));
     }
 
     static constexpr int kViewW = 256;
     static constexpr int kViewH = 192;
     Textures textures;
     platform::Surface terrain;
-    pcMemDC back;
+    GrowingSurface back;
     testing::Fonts fonts;
     FrameComposer composer{textures, terrain, back, fonts.label, fonts.measure};
     world::GameState state;
