@@ -13,6 +13,7 @@ set(TOLVANE_DATA_SOURCES
     data/MapStoreFile.cpp
     data/Settings.cpp
     data/SqliteDb.cpp
+    data/UserFolders.cpp
     data/WndBuildings.cpp
     data/WndRoads.cpp
 )

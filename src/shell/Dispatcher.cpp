@@ -46,9 +46,9 @@ void MainWindow::ButtonClicked(const std::string& key, int state) {
     if (key == "EXIT") {
         Unload();
     } else if (key == "LOAD") {
-        data::RunLoadCommand(data::MapStorePath(program_.GameDir()), *mapHost_);
+        data::RunLoadCommand(program_.MapStore(), *mapHost_);
     } else if (key == "SAVE") {
-        data::RunSaveCommand(data::MapStorePath(program_.GameDir()), *mapHost_);
+        data::RunSaveCommand(program_.MapStore(), *mapHost_);
     } else if (key == "CONSTRUCT") {
         SelectTool(selected, world::kToolConstruct, "BUILD", &wBuildings_);
     } else if (key == "ROAD") {

@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "data/UserFolders.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "shell/Launcher.h"
@@ -170,6 +171,16 @@ void Program::UnloadForm(std::string_view name) {
 
 void CloseWindowSystem() {
     SDL_Quit();
+}
+
+std::filesystem::path Program::MapStore() const {
+    return options_.mapStore.empty() ? data::GameBesideExecutable(options_.gameDir).mapStore
+                                     : options_.mapStore;
+}
+
+std::vector<std::filesystem::path> Program::MusicFolders() const {
+    return options_.musicFolders.empty() ? data::GameBesideExecutable(options_.gameDir).musicFolders
+                                         : options_.musicFolders;
 }
 
 }  // namespace shell
