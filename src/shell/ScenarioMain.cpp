@@ -106,6 +106,8 @@ int Run(int argc, char** argv) {
         }
         configDir = configFolder->Path().string();
     }
+    // Absolute, as the playlist's entries are: a relative one would count from its own folder.
+    gameDir = std::filesystem::absolute(gameDir).lexically_normal().string();
     data::GameFolders folders = data::GameBesideExecutable(gameDir);
     if (installed) {
         if (dataDir.empty()) {
