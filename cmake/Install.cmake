@@ -34,4 +34,12 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/${TOLVANE_APP_ID}.metainfo.xml.in
     ${CMAKE_BINARY_DIR}/packaging/${TOLVANE_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${TOLVANE_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/tolvane.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# Manual pages are installed compressed, as man-db and Debian expect (-n: no time stamp inside,
+# so the package is the same from build to build).
+set(tolvane_manual ${CMAKE_BINARY_DIR}/packaging/tolvane.6.gz)
+add_custom_command(OUTPUT ${tolvane_manual}
+    COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/packaging/tolvane.6 > ${tolvane_manual}
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/tolvane.6
+    COMMENT "Compressing the manual page")
+add_custom_target(tolvane_manual ALL DEPENDS ${tolvane_manual})
+install(FILES ${tolvane_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

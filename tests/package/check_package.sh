@@ -46,7 +46,7 @@ for path in ./usr/bin/tolvane ./usr/share/tolvane/data/buildings.ini \
     ./usr/share/tolvane/data/objects.ini ./usr/share/tolvane/Sounds/Error.wav \
     ./usr/share/tolvane/map.mdb ./usr/share/tolvane/music/ \
     ./usr/share/applications/net.quenmar.tolvane.desktop \
-    ./usr/share/metainfo/net.quenmar.tolvane.metainfo.xml ./usr/share/man/man6/tolvane.6; do
+    ./usr/share/metainfo/net.quenmar.tolvane.metainfo.xml ./usr/share/man/man6/tolvane.6.gz; do
     grep -q " $path\$" "$work/contents.txt" || fail "the package lacks $path"
 done
 for size in 32 48 64 128 256; do

@@ -209,7 +209,7 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display"
 xvfb_pid=$!
 display=
 for _ in $(seq 100); do
-    display=$(tr -dc '0-9' <"$work/display" 2>/dev/null)
+    display=$(tr -dc '0-9' 2>/dev/null <"$work/display")
     [[ -n $display ]] && break
     kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended at once (see $art/xvfb.log)"
     sleep 0.1
