@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/store/StoreTestSupport.h"
-#include "data/MapCompaction.h"
-#include "data/MapStore.h"
+#include "store/MapCompaction.h"
+#include "store/MapStore.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void BM_SaveMap(benchmark::State& state) {
     auto store = storetest::MakeEmptyStore(dir.path());
     world::GameState world = MapOf(state.range(0) != 0);
     for (auto _ : state) {
-        data::SaveResult r = data::SaveMap(store, world, 200000, kDay);
+        store::SaveResult r = store::SaveMap(store, world, 200000, kDay);
         if (!r.Ok() || !r.Compacted) {
             state.SkipWithError(r.Detail.c_str());
             break;
@@ -33,7 +33,7 @@ void BM_StoreMapWithoutCompaction(benchmark::State& state) {
     auto store = storetest::MakeEmptyStore(dir.path());
     world::GameState world = MapOf(state.range(0) != 0);
     for (auto _ : state) {
-        if (!data::StoreMap(store, world, 200000, kDay).Ok()) {
+        if (!store::StoreMap(store, world, 200000, kDay).Ok()) {
             state.SkipWithError("save failed");
             break;
         }
@@ -48,9 +48,9 @@ BENCHMARK(BM_StoreMapWithoutCompaction)
 void BM_LoadMap(benchmark::State& state) {
     storetest::ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    data::SaveMap(store, MapOf(state.range(0) != 0), 200000, kDay);
+    store::SaveMap(store, MapOf(state.range(0) != 0), 200000, kDay);
     for (auto _ : state) {
-        data::LoadResult r = data::LoadMap(store);
+        store::LoadResult r = store::LoadMap(store);
         if (!r.Map) {
             state.SkipWithError(r.Detail.c_str());
             break;

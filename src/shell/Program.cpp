@@ -1,11 +1,10 @@
 // The program's run: entry, window registry, About window and shut-down.
 #include "shell/Program.h"
 
-#include <SDL.h>
 
 #include <iostream>
 
-#include "data/UserFolders.h"
+#include "store/UserFolders.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "shell/Launcher.h"
@@ -170,16 +169,16 @@ void Program::UnloadForm(std::string_view name) {
 }
 
 void CloseWindowSystem() {
-    SDL_Quit();
+    platform::ShutDownVideo();
 }
 
 std::filesystem::path Program::MapStore() const {
-    return options_.mapStore.empty() ? data::GameBesideExecutable(options_.gameDir).mapStore
+    return options_.mapStore.empty() ? store::GameBesideExecutable(options_.gameDir).mapStore
                                      : options_.mapStore;
 }
 
 std::vector<std::filesystem::path> Program::MusicFolders() const {
-    return options_.musicFolders.empty() ? data::GameBesideExecutable(options_.gameDir).musicFolders
+    return options_.musicFolders.empty() ? store::GameBesideExecutable(options_.gameDir).musicFolders
                                          : options_.musicFolders;
 }
 

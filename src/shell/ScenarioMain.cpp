@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "data/UserFolders.h"
+#include "store/UserFolders.h"
 #include "shell/DisplayService.h"
 #include "shell/Program.h"
 #include "shell/ScenarioFiles.h"
@@ -108,7 +108,7 @@ int Run(int argc, char** argv) {
     }
     // Absolute, as the playlist's entries are: a relative one would count from its own folder.
     gameDir = std::filesystem::absolute(gameDir).lexically_normal().string();
-    data::GameFolders folders = data::GameBesideExecutable(gameDir);
+    store::GameFolders folders = store::GameBesideExecutable(gameDir);
     if (installed) {
         if (dataDir.empty()) {
             dataFolder = shell::TempFolder::Create("tolvane-data-");
@@ -118,7 +118,7 @@ int Run(int argc, char** argv) {
             }
             dataDir = dataFolder->Path().string();
         }
-        folders = data::InstalledGame(gameDir, std::filesystem::absolute(dataDir));
+        folders = store::InstalledGame(gameDir, std::filesystem::absolute(dataDir));
         if (!folders.error.empty()) {
             std::cerr << folders.error << '\n';
         }

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "data/Settings.h"
-#include "data/UserFolders.h"
+#include "store/UserFolders.h"
 #include "shell/Program.h"
 
 #ifndef TOLVANE_INSTALLED_GAME_DIR
@@ -18,10 +18,10 @@ int main() {
     // An installed executable finds its shipped files at this path relative to its own folder
     // (bin/../share/tolvane); a build or unpacked game folder has nothing there.
     const std::filesystem::path installedDir =
-        data::InstalledGameDir(exeDir, TOLVANE_INSTALLED_GAME_DIR);
-    const data::GameFolders folders =
-        installedDir.empty() ? data::GameBesideExecutable(exeDir)
-                             : data::InstalledGame(installedDir, data::DefaultDataHome());
+        store::InstalledGameDir(exeDir, TOLVANE_INSTALLED_GAME_DIR);
+    const store::GameFolders folders =
+        installedDir.empty() ? store::GameBesideExecutable(exeDir)
+                             : store::InstalledGame(installedDir, store::DefaultDataHome());
     if (!folders.error.empty()) {
         std::cerr << "tolvane: " << folders.error << '\n';
     }

@@ -3,5 +3,4 @@ tolvane_add_test(data_tests
     data/GamePathTest.cpp
     data/IniTest.cpp
     data/SettingsTest.cpp
-    data/UserFoldersTest.cpp
 )

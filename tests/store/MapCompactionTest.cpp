@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "StoreTestSupport.h"
-#include "data/MapCompaction.h"
-#include "data/MapStore.h"
-#include "data/MapTexts.h"
+#include "store/MapCompaction.h"
+#include "store/MapStore.h"
+#include "store/MapTexts.h"
 
 namespace {
 
@@ -17,16 +17,16 @@ const world::Date kDay(2005, 4, 1);
 TEST(MapCompaction, CopyReplacesTheStoreAndShrinksIt) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(data::StoreMap(store, storetest::FullWorld(), 2, kDay).Ok());
+    ASSERT_TRUE(store::StoreMap(store, storetest::FullWorld(), 2, kDay).Ok());
     world::GameState small;
     storetest::PlaceRoad(small, 0, 0, "ROAD_NS");
-    ASSERT_TRUE(data::StoreMap(store, small, 1, kDay).Ok());
+    ASSERT_TRUE(store::StoreMap(store, small, 1, kDay).Ok());
     auto before = std::filesystem::file_size(store);
 
-    EXPECT_TRUE(data::CompactMapFile(store));
+    EXPECT_TRUE(store::CompactMapFile(store));
     EXPECT_LT(std::filesystem::file_size(store), before);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
-    data::LoadResult loaded = data::LoadMap(store);
+    store::LoadResult loaded = store::LoadMap(store);
     ASSERT_TRUE(loaded.Map) << loaded.Detail;
     EXPECT_EQ(loaded.Map->State.Buildings.Count(), 1u);
 }
@@ -35,11 +35,11 @@ TEST(MapCompaction, StaleCopyFromAnEarlierRunIsReplaced) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
     std::ofstream(dir / "map.bck") << "half a copy";
-    data::SaveResult saved = data::SaveMap(store, storetest::SampleWorld(), 1, kDay);
+    store::SaveResult saved = store::SaveMap(store, storetest::SampleWorld(), 1, kDay);
     EXPECT_TRUE(saved.Ok());
     EXPECT_TRUE(saved.Compacted);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
-    EXPECT_EQ(data::LoadMap(store).Outcome, data::StoreOutcome::Done);
+    EXPECT_EQ(store::LoadMap(store).Outcome, store::StoreOutcome::Done);
 }
 
 TEST(MapCompaction, FailureIsSilentAndTheSavedMapLoads) {
@@ -47,18 +47,18 @@ TEST(MapCompaction, FailureIsSilentAndTheSavedMapLoads) {
     auto store = storetest::MakeEmptyStore(dir.path());
     // A folder in the copy's place cannot be removed or written over.
     std::filesystem::create_directories(dir / "map.bck" / "inside");
-    data::SaveResult saved = data::SaveMap(store, storetest::SampleWorld(), 1, kDay);
+    store::SaveResult saved = store::SaveMap(store, storetest::SampleWorld(), 1, kDay);
     EXPECT_TRUE(saved.Ok());
-    EXPECT_EQ(saved.Message, data::kMapSavedText);
+    EXPECT_EQ(saved.Message, store::kMapSavedText);
     EXPECT_FALSE(saved.Compacted);
-    data::LoadResult loaded = data::LoadMap(store);
+    store::LoadResult loaded = store::LoadMap(store);
     ASSERT_TRUE(loaded.Map) << loaded.Detail;
     EXPECT_EQ(loaded.Map->State.PropCount.Value, 57);
 }
 
 TEST(MapCompaction, MissingStoreIsLeftMissing) {
     ScratchDir dir;
-    EXPECT_FALSE(data::CompactMapFile(dir / "map.mdb"));
+    EXPECT_FALSE(store::CompactMapFile(dir / "map.mdb"));
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
