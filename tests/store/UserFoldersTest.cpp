@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "TempDir.h"
+#include "data/TempDir.h"
 #include "store/UserFolders.h"
 
 namespace store {
