@@ -56,7 +56,7 @@ void LoadTextures(Textures& store, const std::filesystem::path& gameDir,
 }
 
 void LoadTextures(Textures& store, const std::filesystem::path& gameDir) {
-    std::optional<std::string> base = platform::LoadStringResource(103);
+    std::optional<std::string> base = platform::LoadTextResource("base_sprites");
     if (!base) {
         throw MissingResourceError("string 103");
     }
