@@ -39,8 +39,8 @@ void RequireDataFile(const std::filesystem::path& gameDir, const char* relative)
 void RequireToolbarResources() {
     const auto keys = platform::LoadTextResource("toolbar_keys");
     if (!keys || !platform::LoadTextResource("toolbar_items")) {
-        throw StartupError(std::string("The program's string resource ") + (keys ? "102" : "101") +
-                           " is missing.");
+        throw StartupError(std::string("The program's text resource ") +
+                           (keys ? "toolbar_items" : "toolbar_keys") + " is missing.");
     }
     for (std::string_view part : platform::SplitCommas(*keys)) {
         const std::string key(platform::Trim(part));
