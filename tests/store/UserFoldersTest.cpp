@@ -14,8 +14,8 @@ namespace store {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadFileBytes;
-using testing::TempDir;
+using data::testing::ReadFileBytes;
+using data::testing::TempDir;
 
 constexpr std::string_view kShippedStore = "shipped empty store";
 
