@@ -1,4 +1,4 @@
-// Lists the music folder.
+// Lists the music folders.
 #include "audio/MusicFolder.h"
 
 #include <algorithm>
@@ -39,6 +39,27 @@ std::vector<std::string> ListMusicFiles(const std::filesystem::path& folder) {
     }
     std::sort(names.begin(), names.end(), NameLess);
     return names;
+}
+
+std::vector<std::string> ListMusicPaths(const std::vector<std::filesystem::path>& folders) {
+    struct Entry {
+        std::string name;
+        std::string path;
+    };
+    std::vector<Entry> entries;
+    for (const auto& folder : folders) {
+        for (std::string& name : ListMusicFiles(folder)) {
+            std::string path = (folder / name).string();
+            entries.push_back({std::move(name), std::move(path)});
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return NameLess(a.name, b.name); });
+    std::vector<std::string> paths;
+    paths.reserve(entries.size());
+    for (Entry& e : entries)
+        paths.push_back(std::move(e.path));
+    return paths;
 }
 
 }  // namespace audio

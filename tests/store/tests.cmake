@@ -9,4 +9,5 @@ tolvane_add_test(store_tests
     store/MapRejectTest.cpp
     store/MapSaveFaultTest.cpp
     store/MapCompactionTest.cpp
+    store/UserFoldersTest.cpp
 )
