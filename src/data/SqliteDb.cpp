@@ -133,6 +133,17 @@ SqliteDb SqliteDb::Open(const std::filesystem::path& path, bool create) {
     return owner;
 }
 
+SqliteDb SqliteDb::OpenReadOnly(const std::filesystem::path& path) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    SqliteDb owner(db);
+    if (rc != SQLITE_OK) {
+        ThrowSqlite(db, rc, "open " + path.string());
+    }
+    sqlite3_extended_result_codes(db, 1);
+    return owner;
+}
+
 SqliteDb::~SqliteDb() {
     sqlite3_close_v2(db_);
 }

@@ -63,6 +63,8 @@ public:
     // Opens an existing database file for reading and writing (read-only when the file is
     // write-protected); never creates one unless `create` is set.
     static SqliteDb Open(const std::filesystem::path& path, bool create = false);
+    // Opens an existing database file for reading only.
+    static SqliteDb OpenReadOnly(const std::filesystem::path& path);
 
     SqliteDb() = default;
     ~SqliteDb();

@@ -8,6 +8,7 @@ set(TOLVANE_DATA_SOURCES
     data/MapCommands.cpp
     data/MapCompaction.cpp
     data/MapRecords.cpp
+    data/MapReplace.cpp
     data/MapSchema.cpp
     data/MapStore.cpp
     data/MapStoreFile.cpp
