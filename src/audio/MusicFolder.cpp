@@ -25,7 +25,16 @@ bool NameLess(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::vector<std::string> ListMusicFiles(const std::filesystem::path& folder) {
+bool HasControlCharacter(const std::string& name) {
+    return std::any_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 32 || byte == 127;
+    });
+}
+
+std::vector<std::string> ListMusicFiles(const std::filesystem::path& folder, std::size_t* skipped) {
+    if (skipped)
+        *skipped = 0;
     std::vector<std::string> names;
     std::error_code ec;
     std::filesystem::directory_iterator it(folder, ec), end;
@@ -34,8 +43,14 @@ std::vector<std::string> ListMusicFiles(const std::filesystem::path& folder) {
         if (name.empty() || name.front() == '.')
             continue;
         std::error_code typeError;
-        if (it->is_regular_file(typeError))
-            names.push_back(name);
+        if (!it->is_regular_file(typeError))
+            continue;
+        if (HasControlCharacter(name)) {
+            if (skipped)
+                ++*skipped;
+            continue;
+        }
+        names.push_back(name);
     }
     std::sort(names.begin(), names.end(), NameLess);
     return names;
