@@ -123,7 +123,7 @@ std::string_view SqliteStatement::ColumnText(int column) const {
 
 SqliteDb SqliteDb::Open(const std::filesystem::path& path, bool create) {
     sqlite3* db = nullptr;
-    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW : 0);
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     SqliteDb owner(db);  // sqlite3_open_v2 may hand back a handle even on failure
     if (rc != SQLITE_OK) {
