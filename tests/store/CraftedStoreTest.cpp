@@ -3,6 +3,7 @@
 // the file byte for byte as it was. A hang is caught by the test's time limit.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -229,6 +230,24 @@ TEST_P(CraftedStoreTest, LoadRefusesOrAcceptsAndSaveNeverLies) {
     data::SqliteStatement version = db.Prepare("PRAGMA user_version");
     ASSERT_TRUE(version.Step());
     EXPECT_EQ(version.ColumnInt(0), data::kMapStoreVersion);
+}
+
+// Where the system lets the game give a file away (it runs as the superuser), the new store
+// keeps the old one's owner and group; otherwise the player's own file stays his.
+TEST(CraftedStoreOwner, TheNewStoreKeepsTheOwner) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can give a file to another user";
+    }
+    ScratchDir dir;
+    auto store = storetest::MakeEmptyStore(dir.path());
+    ASSERT_EQ(::chown(store.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(store.c_str(), 0604), 0);
+    ASSERT_TRUE(data::SaveMap(store, Playing(), 1, kSavedDay).Ok());
+    struct stat st {};
+    ASSERT_EQ(::stat(store.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<CraftedStore>& info) {
