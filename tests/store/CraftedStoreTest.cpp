@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <optional>
+#include <ostream>
 
 #include "FakeMapHost.h"
 #include "StoreTestSupport.h"
@@ -88,6 +89,11 @@ const CraftedStore kCrafted[] = {
     {"a newer store version", "PRAGMA user_version = 2", Layout::Plain, Load::TooNew, false},
     {"a store without a version", "PRAGMA user_version = 0"},
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CraftedStore& c, std::ostream* os) {
+    *os << c.Label;
+}
 
 const world::Date kSavedDay(2005, 2, 1);
 
