@@ -4,13 +4,13 @@
 
 #include <cstdlib>
 
-#include "controls/LineButton.h"
-#include "controls/NewsTicker.h"
-#include "controls/ToolWindow.h"
+#include "ui/LineButton.h"
+#include "ui/NewsTicker.h"
+#include "ui/ToolWindow.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/Window.h"
-#include "rules/StatusBar.h"
+#include "ui/StatusBar.h"
 
 namespace {
 
@@ -26,11 +26,11 @@ struct Host {
 
 void BM_StatusBarDayStep(benchmark::State& state) {
     Host host;
-    rules::StatusBar bar(host.root, host.loop, 640);
+    ui::StatusBar bar(host.root, host.loop, 640);
     bar.SetBalance(200000);
     bar.SetEnabled(true);
     for (auto _ : state)
-        host.loop.AdvanceBy(rules::StatusBar::kDayMs);
+        host.loop.AdvanceBy(ui::StatusBar::kDayMs);
 }
 BENCHMARK(BM_StatusBarDayStep);
 
@@ -38,20 +38,20 @@ void BM_NewsTickerStep(benchmark::State& state) {
     Host host;
     // In a window: a ticker that is not shown rests.
     platform::Window window(host.loop, {"Bench", 640, 480, false, true, {}});
-    controls::NewsTicker ticker(window.Root(), host.loop, {6, 96, 139, 13});
+    ui::NewsTicker ticker(window.Root(), host.loop, {6, 96, 139, 13});
     ticker.SetCaption("A track with a rather long name.mp3");
     ticker.SetEnabled(true);
     for (auto _ : state)
-        host.loop.AdvanceBy(controls::NewsTicker::kStepMs);
+        host.loop.AdvanceBy(ui::NewsTicker::kStepMs);
 }
 BENCHMARK(BM_NewsTickerStep);
 
 void BM_LineButtonHoverBevel(benchmark::State& state) {
     Host host;
-    controls::LineButtonProps props;
+    ui::LineButtonProps props;
     props.FlatButtons = true;
     props.Style = 1;
-    controls::LineButton button(host.root, host.loop, {0, 2, 22, 22}, props);
+    ui::LineButton button(host.root, host.loop, {0, 2, 22, 22}, props);
     int s = 0;
     for (auto _ : state) {
         button.PaintBevel(s);
@@ -62,7 +62,7 @@ BENCHMARK(BM_LineButtonHoverBevel);
 
 void BM_ToolWindowPaintFrame(benchmark::State& state) {
     Host host;
-    controls::ToolWindow window(host.root, host.loop, controls::tool_windows::kBuildings);
+    ui::ToolWindow window(host.root, host.loop, ui::tool_windows::kBuildings);
     for (auto _ : state)
         window.PaintFrame();
 }

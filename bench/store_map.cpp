@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/store/StoreTestSupport.h"
-#include "data/MapStore.h"
+#include "store/MapStore.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void BM_SaveMap(benchmark::State& state) {
     auto store = storetest::MakeEmptyStore(dir.path());
     world::GameState world = MapOf(state.range(0) != 0);
     for (auto _ : state) {
-        data::SaveResult r = data::SaveMap(store, world, 200000, kDay);
+        store::SaveResult r = store::SaveMap(store, world, 200000, kDay);
         if (!r.Ok() || !r.Compacted) {
             state.SkipWithError(r.Detail.c_str());
             break;
@@ -30,9 +30,9 @@ BENCHMARK(BM_SaveMap)->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMillise
 void BM_LoadMap(benchmark::State& state) {
     storetest::ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    data::SaveMap(store, MapOf(state.range(0) != 0), 200000, kDay);
+    store::SaveMap(store, MapOf(state.range(0) != 0), 200000, kDay);
     for (auto _ : state) {
-        data::LoadResult r = data::LoadMap(store);
+        store::LoadResult r = store::LoadMap(store);
         if (!r.Map) {
             state.SkipWithError(r.Detail.c_str());
             break;

@@ -9,16 +9,16 @@
 #include <filesystem>
 #include <string>
 
-#include "data/MapSchema.h"
-#include "data/SqliteDb.h"
+#include "store/MapSchema.h"
+#include "store/SqliteDb.h"
 
 namespace {
 
 bool IsUsableStore(const std::filesystem::path& path) {
     try {
-        data::SqliteDb db = data::SqliteDb::Open(path);
-        return data::HasMapStoreSchema(db);
-    } catch (const data::SqliteError&) {
+        store::SqliteDb db = store::SqliteDb::Open(path);
+        return store::HasMapStoreSchema(db);
+    } catch (const store::SqliteError&) {
         return false;
     }
 }
@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
         }
         std::filesystem::remove(temp);
         {
-            data::SqliteDb db = data::SqliteDb::Open(temp, /*create=*/true);
-            data::CreateMapStoreSchema(db);
+            store::SqliteDb db = store::SqliteDb::Open(temp, /*create=*/true);
+            store::CreateMapStoreSchema(db);
             db.Close();
         }
         std::filesystem::rename(temp, target);

@@ -20,6 +20,10 @@ bool InitVideo() {
     return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
 }
 
+void ShutDownVideo() {
+    SDL_Quit();
+}
+
 bool IsHeadless() {
     const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
     if (!driver)

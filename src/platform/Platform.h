@@ -10,4 +10,7 @@ bool IsHeadless();
 // Returns false when no video driver can start.
 bool InitVideo();
 
+// Ends every SDL subsystem; the last step before the process exits.
+void ShutDownVideo();
+
 }  // namespace platform

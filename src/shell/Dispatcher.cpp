@@ -2,8 +2,8 @@
 // the road palette, the Esc key, and the mouse buttons on the map view.
 #include <cmath>
 
-#include "data/MapCommands.h"
-#include "data/MapStore.h"
+#include "store/MapCommands.h"
+#include "store/MapStore.h"
 #include "shell/MainWindow.h"
 #include "shell/MapHost.h"
 #include "shell/Program.h"
@@ -23,7 +23,7 @@ std::int16_t Flag(bool b) {
 }  // namespace
 
 void MainWindow::SelectTool(bool selected, std::int32_t tool, const char* cursor,
-                            controls::ToolWindow* window) {
+                            ui::ToolWindow* window) {
     auto& view = state_.ViewState;
     ApplyCursor(selected ? cursor : "");
     view.Tool = selected ? tool : world::kToolNone;
@@ -46,9 +46,9 @@ void MainWindow::ButtonClicked(const std::string& key, int state) {
     if (key == "EXIT") {
         Unload();
     } else if (key == "LOAD") {
-        data::RunLoadCommand(data::MapStorePath(program_.GameDir()), *mapHost_);
+        store::RunLoadCommand(store::MapStorePath(program_.GameDir()), *mapHost_);
     } else if (key == "SAVE") {
-        data::RunSaveCommand(data::MapStorePath(program_.GameDir()), *mapHost_);
+        store::RunSaveCommand(store::MapStorePath(program_.GameDir()), *mapHost_);
     } else if (key == "CONSTRUCT") {
         SelectTool(selected, world::kToolConstruct, "BUILD", &wBuildings_);
     } else if (key == "ROAD") {

@@ -2,7 +2,7 @@
 #include "shell/Launcher.h"
 
 #include "platform/Resources.h"
-#include "platform/widgets/ClassicLook.h"
+#include "ui/widgets/ClassicLook.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
 #include "shell/Version.h"
@@ -27,7 +27,7 @@ platform::WindowOptions LauncherOptions() {
     o.height = kClientHeight;
     o.bordered = true;
     o.visible = false;
-    o.background = platform::widgets::kButtonFace;
+    o.background = ui::widgets::kButtonFace;
     return o;
 }
 
@@ -52,7 +52,7 @@ Launcher::Launcher(Program& program, Mode mode)
     start_.SetVisible(false);
     exit_.SetVisible(false);
 
-    logo_.Canvas().Clear(platform::widgets::kButtonFace);
+    logo_.Canvas().Clear(ui::widgets::kButtonFace);
     if (auto bytes = platform::FindResource("logo/LOGO.png")) {
         if (auto picture = platform::Surface::FromPng(*bytes)) {
             logo_.Canvas().Copy(*picture, {0, 0, 220, 165}, 1, 1);

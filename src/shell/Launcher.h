@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/Window.h"
-#include "platform/widgets/CheckBox.h"
-#include "platform/widgets/DropDown.h"
-#include "platform/widgets/Label.h"
-#include "platform/widgets/ProgressBar.h"
-#include "platform/widgets/PushButton.h"
+#include "ui/widgets/CheckBox.h"
+#include "ui/widgets/DropDown.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/PushButton.h"
 
 namespace shell {
 
@@ -74,14 +74,14 @@ private:
     Mode mode_;
     bool starting_ = false;
     platform::Window window_;
-    platform::widgets::Label title_;           // tmpLabel(0)
-    platform::widgets::Label loading_;         // lblLoading
-    platform::widgets::DropDown resolution_;   // cmbResolution
-    platform::widgets::CheckBox sounds_;       // chkSounds
-    platform::widgets::ProgressBar progress_;  // Prg
-    platform::widgets::PushButton start_;      // cmdStart
-    platform::widgets::PushButton exit_;       // cmdExit
-    platform::widgets::Label version_;         // lblVersion
+    ui::widgets::Label title_;           // tmpLabel(0)
+    ui::widgets::Label loading_;         // lblLoading
+    ui::widgets::DropDown resolution_;   // cmbResolution
+    ui::widgets::CheckBox sounds_;       // chkSounds
+    ui::widgets::ProgressBar progress_;  // Prg
+    ui::widgets::PushButton start_;      // cmdStart
+    ui::widgets::PushButton exit_;       // cmdExit
+    ui::widgets::Label version_;         // lblVersion
     platform::Panel logo_;                     // imgLogo
 };
 

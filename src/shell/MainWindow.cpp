@@ -81,12 +81,12 @@ void MainWindow::BuildLayout() {
     picDraw_.onMouseMove = [this](platform::ButtonMask, int x, int y) { ViewMouseMove(x, y); };
 
     // The status bar is docked at the bottom, over the view's last 18 pixels.
-    stBar_.Move(0, 480 - rules::StatusBar::kHeight);
+    stBar_.Move(0, 480 - ui::StatusBar::kHeight);
     stBar_.DateChanged = [this](world::Date d) { DateChanged(d); };
     tlBar_.ButtonClicked = [this](const std::string& key, int state) { ButtonClicked(key, state); };
     tlBar_.PlaySound = [this](const std::string& name) { PlaySound(name); };
     // The tool windows are dragged within the map view.
-    for (controls::ToolWindow* w : std::initializer_list<controls::ToolWindow*>{
+    for (ui::ToolWindow* w : std::initializer_list<ui::ToolWindow*>{
              &wBuildings_, &wRoads_, &wInfo_, &wDebug_, &wMsgBox_, &wMusicBox_}) {
         w->SetMapView(picDraw_.Bounds());
     }
@@ -249,15 +249,15 @@ void MainWindow::DateChanged(world::Date date) {
     rules_.DateChanged(date);
 }
 
-bool MainWindow::TimerRunning(data::MapTimer timer) const {
+bool MainWindow::TimerRunning(store::MapTimer timer) const {
     switch (timer) {
-        case data::MapTimer::tmr10:
+        case store::MapTimer::tmr10:
             return tick10On_;
-        case data::MapTimer::tmrAnimation:
+        case store::MapTimer::tmrAnimation:
             return tmrAnimation_.Enabled();
-        case data::MapTimer::tmrRender:
+        case store::MapTimer::tmrRender:
             return renderOn_;
-        case data::MapTimer::tmrScroll:
+        case store::MapTimer::tmrScroll:
             return tmrScroll_.Enabled();
     }
     return false;

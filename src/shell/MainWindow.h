@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "audio/SoundEffects.h"
-#include "audio/WndMusic.h"
-#include "controls/Toolbar.h"
-#include "controls/WndDebug.h"
-#include "controls/WndMsgBox.h"
-#include "data/MapCommands.h"
-#include "data/WndBuildings.h"
-#include "data/WndRoads.h"
+#include "ui/WndMusic.h"
+#include "ui/Toolbar.h"
+#include "ui/WndDebug.h"
+#include "ui/WndMsgBox.h"
+#include "store/MapCommands.h"
+#include "ui/WndBuildings.h"
+#include "ui/WndRoads.h"
 #include "platform/Font.h"
 #include "platform/Panel.h"
 #include "platform/Surface.h"
@@ -29,8 +29,8 @@
 #include "render/pcMemDC.h"
 #include "rules/GameHost.h"
 #include "rules/Rules.h"
-#include "rules/StatusBar.h"
-#include "rules/WndInfo.h"
+#include "ui/StatusBar.h"
+#include "ui/WndInfo.h"
 #include "world/GameState.h"
 #include "world/Geometry.h"
 #include "world/TileMask.h"
@@ -120,13 +120,13 @@ public:
     const world::GameState& State() const { return state_; }
     const std::string& DebugText() const { return debugText_; }
     const std::string& AppliedCursor() const { return cursor_.Applied(); }
-    bool TimerRunning(data::MapTimer timer) const;
+    bool TimerRunning(store::MapTimer timer) const;
     bool DateTimerRunning() const { return stBar_.Enabled(); }
-    const rules::StatusBar& StatusBar() const { return stBar_; }
-    const controls::Toolbar& Toolbar() const { return tlBar_; }
-    const data::WndBuildings& Buildings() const { return wBuildings_; }
-    const rules::WndInfo& Info() const { return wInfo_; }
-    const audio::WndMusic& MusicBox() const { return wMusicBox_; }
+    const ui::StatusBar& StatusBar() const { return stBar_; }
+    const ui::Toolbar& Toolbar() const { return tlBar_; }
+    const ui::WndBuildings& Buildings() const { return wBuildings_; }
+    const ui::WndInfo& Info() const { return wInfo_; }
+    const ui::WndMusic& MusicBox() const { return wMusicBox_; }
     const std::vector<std::string>& PlayedSounds() const { return sounds_.Started(); }
     bool Music() const { return wMusicBox_.Music(); }
     int Volume() const { return wMusicBox_.Volume(); }
@@ -143,7 +143,7 @@ private:
     void BuildLayout();
     void Advance();  // one step of the launcher's progress bar
     void SelectTool(bool selected, std::int32_t tool, const char* cursor,
-                    controls::ToolWindow* window);
+                    ui::ToolWindow* window);
     // A pick in a tool window latches its toolbar button and arms that tool.
     void PickTool(const char* button, std::int32_t tool, const char* cursor);
     void PresentTick();
@@ -173,14 +173,14 @@ private:
 
     // The controls, back to front.
     platform::Panel picDraw_;
-    controls::Toolbar tlBar_;
-    data::WndBuildings wBuildings_;
-    data::WndRoads wRoads_;
-    rules::WndInfo wInfo_;
-    controls::WndDebug wDebug_;
-    controls::WndMsgBox wMsgBox_;
-    audio::WndMusic wMusicBox_;
-    rules::StatusBar stBar_;
+    ui::Toolbar tlBar_;
+    ui::WndBuildings wBuildings_;
+    ui::WndRoads wRoads_;
+    ui::WndInfo wInfo_;
+    ui::WndDebug wDebug_;
+    ui::WndMsgBox wMsgBox_;
+    ui::WndMusic wMusicBox_;
+    ui::StatusBar stBar_;
     platform::Panel blocker_;  // covers the window while a modal window is open
 
     rules::Rules rules_;

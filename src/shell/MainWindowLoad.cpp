@@ -3,7 +3,7 @@
 #include <string>
 
 #include "audio/JukeboxSettings.h"
-#include "controls/Toolbar.h"
+#include "ui/Toolbar.h"
 #include "data/GamePath.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
@@ -116,7 +116,7 @@ void MainWindow::InitializeGame() {
     backBuffer_.SetWidth(picDraw_.Width());
     // 6. The toolbar.
     RequireToolbarResources();
-    controls::BuildToolbar(tlBar_);
+    ui::BuildToolbar(tlBar_);
     Advance();
     // 7. The sound-effects device.
     sounds_.InitSounds(program_.GameDir());
@@ -196,18 +196,18 @@ void MainWindow::Unload() {
     program_.ShutDown();
 }
 
-void MainWindow::MapHost::SetTimer(data::MapTimer timer, bool running) {
+void MainWindow::MapHost::SetTimer(store::MapTimer timer, bool running) {
     switch (timer) {
-        case data::MapTimer::tmr10:
+        case store::MapTimer::tmr10:
             main_.SetTick10(running);
             break;
-        case data::MapTimer::tmrAnimation:
+        case store::MapTimer::tmrAnimation:
             main_.tmrAnimation_.SetEnabled(running);
             break;
-        case data::MapTimer::tmrRender:
+        case store::MapTimer::tmrRender:
             main_.SetRenderTimer(running);
             break;
-        case data::MapTimer::tmrScroll:
+        case store::MapTimer::tmrScroll:
             main_.tmrScroll_.SetEnabled(running);
             break;
     }

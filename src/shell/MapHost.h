@@ -1,12 +1,12 @@
 // The main window as the map store's SAVE and LOAD commands see it.
 #pragma once
 
-#include "data/MapCommands.h"
+#include "store/MapCommands.h"
 #include "shell/MainWindow.h"
 
 namespace shell {
 
-class MainWindow::MapHost final : public data::MapCommandHost {
+class MainWindow::MapHost final : public store::MapCommandHost {
 public:
     explicit MapHost(MainWindow& main) : main_(main) {}
 
@@ -15,8 +15,8 @@ public:
     void SetBalance(std::int32_t balance) override { main_.SetBalance(balance); }
     world::Date CurrentDate() const override { return main_.CurrentDate(); }
     void SetCurrentDate(world::Date date) override { main_.stBar_.SetCurrentDate(date); }
-    bool TimerRunning(data::MapTimer timer) const override { return main_.TimerRunning(timer); }
-    void SetTimer(data::MapTimer timer, bool running) override;
+    bool TimerRunning(store::MapTimer timer) const override { return main_.TimerRunning(timer); }
+    void SetTimer(store::MapTimer timer, bool running) override;
     void EnableMapView(bool enabled) override { main_.viewEnabled_ = enabled; }
     void ShowStoreMessage(std::string_view text) override { main_.ShowMessage(std::string(text)); }
     void HideStoreMessage() override { main_.wMsgBox_.SetVisible(false); }

@@ -1,7 +1,6 @@
 // The program's run: entry, window registry, About window and shut-down.
 #include "shell/Program.h"
 
-#include <SDL.h>
 
 #include <iostream>
 
@@ -169,7 +168,7 @@ void Program::UnloadForm(std::string_view name) {
 }
 
 void CloseWindowSystem() {
-    SDL_Quit();
+    platform::ShutDownVideo();
 }
 
 }  // namespace shell

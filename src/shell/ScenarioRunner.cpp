@@ -1,13 +1,11 @@
 // The scenario runner's commands.
 #include "shell/ScenarioRunner.h"
 
-#include <SDL.h>
-
-#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <iostream>
 
+#include "platform/SyntheticInput.h"
 #include "platform/Window.h"
 #include "shell/Launcher.h"
 #include "shell/MainWindow.h"
@@ -29,67 +27,21 @@ platform::Window* InputWindow(Program& program) {
     return nullptr;
 }
 
-void Deliver(Program& program, SDL_Event& e) {
-    SDL_PushEvent(&e);
-    program.Loop().ProcessPending();
-}
-
+// Input goes through the event queue and is handled before the next event is posted.
 void MouseButtonEvent(Program& program, const platform::Window& window, bool down,
                       ScenarioButton button, int x, int y) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.windowID = window.SdlId();
-    e.button.button = button == ScenarioButton::Left ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = x;
-    e.button.y = y;
-    Deliver(program, e);
+    platform::PostMouseButton(
+        window,
+        button == ScenarioButton::Left ? platform::MouseButton::Left : platform::MouseButton::Right,
+        down, x, y, [&program] { program.Loop().ProcessPending(); });
 }
 
 void MouseMoveEvent(Program& program, const platform::Window& window, int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.windowID = window.SdlId();
-    e.motion.x = x;
-    e.motion.y = y;
-    Deliver(program, e);
-}
-
-// The text a key types without modifiers, or 0.
-char TypedChar(const std::string& name, SDL_Keycode key) {
-    if (key == SDLK_SPACE) {
-        return ' ';
-    }
-    if (name.size() == 1 && std::isgraph(static_cast<unsigned char>(name[0]))) {
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-    }
-    return 0;
+    platform::PostMouseMotion(window, x, y, [&program] { program.Loop().ProcessPending(); });
 }
 
 bool KeyEvents(Program& program, const platform::Window& window, const std::string& name) {
-    const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
-    if (key == SDLK_UNKNOWN) {
-        return false;
-    }
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.windowID = window.SdlId();
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = key;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    Deliver(program, e);
-    if (const char c = TypedChar(name, key)) {
-        SDL_Event t{};
-        t.type = SDL_TEXTINPUT;
-        t.text.windowID = window.SdlId();
-        t.text.text[0] = c;
-        Deliver(program, t);
-    }
-    e.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    Deliver(program, e);
-    return true;
+    return platform::PostKeyPress(window, name, [&program] { program.Loop().ProcessPending(); });
 }
 
 std::string ValueText(const Json& v) {

@@ -260,10 +260,10 @@ void Timers(Json& s, const Sources& src) {
         return;
     }
     const MainWindow& m = *src.main;
-    s["timers"] = Json(Json::Object{{"tmrRender", m.TimerRunning(data::MapTimer::tmrRender)},
-                                    {"tmr10", m.TimerRunning(data::MapTimer::tmr10)},
-                                    {"tmrScroll", m.TimerRunning(data::MapTimer::tmrScroll)},
-                                    {"tmrAnimation", m.TimerRunning(data::MapTimer::tmrAnimation)},
+    s["timers"] = Json(Json::Object{{"tmrRender", m.TimerRunning(store::MapTimer::tmrRender)},
+                                    {"tmr10", m.TimerRunning(store::MapTimer::tmr10)},
+                                    {"tmrScroll", m.TimerRunning(store::MapTimer::tmrScroll)},
+                                    {"tmrAnimation", m.TimerRunning(store::MapTimer::tmrAnimation)},
                                     {"tmrDate", m.DateTimerRunning()}});
 }
 

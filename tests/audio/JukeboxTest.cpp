@@ -14,7 +14,6 @@
 #include "WaveFixtures.h"
 #include "audio/Jukebox.h"
 #include "audio/JukeboxSettings.h"
-#include "audio/VolumeBar.h"
 #include "data/Settings.h"
 #include "data/TempDir.h"
 #include "platform/Audio.h"
@@ -182,31 +181,6 @@ TEST_F(JukeboxTest, VolumeMovesInStepsOfFiveWithinZeroToHundred) {
     box.VolumeDownClicked();
     EXPECT_EQ(box.Volume(), 0);
     EXPECT_EQ(box.State().Volume, 0);
-}
-
-TEST(VolumeBar, IsAsLongAsTheVolumeSays) {
-    struct Case {
-        int volume, length;
-    };
-    for (const Case& c :
-         std::vector<Case>{{100, 102}, {50, 51}, {0, 0}, {5, 5}, {95, 97}, {150, 102}}) {
-        EXPECT_EQ(VolumeBarLength(103, c.volume), c.length) << c.volume;
-        platform::Surface strip(103, 13);
-        DrawVolumeBar(strip, c.volume);
-        int lit = 0;
-        for (int x = 0; x < 103; ++x)
-            lit += strip.GetPixel(x, 6) == kVolumeBar;
-        EXPECT_EQ(lit, c.length) << c.volume;
-        EXPECT_EQ(strip.GetPixel(0, 6), kVolumeBack);
-        EXPECT_EQ(strip.GetPixel(1, 0), kVolumeBack);
-        if (c.length > 0) {
-            EXPECT_EQ(strip.GetPixel(1, 1), kVolumeBar);
-            EXPECT_EQ(strip.GetPixel(c.length, 12), kVolumeBar);
-        }
-        if (c.length < 102) {
-            EXPECT_EQ(strip.GetPixel(c.length + 1, 6), kVolumeBack);
-        }
-    }
 }
 
 TEST_F(JukeboxTest, ABrokenFileIsReportedAndSkipped) {

@@ -3,5 +3,4 @@ tolvane_add_test(audio_tests
     audio/SoundEffectsTest.cpp
     audio/PlaylistTest.cpp
     audio/JukeboxTest.cpp
-    audio/WndMusicTest.cpp
 )

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "FuzzFile.h"
-#include "data/MapStore.h"
+#include "store/MapStore.h"
 #include "world/GameState.h"
 #include "world/Invariants.h"
 
@@ -15,10 +15,10 @@
 #endif
 
 extern "C" int TOLVANE_FUZZ_ENTRY(const std::uint8_t* data, std::size_t size) {
-    data::LoadResult result = data::LoadMap(fuzz::WriteScratchFile("map.mdb", data, size));
+    store::LoadResult result = store::LoadMap(fuzz::WriteScratchFile("map.mdb", data, size));
     if (result.Map) {
         world::GameState state;
-        data::AdoptLoadedMap(state, std::move(*result.Map));
+        store::AdoptLoadedMap(state, std::move(*result.Map));
         if (!world::CheckInvariants(state).empty())
             std::abort();
     }

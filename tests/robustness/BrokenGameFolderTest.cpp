@@ -11,7 +11,7 @@
 
 #include "ChildProcess.h"
 #include "FolderDamage.h"
-#include "data/MapTexts.h"
+#include "store/MapTexts.h"
 #include "shell/Json.h"
 #include "shell/ScenarioFiles.h"
 
@@ -160,9 +160,9 @@ TEST_P(BrokenGameFolder, PlaysOnOrSaysWhatIsMissing) {
     EXPECT_TRUE(At(*started, "launcher").IsNull());
 
     const std::string afterLoad =
-        damage.afterLoad.empty() ? std::string(data::kMapLoadingText) : damage.afterLoad;
+        damage.afterLoad.empty() ? std::string(store::kMapLoadingText) : damage.afterLoad;
     const std::string afterSave =
-        damage.afterSave.empty() ? std::string(data::kMapSavedText) : damage.afterSave;
+        damage.afterSave.empty() ? std::string(store::kMapSavedText) : damage.afterSave;
     const struct {
         const char* name;
         const std::string& message;

@@ -5,9 +5,9 @@
 #include <random>
 #include <string_view>
 
-#include "data/MapSchema.h"
-#include "data/MapTexts.h"
-#include "data/SqliteDb.h"
+#include "store/MapSchema.h"
+#include "store/MapTexts.h"
+#include "store/SqliteDb.h"
 
 namespace robustness {
 
@@ -68,8 +68,8 @@ void ForEachWave(const fs::path& game, const std::function<void(const fs::path&)
 void StoreWithUnknownPictures(const fs::path& game) {
     const fs::path file = game / "map.mdb";
     fs::remove(file);
-    data::SqliteDb db = data::SqliteDb::Open(file, true);
-    data::CreateMapStoreSchema(db);
+    store::SqliteDb db = store::SqliteDb::Open(file, true);
+    store::CreateMapStoreSchema(db);
     const std::string nul(1, '\0');
     {
         auto info = db.Prepare(
@@ -90,7 +90,7 @@ void StoreWithUnknownPictures(const fs::path& game) {
 void StoreWithoutTables(const fs::path& game) {
     const fs::path file = game / "map.mdb";
     fs::remove(file);
-    data::SqliteDb db = data::SqliteDb::Open(file, true);
+    store::SqliteDb db = store::SqliteDb::Open(file, true);
     db.Exec("CREATE TABLE Other (a INTEGER)");
 }
 
@@ -107,10 +107,10 @@ constexpr std::string_view kHostileObjects =
 
 std::vector<FolderDamage> AllFolderDamages() {
     using enum Outcome;
-    const std::string missing(data::kMapMissingText);
-    const std::string saveFailed(data::kMapSaveFailedText);
-    const std::string damaged(data::kMapDamagedText);
-    const std::string loadFailed(data::kMapLoadFailedText);
+    const std::string missing(store::kMapMissingText);
+    const std::string saveFailed(store::kMapSaveFailedText);
+    const std::string damaged(store::kMapDamagedText);
+    const std::string loadFailed(store::kMapLoadFailedText);
     return {
         {.name = "Intact", .apply = [](const fs::path&) {}},
 

@@ -22,9 +22,9 @@ TEST_F(MainWindowTest, ANewGameStartsAtTheMapsCornerWithNoTool) {
     EXPECT_EQ(main->Window().ClientHeight(), 480);
     EXPECT_TRUE(main->Window().Topmost());
     // The timers of the start-up; the scroll timer waits for a drag.
-    EXPECT_TRUE(main->TimerRunning(data::MapTimer::tmrRender));
-    EXPECT_TRUE(main->TimerRunning(data::MapTimer::tmr10));
-    EXPECT_FALSE(main->TimerRunning(data::MapTimer::tmrScroll));
+    EXPECT_TRUE(main->TimerRunning(store::MapTimer::tmrRender));
+    EXPECT_TRUE(main->TimerRunning(store::MapTimer::tmr10));
+    EXPECT_FALSE(main->TimerRunning(store::MapTimer::tmrScroll));
     EXPECT_TRUE(main->DateTimerRunning());
     // Only the road palette is open.
     for (const char* name : {"WndBuildings", "WndInfo", "WndDebug", "WndMsgBox", "WndMusic"}) {

@@ -12,11 +12,11 @@
 
 #include "FakeMapHost.h"
 #include "StoreTestSupport.h"
-#include "data/MapCodec.h"
-#include "data/MapCommands.h"
-#include "data/MapSchema.h"
-#include "data/MapTexts.h"
-#include "data/SqliteDb.h"
+#include "store/MapCodec.h"
+#include "store/MapCommands.h"
+#include "store/MapSchema.h"
+#include "store/MapTexts.h"
+#include "store/SqliteDb.h"
 #include "data/TempDir.h"
 #include "world/StateCopy.h"
 
@@ -103,8 +103,8 @@ void Craft(const std::filesystem::path& file, const CraftedStore& c) {
     if (seed != file) {
         std::filesystem::rename(seed, file);
     }
-    ASSERT_TRUE(data::SaveMap(file, storetest::SampleWorld(), 1000, kSavedDay).Ok());
-    data::SqliteDb db = data::SqliteDb::Open(file);
+    ASSERT_TRUE(store::SaveMap(file, storetest::SampleWorld(), 1000, kSavedDay).Ok());
+    store::SqliteDb db = store::SqliteDb::Open(file);
     db.Exec(c.Sql);
     if (!c.DamageExtraTable) {
         db.Close();
@@ -112,7 +112,7 @@ void Craft(const std::filesystem::path& file, const CraftedStore& c) {
     }
     std::int64_t offset = 0;
     {
-        data::SqliteStatement page = db.Prepare(
+        store::SqliteStatement page = db.Prepare(
             "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM "
             "sqlite_schema WHERE name = 'Extra'");
         ASSERT_TRUE(page.Step());
@@ -132,8 +132,8 @@ world::GameState Playing() {
 }
 
 // Everything a save keeps of a world (money labels are not kept, so neither is their count).
-data::MapRecords StoredForm(const world::GameState& s, std::int32_t balance, world::Date date) {
-    data::MapRecords records = data::EncodeMap(s, balance, date);
+store::MapRecords StoredForm(const world::GameState& s, std::int32_t balance, world::Date date) {
+    store::MapRecords records = store::EncodeMap(s, balance, date);
     records.Information->AnimationCount = 0;
     return records;
 }
@@ -168,10 +168,10 @@ TEST_P(CraftedStoreTest, LoadRefusesOrAcceptsAndSaveNeverLies) {
     host.BalanceValue = 4242;
     host.Date = world::Date(2006, 6, 6);
     const world::GameState before = world::CloneState(host.State);
-    data::LoadResult loaded = data::RunLoadCommand(store, host);
+    store::LoadResult loaded = store::RunLoadCommand(store, host);
     switch (c.Loads) {
         case Load::Done:
-            ASSERT_EQ(loaded.Outcome, data::StoreOutcome::Done) << loaded.Detail;
+            ASSERT_EQ(loaded.Outcome, store::StoreOutcome::Done) << loaded.Detail;
             EXPECT_EQ(host.BalanceValue, 1000);
             EXPECT_EQ(host.Date, c.LoadedDate.value_or(kSavedDay));
             if (c.LoadedView) {
@@ -181,11 +181,11 @@ TEST_P(CraftedStoreTest, LoadRefusesOrAcceptsAndSaveNeverLies) {
             break;
         case Load::Damaged:
         case Load::TooNew:
-            EXPECT_EQ(loaded.Outcome, c.Loads == Load::Damaged ? data::StoreOutcome::Damaged
-                                                               : data::StoreOutcome::TooNew)
+            EXPECT_EQ(loaded.Outcome, c.Loads == Load::Damaged ? store::StoreOutcome::Damaged
+                                                               : store::StoreOutcome::TooNew)
                 << loaded.Detail;
             EXPECT_EQ(loaded.Message,
-                      c.Loads == Load::Damaged ? data::kMapDamagedText : data::kMapTooNewText);
+                      c.Loads == Load::Damaged ? store::kMapDamagedText : store::kMapTooNewText);
             EXPECT_TRUE(world::SameWorld(before, host.State));
             EXPECT_EQ(host.BalanceValue, 4242);
             EXPECT_EQ(host.Date, world::Date(2006, 6, 6));
@@ -199,7 +199,7 @@ TEST_P(CraftedStoreTest, LoadRefusesOrAcceptsAndSaveNeverLies) {
     host.Date = world::Date(2006, 6, 6);
     host.Calls.clear();
     const auto start = std::chrono::steady_clock::now();
-    data::SaveResult saved = data::RunSaveCommand(store, host);
+    store::SaveResult saved = store::RunSaveCommand(store, host);
     const auto took = std::chrono::steady_clock::now() - start;
     RecordProperty(
         "save_ms",
@@ -207,15 +207,15 @@ TEST_P(CraftedStoreTest, LoadRefusesOrAcceptsAndSaveNeverLies) {
     EXPECT_FALSE(std::filesystem::exists(file.parent_path() / "map.bck"));
     if (!c.SaveWorks) {
         EXPECT_FALSE(saved.Ok());
-        EXPECT_NE(host.Calls.back(), "message " + std::string(data::kMapSavedText));
+        EXPECT_NE(host.Calls.back(), "message " + std::string(store::kMapSavedText));
         EXPECT_EQ(host.Calls.back(), "sound ERROR");
         EXPECT_EQ(ReadFileBytes(file), crafted) << "a failed save must not touch the file";
         return;
     }
     ASSERT_TRUE(saved.Ok()) << saved.Detail;
-    EXPECT_EQ(host.Calls.back(), "message " + std::string(data::kMapSavedText));
+    EXPECT_EQ(host.Calls.back(), "message " + std::string(store::kMapSavedText));
     // The next LOAD brings back exactly the saved world.
-    data::LoadResult again = data::LoadMap(store);
+    store::LoadResult again = store::LoadMap(store);
     ASSERT_TRUE(again.Map) << again.Detail;
     EXPECT_TRUE(StoredForm(again.Map->State, again.Map->Balance, again.Map->CurrentDate) ==
                 StoredForm(Playing(), 4242, world::Date(2006, 6, 6)));
@@ -232,10 +232,10 @@ TEST_P(CraftedStoreTest, LoadRefusesOrAcceptsAndSaveNeverLies) {
         // The new file takes the store's name; the other name keeps the previous map.
         EXPECT_EQ(ReadFileBytes(otherName), crafted);
     }
-    data::SqliteDb db = data::SqliteDb::Open(file);
-    data::SqliteStatement version = db.Prepare("PRAGMA user_version");
+    store::SqliteDb db = store::SqliteDb::Open(file);
+    store::SqliteStatement version = db.Prepare("PRAGMA user_version");
     ASSERT_TRUE(version.Step());
-    EXPECT_EQ(version.ColumnInt(0), data::kMapStoreVersion);
+    EXPECT_EQ(version.ColumnInt(0), store::kMapStoreVersion);
 }
 
 // Where the system lets the game give a file away (it runs as the superuser), the new store
@@ -248,7 +248,7 @@ TEST(CraftedStoreOwner, TheNewStoreKeepsTheOwner) {
     auto store = storetest::MakeEmptyStore(dir.path());
     ASSERT_EQ(::chown(store.c_str(), 65534, 65534), 0);
     ASSERT_EQ(::chmod(store.c_str(), 0604), 0);
-    ASSERT_TRUE(data::SaveMap(store, Playing(), 1, kSavedDay).Ok());
+    ASSERT_TRUE(store::SaveMap(store, Playing(), 1, kSavedDay).Ok());
     struct stat st {};
     ASSERT_EQ(::stat(store.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 65534u);

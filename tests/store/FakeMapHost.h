@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "data/MapCommands.h"
+#include "store/MapCommands.h"
 
 namespace storetest {
 
-class FakeMapHost : public data::MapCommandHost {
+class FakeMapHost : public store::MapCommandHost {
 public:
     world::GameState State;
     std::int32_t BalanceValue = 200000;
     world::Date Date{2004, 12, 31};
-    std::map<data::MapTimer, bool> Timers{{data::MapTimer::tmr10, true},
-                                          {data::MapTimer::tmrAnimation, true},
-                                          {data::MapTimer::tmrRender, true},
-                                          {data::MapTimer::tmrScroll, false}};
+    std::map<store::MapTimer, bool> Timers{{store::MapTimer::tmr10, true},
+                                          {store::MapTimer::tmrAnimation, true},
+                                          {store::MapTimer::tmrRender, true},
+                                          {store::MapTimer::tmrScroll, false}};
     bool ViewEnabled = true;
     std::vector<std::string> Calls;  // "timer tmr10 off", "message Loading...", "sound ERROR", ...
 
@@ -32,8 +32,8 @@ public:
         Date = date;
         Calls.push_back("date " + date.ToIso());
     }
-    bool TimerRunning(data::MapTimer timer) const override { return Timers.at(timer); }
-    void SetTimer(data::MapTimer timer, bool running) override {
+    bool TimerRunning(store::MapTimer timer) const override { return Timers.at(timer); }
+    void SetTimer(store::MapTimer timer, bool running) override {
         Timers[timer] = running;
         Calls.push_back(std::string("timer ") + Name(timer) + (running ? " on" : " off"));
     }
@@ -55,15 +55,15 @@ public:
     void EscapeKey() override { Calls.push_back("escape"); }
     void Render() override { Calls.push_back("render"); }
 
-    static const char* Name(data::MapTimer timer) {
+    static const char* Name(store::MapTimer timer) {
         switch (timer) {
-            case data::MapTimer::tmr10:
+            case store::MapTimer::tmr10:
                 return "tmr10";
-            case data::MapTimer::tmrAnimation:
+            case store::MapTimer::tmrAnimation:
                 return "tmrAnimation";
-            case data::MapTimer::tmrRender:
+            case store::MapTimer::tmrRender:
                 return "tmrRender";
-            case data::MapTimer::tmrScroll:
+            case store::MapTimer::tmrScroll:
                 return "tmrScroll";
         }
         return "?";

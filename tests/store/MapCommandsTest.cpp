@@ -4,9 +4,9 @@
 
 #include "FakeMapHost.h"
 #include "StoreTestSupport.h"
-#include "data/MapCommands.h"
-#include "data/MapTexts.h"
-#include "data/SqliteDb.h"
+#include "store/MapCommands.h"
+#include "store/MapTexts.h"
+#include "store/SqliteDb.h"
 #include "world/StateCopy.h"
 
 namespace {
@@ -31,10 +31,10 @@ TEST(SaveCommand, SavesThenRestoresTimersThenReports) {
     auto store = storetest::MakeEmptyStore(dir.path());
     FakeMapHost host;
     host.State = storetest::SampleWorld();
-    host.Timers[data::MapTimer::tmrAnimation] = false;
-    host.Timers[data::MapTimer::tmrScroll] = true;
+    host.Timers[store::MapTimer::tmrAnimation] = false;
+    host.Timers[store::MapTimer::tmrScroll] = true;
 
-    data::SaveResult result = data::RunSaveCommand(store, host);
+    store::SaveResult result = store::RunSaveCommand(store, host);
     ASSERT_TRUE(result.Ok()) << result.Detail;
     EXPECT_TRUE(result.Compacted);
     EXPECT_EQ(host.Calls, Join({kPause,
@@ -47,8 +47,8 @@ TEST(SaveCommand, SavesThenRestoresTimersThenReports) {
 TEST(SaveCommand, MissingStoreTouchesNothing) {
     ScratchDir dir;
     FakeMapHost host;
-    data::SaveResult result = data::RunSaveCommand(dir / "map.mdb", host);
-    EXPECT_EQ(result.Outcome, data::StoreOutcome::Missing);
+    store::SaveResult result = store::RunSaveCommand(dir / "map.mdb", host);
+    EXPECT_EQ(result.Outcome, store::StoreOutcome::Missing);
     EXPECT_THAT(
         host.Calls,
         ElementsAre("message Map database is missing. Please reinstall the game.", "sound ERROR"));
@@ -60,39 +60,39 @@ TEST(SaveCommand, RefusedSaveSaysSoAndResumes) {
     auto store = storetest::MakeEmptyStore(dir.path());
     {
         // A store whose [Buildings] cannot take records.
-        data::SqliteDb db = data::SqliteDb::Open(store);
+        store::SqliteDb db = store::SqliteDb::Open(store);
         db.Exec("DROP TABLE [Buildings]; CREATE VIEW [Buildings] AS SELECT 1 AS [Key]");
     }
     FakeMapHost host;
     host.State = storetest::SampleWorld();
-    data::SaveResult result = data::RunSaveCommand(store, host);
-    EXPECT_EQ(result.Outcome, data::StoreOutcome::Failed);
+    store::SaveResult result = store::RunSaveCommand(store, host);
+    EXPECT_EQ(result.Outcome, store::StoreOutcome::Failed);
     EXPECT_EQ(host.Calls,
               Join({kPause,
                     {"timer tmr10 on", "timer tmrAnimation on", "timer tmrRender on",
                      "timer tmrScroll off", "view on",
-                     "message " + std::string(data::kMapSaveFailedText), "sound ERROR"}}));
+                     "message " + std::string(store::kMapSaveFailedText), "sound ERROR"}}));
 }
 
 TEST(LoadCommand, ReplacesTheWorldAndRestarts) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
     world::GameState saved = storetest::SampleWorld();
-    ASSERT_TRUE(data::SaveMap(store, saved, -1500, world::Date(2005, 2, 14)).Ok());
+    ASSERT_TRUE(store::SaveMap(store, saved, -1500, world::Date(2005, 2, 14)).Ok());
 
     FakeMapHost host;
     host.State = storetest::FullWorld();
     host.State.ViewState.Tool = world::kToolRoad;
     host.State.ViewState.ToolActive = world::kTrue;
-    host.Timers[data::MapTimer::tmrScroll] = true;
-    data::LoadResult result = data::RunLoadCommand(store, host);
-    ASSERT_EQ(result.Outcome, data::StoreOutcome::Done) << result.Detail;
+    host.Timers[store::MapTimer::tmrScroll] = true;
+    store::LoadResult result = store::RunLoadCommand(store, host);
+    ASSERT_EQ(result.Outcome, store::StoreOutcome::Done) << result.Detail;
     EXPECT_EQ(host.Calls,
               Join({kPause,
                     {"message Loading...", "wait 10", "balance -1500", "date 2005-02-14",
                      "cursor \"\"", "escape", "timer tmr10 on", "timer tmrAnimation on",
                      "timer tmrRender on", "view on", "render", "hide message"}}));
-    EXPECT_FALSE(host.Timers[data::MapTimer::tmrScroll]);
+    EXPECT_FALSE(host.Timers[store::MapTimer::tmrScroll]);
     EXPECT_EQ(host.State.Buildings.Count(), 4u);
     EXPECT_EQ(host.State.PropCount.Value, 57);
     EXPECT_EQ(host.State.ViewState.mX, 120);
@@ -106,8 +106,8 @@ TEST(LoadCommand, StoreWithoutMapChangesNothing) {
     FakeMapHost host;
     host.State = storetest::SampleWorld();
     world::GameState before = world::CloneState(host.State);
-    data::LoadResult result = data::RunLoadCommand(store, host);
-    EXPECT_EQ(result.Outcome, data::StoreOutcome::NoMap);
+    store::LoadResult result = store::RunLoadCommand(store, host);
+    EXPECT_EQ(result.Outcome, store::StoreOutcome::NoMap);
     EXPECT_EQ(host.Calls,
               Join({kPause,
                     {"message Loading...", "wait 10", "timer tmr10 on", "timer tmrAnimation on",
@@ -119,22 +119,22 @@ TEST(LoadCommand, StoreWithoutMapChangesNothing) {
 TEST(LoadCommand, DamagedStoreLeavesTheWorldAndSaysWhy) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(data::SaveMap(store, storetest::SampleWorld(), 5, world::Date(2005, 1, 1)).Ok());
+    ASSERT_TRUE(store::SaveMap(store, storetest::SampleWorld(), 5, world::Date(2005, 1, 1)).Ok());
     {
-        data::SqliteDb db = data::SqliteDb::Open(store);
+        store::SqliteDb db = store::SqliteDb::Open(store);
         db.Exec("UPDATE [Buildings] SET [MaxPhases] = 0 WHERE [Key] = 'r3'");
     }
     FakeMapHost host;
     host.State = storetest::FullWorld();
-    host.Timers[data::MapTimer::tmrScroll] = true;
+    host.Timers[store::MapTimer::tmrScroll] = true;
     world::GameState before = world::CloneState(host.State);
-    data::LoadResult result = data::RunLoadCommand(store, host);
-    EXPECT_EQ(result.Outcome, data::StoreOutcome::Damaged);
+    store::LoadResult result = store::RunLoadCommand(store, host);
+    EXPECT_EQ(result.Outcome, store::StoreOutcome::Damaged);
     EXPECT_EQ(host.Calls,
               Join({kPause,
                     {"message Loading...", "wait 10", "timer tmr10 on", "timer tmrAnimation on",
                      "timer tmrRender on", "timer tmrScroll on", "view on",
-                     "message " + std::string(data::kMapDamagedText), "sound ERROR"}}));
+                     "message " + std::string(store::kMapDamagedText), "sound ERROR"}}));
     EXPECT_TRUE(world::SameWorld(before, host.State));
     EXPECT_EQ(host.BalanceValue, 200000);
     EXPECT_EQ(host.Date, world::Date(2004, 12, 31));
@@ -145,8 +145,8 @@ TEST(LoadCommand, MissingStoreTouchesNothing) {
     FakeMapHost host;
     host.State = storetest::SampleWorld();
     world::GameState before = world::CloneState(host.State);
-    data::LoadResult result = data::RunLoadCommand(dir / "map.mdb", host);
-    EXPECT_EQ(result.Outcome, data::StoreOutcome::Missing);
+    store::LoadResult result = store::RunLoadCommand(dir / "map.mdb", host);
+    EXPECT_EQ(result.Outcome, store::StoreOutcome::Missing);
     EXPECT_THAT(
         host.Calls,
         ElementsAre("message Map database is missing. Please reinstall the game.", "sound ERROR"));
@@ -156,9 +156,9 @@ TEST(LoadCommand, MissingStoreTouchesNothing) {
 
 TEST(MapStorePath, IsMapMdbInTheProgramFolder) {
     ScratchDir dir;
-    EXPECT_EQ(data::MapStorePath(dir.path()), dir / "map.mdb");
+    EXPECT_EQ(store::MapStorePath(dir.path()), dir / "map.mdb");
     storetest::MakeEmptyStore(dir.path());
-    EXPECT_EQ(data::MapStorePath(dir.path()), dir / "map.mdb");
+    EXPECT_EQ(store::MapStorePath(dir.path()), dir / "map.mdb");
 }
 
 }  // namespace

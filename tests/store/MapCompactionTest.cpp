@@ -5,10 +5,10 @@
 #include <fstream>
 
 #include "StoreTestSupport.h"
-#include "data/MapCompaction.h"
-#include "data/MapStore.h"
-#include "data/MapTexts.h"
-#include "data/SqliteDb.h"
+#include "store/MapCompaction.h"
+#include "store/MapStore.h"
+#include "store/MapTexts.h"
+#include "store/SqliteDb.h"
 #include "data/TempDir.h"
 
 namespace {
@@ -20,7 +20,7 @@ const world::Date kDay(2005, 4, 1);
 
 // Fills the store with a large extra table and drops it again: the file keeps its size.
 void Bloat(const std::filesystem::path& store) {
-    data::SqliteDb db = data::SqliteDb::Open(store);
+    store::SqliteDb db = store::SqliteDb::Open(store);
     db.Exec(
         "CREATE TABLE [Junk] (x); "
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
@@ -30,14 +30,14 @@ void Bloat(const std::filesystem::path& store) {
 TEST(MapCompaction, CopyReplacesTheStoreAndShrinksIt) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(data::StoreMap(store, storetest::SampleWorld(), 2, kDay).Ok());
+    ASSERT_TRUE(store::StoreMap(store, storetest::SampleWorld(), 2, kDay).Ok());
     Bloat(store);
     auto before = std::filesystem::file_size(store);
 
-    EXPECT_TRUE(data::CompactMapFile(store));
+    EXPECT_TRUE(store::CompactMapFile(store));
     EXPECT_LT(std::filesystem::file_size(store) * 4, before);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
-    data::LoadResult loaded = data::LoadMap(store);
+    store::LoadResult loaded = store::LoadMap(store);
     ASSERT_TRUE(loaded.Map) << loaded.Detail;
     EXPECT_EQ(loaded.Map->State.Buildings.Count(), 4u);
 }
@@ -47,7 +47,7 @@ TEST(MapCompaction, EverySaveWritesACompactStore) {
     auto store = storetest::MakeEmptyStore(dir.path());
     Bloat(store);
     auto before = std::filesystem::file_size(store);
-    data::SaveResult saved = data::SaveMap(store, storetest::SampleWorld(), 1, kDay);
+    store::SaveResult saved = store::SaveMap(store, storetest::SampleWorld(), 1, kDay);
     ASSERT_TRUE(saved.Ok()) << saved.Detail;
     EXPECT_TRUE(saved.Compacted);
     EXPECT_LT(std::filesystem::file_size(store) * 4, before);
@@ -59,34 +59,34 @@ TEST(MapCompaction, StaleCopyFromAnEarlierRunIsReplaced) {
     auto store = storetest::MakeEmptyStore(dir.path());
     std::ofstream(dir / "map.bck") << "half a copy";
     std::ofstream(dir / "map.bck-journal") << "a journal that must not be played back";
-    data::SaveResult saved = data::SaveMap(store, storetest::SampleWorld(), 1, kDay);
+    store::SaveResult saved = store::SaveMap(store, storetest::SampleWorld(), 1, kDay);
     EXPECT_TRUE(saved.Ok()) << saved.Detail;
     EXPECT_TRUE(saved.Compacted);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck-journal"));
-    EXPECT_EQ(data::LoadMap(store).Outcome, data::StoreOutcome::Done);
+    EXPECT_EQ(store::LoadMap(store).Outcome, store::StoreOutcome::Done);
 }
 
 // The save cannot write its new file: it says so, and the store keeps every byte.
 TEST(MapCompaction, BlockedCopyFailsTheSaveAndKeepsTheStore) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(data::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
+    ASSERT_TRUE(store::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
     const std::string before = ReadFileBytes(store);
     // A folder in the copy's place cannot be removed or written over.
     std::filesystem::create_directories(dir / "map.bck" / "inside");
-    data::SaveResult saved = data::SaveMap(store, storetest::FullWorld(), 2, kDay);
+    store::SaveResult saved = store::SaveMap(store, storetest::FullWorld(), 2, kDay);
     EXPECT_FALSE(saved.Ok());
-    EXPECT_EQ(saved.Message, data::kMapSaveFailedText);
+    EXPECT_EQ(saved.Message, store::kMapSaveFailedText);
     EXPECT_FALSE(saved.Compacted);
     EXPECT_EQ(ReadFileBytes(store), before);
-    EXPECT_FALSE(data::CompactMapFile(store));
+    EXPECT_FALSE(store::CompactMapFile(store));
     EXPECT_EQ(ReadFileBytes(store), before);
 }
 
 TEST(MapCompaction, MissingStoreIsLeftMissing) {
     ScratchDir dir;
-    EXPECT_FALSE(data::CompactMapFile(dir / "map.mdb"));
+    EXPECT_FALSE(store::CompactMapFile(dir / "map.mdb"));
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 

@@ -5,13 +5,13 @@
 #include <sstream>
 
 #include "StoreTestSupport.h"
-#include "data/MapSchema.h"
-#include "data/MapStore.h"
-#include "data/SqliteDb.h"
+#include "store/MapSchema.h"
+#include "store/MapStore.h"
+#include "store/SqliteDb.h"
 
 namespace {
 
-using data::SqliteType;
+using store::SqliteType;
 using storetest::ScratchDir;
 
 using namespace std::string_literals;
@@ -25,8 +25,8 @@ struct RawValue {
 };
 
 RawValue QueryOne(const std::filesystem::path& store, const std::string& sql) {
-    data::SqliteDb db = data::SqliteDb::Open(store);
-    data::SqliteStatement st = db.Prepare(sql);
+    store::SqliteDb db = store::SqliteDb::Open(store);
+    store::SqliteStatement st = db.Prepare(sql);
     if (!st.Step()) {
         throw std::runtime_error("no row for " + sql);
     }
@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(MapFormat, EmptyMapWritesOneRecordWithoutLists) {
-    ASSERT_TRUE(data::SaveMap(store, world::GameState{}, 200000, world::Date(2004, 12, 31)).Ok());
+    ASSERT_TRUE(store::SaveMap(store, world::GameState{}, 200000, world::Date(2004, 12, 31)).Ok());
     EXPECT_EQ(Count("Information"), 1);
     EXPECT_EQ(Count("Buildings"), 0);
     EXPECT_EQ(Info("BuildingCount").Int, 0);
@@ -69,7 +69,7 @@ TEST_F(MapFormat, EmptyMapWritesOneRecordWithoutLists) {
 
 TEST_F(MapFormat, InformationHoldsTheMapWideValues) {
     world::GameState world = storetest::SampleWorld();
-    ASSERT_TRUE(data::SaveMap(store, world, -1500, world::Date(2005, 2, 14)).Ok());
+    ASSERT_TRUE(store::SaveMap(store, world, -1500, world::Date(2005, 2, 14)).Ok());
     EXPECT_EQ(Info("Balance").Type, SqliteType::Integer);
     EXPECT_EQ(Info("Balance").Int, -1500);
     EXPECT_EQ(Info("CurrentDate").Text, "2005-02-14");
@@ -89,9 +89,9 @@ TEST_F(MapFormat, InformationHoldsTheMapWideValues) {
 
 TEST_F(MapFormat, BuildingsHoldEveryFieldInListOrder) {
     world::GameState world = storetest::SampleWorld();
-    ASSERT_TRUE(data::SaveMap(store, world, 0, world::Date(2005, 2, 14)).Ok());
-    data::SqliteDb db = data::SqliteDb::Open(store);
-    data::SqliteStatement keys = db.Prepare("SELECT [Key] FROM [Buildings]");
+    ASSERT_TRUE(store::SaveMap(store, world, 0, world::Date(2005, 2, 14)).Ok());
+    store::SqliteDb db = store::SqliteDb::Open(store);
+    store::SqliteStatement keys = db.Prepare("SELECT [Key] FROM [Buildings]");
     std::vector<std::string> order;
     while (keys.Step()) {
         order.emplace_back(keys.ColumnText(0));
@@ -123,7 +123,7 @@ TEST_F(MapFormat, BuildingsHoldEveryFieldInListOrder) {
 TEST_F(MapFormat, ExplosionTexturesKeepEveryNulSeparator) {
     world::GameState world;
     storetest::PlaceExplosion(world, 0, 0, 1, world::Date(2005, 1, 1));
-    ASSERT_TRUE(data::SaveMap(store, world, 0, world::Date(2005, 1, 1)).Ok());
+    ASSERT_TRUE(store::SaveMap(store, world, 0, world::Date(2005, 1, 1)).Ok());
     std::string textures = Field("e1", "Textures").Text;
     EXPECT_EQ(std::count(textures.begin(), textures.end(), '\0'), 43);
     EXPECT_EQ(textures.size(), 44u * 7 + 43);
@@ -135,9 +135,9 @@ TEST_F(MapFormat, ThreeOneLetterTexturesAreFiveCharacters) {
     world::GameState world;
     auto b = storetest::PlaceBuilding(world, 64, 32, 3, 3, world::Date(2005, 1, 1));
     b->Textures = {"A", "B", "C"};
-    ASSERT_TRUE(data::SaveMap(store, world, 0, world::Date(2005, 1, 1)).Ok());
+    ASSERT_TRUE(store::SaveMap(store, world, 0, world::Date(2005, 1, 1)).Ok());
     EXPECT_EQ(Field("b1", "Textures").Text, "A\0B\0C"s);
-    data::LoadResult loaded = data::LoadMap(store);
+    store::LoadResult loaded = store::LoadMap(store);
     ASSERT_TRUE(loaded.Map) << loaded.Detail;
     EXPECT_EQ((*loaded.Map->State.Buildings.Find("b1"))->Textures,
               (std::vector<std::string>{"A", "B", "C"}));
@@ -147,13 +147,13 @@ TEST_F(MapFormat, ThreeOneLetterTexturesAreFiveCharacters) {
 // (columns, tables, triggers, column types) is carried over, and the version is recorded.
 TEST_F(MapFormat, SaveWritesOnlyTheGamesOwnLayout) {
     {
-        data::SqliteDb db = data::SqliteDb::Open(store);
+        store::SqliteDb db = store::SqliteDb::Open(store);
         db.Exec("ALTER TABLE [Information] ADD COLUMN [Note] TEXT DEFAULT 'kept'");
         db.Exec("CREATE TABLE [Extra] (x); INSERT INTO [Extra] VALUES (1)");
         db.Exec("CREATE TRIGGER [t] AFTER INSERT ON [Buildings] BEGIN SELECT 1; END");
     }
     world::GameState world = storetest::SampleWorld();
-    ASSERT_TRUE(data::SaveMap(store, world, 0, world::Date(2005, 2, 14)).Ok());
+    ASSERT_TRUE(store::SaveMap(store, world, 0, world::Date(2005, 2, 14)).Ok());
     EXPECT_EQ(QueryOne(store,
                        "SELECT count(*) FROM pragma_table_info('Information') "
                        "WHERE name = 'Note'")
@@ -164,9 +164,9 @@ TEST_F(MapFormat, SaveWritesOnlyTheGamesOwnLayout) {
                        "(SELECT name FROM sqlite_schema ORDER BY name)")
                   .Text,
               "Buildings,Information");
-    EXPECT_EQ(QueryOne(store, "PRAGMA user_version").Int, data::kMapStoreVersion);
+    EXPECT_EQ(QueryOne(store, "PRAGMA user_version").Int, store::kMapStoreVersion);
     EXPECT_EQ(Info("Balance").Type, SqliteType::Integer);
-    EXPECT_EQ(data::LoadMap(store).Outcome, data::StoreOutcome::Done);
+    EXPECT_EQ(store::LoadMap(store).Outcome, store::StoreOutcome::Done);
 }
 
 // A store written by hand in the documented layout loads into the expected world, so the
@@ -179,11 +179,11 @@ TEST(MapFormatFixture, HandWrittenStoreLoads) {
     std::stringstream sql;
     sql << in.rdbuf();
     {
-        data::SqliteDb db = data::SqliteDb::Open(store);
+        store::SqliteDb db = store::SqliteDb::Open(store);
         db.Exec(sql.str());
     }
-    data::LoadResult loaded = data::LoadMap(store);
-    ASSERT_EQ(loaded.Outcome, data::StoreOutcome::Done) << loaded.Detail;
+    store::LoadResult loaded = store::LoadMap(store);
+    ASSERT_EQ(loaded.Outcome, store::StoreOutcome::Done) << loaded.Detail;
     const world::GameState& s = loaded.Map->State;
     EXPECT_EQ(loaded.Map->Balance, 187250);
     EXPECT_EQ(loaded.Map->CurrentDate, world::Date(2005, 3, 9));

@@ -6,9 +6,9 @@
 
 #include "FakeMapHost.h"
 #include "StoreTestSupport.h"
-#include "data/MapCommands.h"
-#include "data/MapTexts.h"
-#include "data/SqliteDb.h"
+#include "store/MapCommands.h"
+#include "store/MapTexts.h"
+#include "store/SqliteDb.h"
 #include "world/Invariants.h"
 #include "world/StateCopy.h"
 
@@ -23,7 +23,7 @@ std::filesystem::path SavedSampleStore(const ScratchDir& dir) {
     static const std::filesystem::path sample = [] {
         static ScratchDir keep;
         auto store = storetest::MakeEmptyStore(keep.path());
-        if (!data::SaveMap(store, storetest::SampleWorld(), 1000, world::Date(2005, 2, 1)).Ok()) {
+        if (!store::SaveMap(store, storetest::SampleWorld(), 1000, world::Date(2005, 2, 1)).Ok()) {
             throw std::runtime_error("sample save failed");
         }
         return store;
@@ -40,8 +40,8 @@ void ExpectRefusedAndUntouched(const std::filesystem::path& store, std::string_v
     static const world::GameState playing = storetest::FullWorld();
     FakeMapHost host;
     host.State = world::CloneState(playing);
-    data::LoadResult result = data::RunLoadCommand(store, host);
-    EXPECT_NE(result.Outcome, data::StoreOutcome::Done) << label;
+    store::LoadResult result = store::RunLoadCommand(store, host);
+    EXPECT_NE(result.Outcome, store::StoreOutcome::Done) << label;
     EXPECT_FALSE(result.Map) << label;
     EXPECT_EQ(result.Message, message) << label << ": " << result.Detail;
     ASSERT_FALSE(host.Calls.empty());
@@ -141,10 +141,10 @@ TEST(MapReject, HostileValuesAreRefusedWholeAndTheWorldStays) {
         ScratchDir dir;
         auto store = SavedSampleStore(dir);
         {
-            data::SqliteDb db = data::SqliteDb::Open(store);
+            store::SqliteDb db = store::SqliteDb::Open(store);
             db.Exec(c.Sql);
         }
-        ExpectRefusedAndUntouched(store, data::kMapDamagedText, c.Label);
+        ExpectRefusedAndUntouched(store, store::kMapDamagedText, c.Label);
     }
 }
 
@@ -191,9 +191,9 @@ TEST(MapReject, DamagedFilesAreRefused) {
         FakeMapHost host;
         host.State = storetest::FullWorld();
         world::GameState before = world::CloneState(host.State);
-        data::LoadResult result = data::RunLoadCommand(store, host);
+        store::LoadResult result = store::RunLoadCommand(store, host);
         // An empty file is an SQLite database without tables: damaged as well.
-        EXPECT_EQ(result.Outcome, data::StoreOutcome::Damaged) << c.Label << ": " << result.Detail;
+        EXPECT_EQ(result.Outcome, store::StoreOutcome::Damaged) << c.Label << ": " << result.Detail;
         EXPECT_EQ(host.Calls.back(), "sound ERROR") << c.Label;
         EXPECT_TRUE(world::SameWorld(before, host.State)) << c.Label;
     }
@@ -214,7 +214,7 @@ TEST(MapReject, RandomBitFlipsNeverLoadABrokenWorld) {
             bytes[at(random)] ^= static_cast<char>(1 << (random() % 8));
         }
         Rewrite(store, bytes);
-        data::LoadResult result = data::LoadMap(store);
+        store::LoadResult result = store::LoadMap(store);
         if (result.Map) {
             EXPECT_TRUE(world::CheckInvariants(result.Map->State).empty()) << "round " << round;
         } else {

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "StoreTestSupport.h"
-#include "data/MapStore.h"
-#include "data/MapTexts.h"
-#include "data/SqliteDb.h"
+#include "store/MapStore.h"
+#include "store/MapTexts.h"
+#include "store/SqliteDb.h"
 #include "world/Invariants.h"
 #include "world/StateCopy.h"
 
@@ -38,14 +38,14 @@ void ExpectSameObjects(const world::GameState& saved, const world::GameState& lo
     EXPECT_EQ(saved.ViewState.mY, loaded.ViewState.mY);
 }
 
-data::LoadedMap SaveAndLoad(const world::GameState& world, std::int32_t balance = 200000) {
+store::LoadedMap SaveAndLoad(const world::GameState& world, std::int32_t balance = 200000) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    data::SaveResult saved = data::SaveMap(store, world, balance, kToday);
+    store::SaveResult saved = store::SaveMap(store, world, balance, kToday);
     EXPECT_TRUE(saved.Ok()) << saved.Detail;
-    EXPECT_EQ(saved.Message, data::kMapSavedText);
-    data::LoadResult loaded = data::LoadMap(store);
-    EXPECT_EQ(loaded.Outcome, data::StoreOutcome::Done) << loaded.Detail;
+    EXPECT_EQ(saved.Message, store::kMapSavedText);
+    store::LoadResult loaded = store::LoadMap(store);
+    EXPECT_EQ(loaded.Outcome, store::StoreOutcome::Done) << loaded.Detail;
     if (!loaded.Map) {
         throw std::runtime_error("no map loaded: " + loaded.Detail);
     }
@@ -56,7 +56,7 @@ data::LoadedMap SaveAndLoad(const world::GameState& world, std::int32_t balance 
 TEST(MapRoundTrip, EmptyMapLoadsAsEmptyMapWithEmptyCellList) {
     world::GameState empty;
     ASSERT_FALSE(empty.CellList.has_value());
-    data::LoadedMap map = SaveAndLoad(empty, 200000);
+    store::LoadedMap map = SaveAndLoad(empty, 200000);
     EXPECT_EQ(map.State.Buildings.Count(), 0u);
     EXPECT_EQ(map.State.Animations.Count(), 0u);
     ASSERT_TRUE(map.State.CellList.has_value());
@@ -68,7 +68,7 @@ TEST(MapRoundTrip, EmptyMapLoadsAsEmptyMapWithEmptyCellList) {
 
 TEST(MapRoundTrip, EveryKindOfObjectComesBackInOrder) {
     world::GameState world = storetest::SampleWorld();
-    data::LoadedMap map = SaveAndLoad(world, -1500);
+    store::LoadedMap map = SaveAndLoad(world, -1500);
     ExpectSameObjects(world, map.State);
     EXPECT_EQ(map.Balance, -1500);
     EXPECT_EQ(map.CurrentDate, kToday);
@@ -90,7 +90,7 @@ TEST(MapRoundTrip, EveryKindOfObjectComesBackInOrder) {
 
 TEST(MapRoundTrip, FullMapComesBackWhole) {
     world::GameState world = storetest::FullWorld();
-    data::LoadedMap map = SaveAndLoad(world);
+    store::LoadedMap map = SaveAndLoad(world);
     ExpectSameObjects(world, map.State);
     std::vector<std::string> expected;
     for (const auto& key : AnimationKeys(world)) {
@@ -113,7 +113,7 @@ TEST(MapRoundTrip, ExtremeValuesSurvive) {
     auto road = storetest::PlaceRoad(world, 1184, 592, "ROAD_X");
     // The highest count that still leaves room for one more object's key.
     world.PropCount.Value = std::numeric_limits<std::int32_t>::max() - 1;
-    data::LoadedMap map = SaveAndLoad(world, std::numeric_limits<std::int32_t>::min());
+    store::LoadedMap map = SaveAndLoad(world, std::numeric_limits<std::int32_t>::min());
     ExpectSameObjects(world, map.State);
     EXPECT_EQ(map.Balance, std::numeric_limits<std::int32_t>::min());
     // A road's LastTaxPaid is never set: the zero date comes back as it went.
@@ -129,9 +129,9 @@ TEST(MapRoundTrip, AdoptingReplacesTheWorldAndKeepsThePointer) {
     playing.ViewState.ToolActive = world::kTrue;
     playing.ViewState.SelectionDrawn = world::kTrue;
     world::GameState sample = storetest::SampleWorld();
-    data::LoadedMap map = SaveAndLoad(sample);
+    store::LoadedMap map = SaveAndLoad(sample);
 
-    data::AdoptLoadedMap(playing, std::move(map));
+    store::AdoptLoadedMap(playing, std::move(map));
     ExpectSameObjects(sample, playing);
     EXPECT_EQ(playing.Transactions.Count(), 0u);
     EXPECT_EQ(playing.cCells.Count(), 4u);
@@ -145,7 +145,7 @@ TEST(MapRoundTrip, AdoptingReplacesTheWorldAndKeepsThePointer) {
 
 TEST(MapRoundTrip, AnEmptyMapEmptiesAFullWorld) {
     world::GameState playing = storetest::FullWorld();
-    data::AdoptLoadedMap(playing, SaveAndLoad(world::GameState{}));
+    store::AdoptLoadedMap(playing, SaveAndLoad(world::GameState{}));
     EXPECT_EQ(playing.Buildings.Count(), 0u);
     EXPECT_EQ(playing.cCells.Count(), 0u);
     EXPECT_EQ(playing.Animations.Count(), 0u);
@@ -158,11 +158,11 @@ TEST(MapRoundTrip, AnEmptyMapEmptiesAFullWorld) {
 TEST(MapRoundTrip, ASecondSaveReplacesTheFirst) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(data::SaveMap(store, storetest::FullWorld(), 1, kToday).Ok());
+    ASSERT_TRUE(store::SaveMap(store, storetest::FullWorld(), 1, kToday).Ok());
     world::GameState small;
     storetest::PlaceRoad(small, 0, 0, "ROAD_NS");
-    ASSERT_TRUE(data::SaveMap(store, small, 2, kToday).Ok());
-    data::LoadResult loaded = data::LoadMap(store);
+    ASSERT_TRUE(store::SaveMap(store, small, 2, kToday).Ok());
+    store::LoadResult loaded = store::LoadMap(store);
     ASSERT_TRUE(loaded.Map) << loaded.Detail;
     ExpectSameObjects(small, loaded.Map->State);
     EXPECT_EQ(loaded.Map->Balance, 2);
@@ -171,8 +171,8 @@ TEST(MapRoundTrip, ASecondSaveReplacesTheFirst) {
 TEST(MapRoundTrip, AStoreNeverSavedIntoHoldsNoMap) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    data::LoadResult loaded = data::LoadMap(store);
-    EXPECT_EQ(loaded.Outcome, data::StoreOutcome::NoMap);
+    store::LoadResult loaded = store::LoadMap(store);
+    EXPECT_EQ(loaded.Outcome, store::StoreOutcome::NoMap);
     EXPECT_FALSE(loaded.Map);
     EXPECT_TRUE(loaded.Message.empty());
 }

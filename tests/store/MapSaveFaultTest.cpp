@@ -12,8 +12,8 @@
 
 #include "KillingVfs.h"
 #include "StoreTestSupport.h"
-#include "data/MapStore.h"
-#include "data/MapTexts.h"
+#include "store/MapStore.h"
+#include "store/MapTexts.h"
 #include "data/TempDir.h"
 #include "world/Invariants.h"
 
@@ -38,7 +38,7 @@ int InChild(const std::function<int()>& body) {
 enum class Held { Small, Full, Neither };
 
 Held LoadAndIdentify(const std::filesystem::path& store) {
-    data::LoadResult loaded = data::LoadMap(store);
+    store::LoadResult loaded = store::LoadMap(store);
     if (!loaded.Map) {
         ADD_FAILURE() << "store does not load: " << loaded.Detail;
         return Held::Neither;
@@ -62,13 +62,13 @@ TEST(MapSaveFault, KilledAtAnyPointLeavesOldOrNewMap) {
     auto store = storetest::MakeEmptyStore(dir.path());
     const world::GameState small = storetest::SampleWorld();
     const world::GameState full = storetest::FullWorld();
-    ASSERT_TRUE(data::SaveMap(store, small, 1, kDay).Ok());
+    ASSERT_TRUE(store::SaveMap(store, small, 1, kDay).Ok());
 
     // How many file operations one whole save with compaction makes, in each direction.
     auto countOperations = [&](const world::GameState& to, std::int32_t balance) {
         int status = InChild([&] {
             storetest::InstallKillingVfs(0);
-            data::SaveMap(store, to, balance, kDay);
+            store::SaveMap(store, to, balance, kDay);
             return static_cast<int>(std::min(storetest::CountedFileOperations(), 255L));
         });
         EXPECT_TRUE(WIFEXITED(status));
@@ -98,7 +98,7 @@ TEST(MapSaveFault, KilledAtAnyPointLeavesOldOrNewMap) {
         const std::string before = data::testing::ReadFileBytes(store);
         int status = InChild([&] {
             storetest::InstallKillingVfs(killAt);
-            return data::SaveMap(store, toFull ? full : small, toFull ? 2 : 1, kDay).Ok() ? 0 : 1;
+            return store::SaveMap(store, toFull ? full : small, toFull ? 2 : 1, kDay).Ok() ? 0 : 1;
         });
         bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         if (wasKilled) {
@@ -123,7 +123,7 @@ TEST(MapSaveFault, KilledAtAnyPointLeavesOldOrNewMap) {
         long ops = toFull ? toFullOperations : toSmallOperations;
         InChild([&] {
             storetest::InstallKillingVfs(which == 0 ? 1 : which == 1 ? ops : ops + 1);
-            data::SaveMap(store, toFull ? full : small, toFull ? 2 : 1, kDay);
+            store::SaveMap(store, toFull ? full : small, toFull ? 2 : 1, kDay);
             return 0;
         });
         Held now = LoadAndIdentify(store);
@@ -131,7 +131,7 @@ TEST(MapSaveFault, KilledAtAnyPointLeavesOldOrNewMap) {
         held = now;
     }
     // After all that, a normal save still works and cleans up any copy left behind.
-    ASSERT_TRUE(data::SaveMap(store, small, 1, kDay).Ok());
+    ASSERT_TRUE(store::SaveMap(store, small, 1, kDay).Ok());
     EXPECT_EQ(LoadAndIdentify(store), Held::Small);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck-journal"));
@@ -140,14 +140,14 @@ TEST(MapSaveFault, KilledAtAnyPointLeavesOldOrNewMap) {
 TEST(MapSaveFault, FullDiskKeepsTheOldMap) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(data::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
+    ASSERT_TRUE(store::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
     auto size = std::filesystem::file_size(store);
     int status = InChild([&] {
         signal(SIGXFSZ, SIG_IGN);  // writes past the limit fail with EFBIG instead
         rlimit limit{size + 1024, size + 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
-        data::SaveResult r = data::SaveMap(store, storetest::FullWorld(), 2, kDay);
-        return r.Outcome == data::StoreOutcome::Failed && r.Message == data::kMapSaveFailedText ? 0
+        store::SaveResult r = store::SaveMap(store, storetest::FullWorld(), 2, kDay);
+        return r.Outcome == store::StoreOutcome::Failed && r.Message == store::kMapSaveFailedText ? 0
                                                                                                 : 1;
     });
     ASSERT_TRUE(WIFEXITED(status));
@@ -158,7 +158,7 @@ TEST(MapSaveFault, FullDiskKeepsTheOldMap) {
 TEST(MapSaveFault, ReadOnlyStoreKeepsTheOldMap) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(data::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
+    ASSERT_TRUE(store::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
     chmod(dir.path().c_str(), 0777);
     chmod(store.c_str(), 0444);
     int status = InChild([&] {
@@ -166,12 +166,12 @@ TEST(MapSaveFault, ReadOnlyStoreKeepsTheOldMap) {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
             return 2;
         }
-        data::SaveResult r = data::SaveMap(store, storetest::FullWorld(), 2, kDay);
-        if (r.Outcome != data::StoreOutcome::Failed || r.Message != data::kMapSaveFailedText) {
+        store::SaveResult r = store::SaveMap(store, storetest::FullWorld(), 2, kDay);
+        if (r.Outcome != store::StoreOutcome::Failed || r.Message != store::kMapSaveFailedText) {
             return 1;
         }
         // Loading a read-only store works.
-        return data::LoadMap(store).Outcome == data::StoreOutcome::Done ? 0 : 3;
+        return store::LoadMap(store).Outcome == store::StoreOutcome::Done ? 0 : 3;
     });
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -181,24 +181,24 @@ TEST(MapSaveFault, ReadOnlyStoreKeepsTheOldMap) {
 TEST(MapSaveFault, WorldThatWouldNotLoadBackIsNotStored) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(data::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
+    ASSERT_TRUE(store::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
     world::GameState broken = storetest::FullWorld();
     broken.CellList->pop_back();
-    data::SaveResult r = data::SaveMap(store, broken, 2, kDay);
-    EXPECT_EQ(r.Outcome, data::StoreOutcome::Failed);
-    EXPECT_EQ(r.Message, data::kMapSaveFailedText);
+    store::SaveResult r = store::SaveMap(store, broken, 2, kDay);
+    EXPECT_EQ(r.Outcome, store::StoreOutcome::Failed);
+    EXPECT_EQ(r.Message, store::kMapSaveFailedText);
     EXPECT_EQ(LoadAndIdentify(store), Held::Small);
 }
 
 TEST(MapSaveFault, VanishedStoreIsReportedMissingAndNotCreated) {
     ScratchDir dir;
     auto store = dir / "map.mdb";
-    data::SaveResult saved = data::SaveMap(store, storetest::SampleWorld(), 1, kDay);
-    EXPECT_EQ(saved.Outcome, data::StoreOutcome::Missing);
-    EXPECT_EQ(saved.Message, data::kMapMissingText);
-    data::LoadResult loaded = data::LoadMap(store);
-    EXPECT_EQ(loaded.Outcome, data::StoreOutcome::Missing);
-    EXPECT_EQ(loaded.Message, data::kMapMissingText);
+    store::SaveResult saved = store::SaveMap(store, storetest::SampleWorld(), 1, kDay);
+    EXPECT_EQ(saved.Outcome, store::StoreOutcome::Missing);
+    EXPECT_EQ(saved.Message, store::kMapMissingText);
+    store::LoadResult loaded = store::LoadMap(store);
+    EXPECT_EQ(loaded.Outcome, store::StoreOutcome::Missing);
+    EXPECT_EQ(loaded.Message, store::kMapMissingText);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 

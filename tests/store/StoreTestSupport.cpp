@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
-#include "data/MapSchema.h"
-#include "data/SqliteDb.h"
+#include "store/MapSchema.h"
+#include "store/SqliteDb.h"
 #include "world/CellList.h"
 #include "world/Geometry.h"
 
@@ -29,8 +29,8 @@ ScratchDir::~ScratchDir() {
 
 std::filesystem::path MakeEmptyStore(const std::filesystem::path& dir) {
     std::filesystem::path store = dir / "map.mdb";
-    data::SqliteDb db = data::SqliteDb::Open(store, /*create=*/true);
-    data::CreateMapStoreSchema(db);
+    store::SqliteDb db = store::SqliteDb::Open(store, /*create=*/true);
+    store::CreateMapStoreSchema(db);
     db.Close();
     return store;
 }

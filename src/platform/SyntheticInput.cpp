@@ -1,0 +1,82 @@
+// Posting made-up mouse and key events to SDL's queue.
+#include "platform/SyntheticInput.h"
+
+#include <SDL.h>
+
+#include <cctype>
+
+#include "platform/Window.h"
+
+namespace platform {
+
+namespace {
+
+void Post(SDL_Event& e, const std::function<void()>& delivered) {
+    SDL_PushEvent(&e);
+    delivered();
+}
+
+// The text a key types without modifiers, or 0.
+char TypedChar(const std::string& name, SDL_Keycode key) {
+    if (key == SDLK_SPACE) {
+        return ' ';
+    }
+    if (name.size() == 1 && std::isgraph(static_cast<unsigned char>(name[0]))) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    }
+    return 0;
+}
+
+}  // namespace
+
+void PostMouseButton(const Window& window, MouseButton button, bool down, int x, int y,
+                     const std::function<void()>& delivered) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = window.SdlId();
+    e.button.button = button == MouseButton::Left    ? SDL_BUTTON_LEFT
+                      : button == MouseButton::Right ? SDL_BUTTON_RIGHT
+                                                     : SDL_BUTTON_MIDDLE;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    Post(e, delivered);
+}
+
+void PostMouseMotion(const Window& window, int x, int y, const std::function<void()>& delivered) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = window.SdlId();
+    e.motion.x = x;
+    e.motion.y = y;
+    Post(e, delivered);
+}
+
+bool PostKeyPress(const Window& window, const std::string& name,
+                  const std::function<void()>& delivered) {
+    const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    if (key == SDLK_UNKNOWN) {
+        return false;
+    }
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = window.SdlId();
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    Post(e, delivered);
+    if (const char c = TypedChar(name, key)) {
+        SDL_Event t{};
+        t.type = SDL_TEXTINPUT;
+        t.text.windowID = window.SdlId();
+        t.text.text[0] = c;
+        Post(t, delivered);
+    }
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    Post(e, delivered);
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+// Input made up by a program instead of a person: the scenario runner's mouse and keys, posted
+// to the event queue so they take the same path as real input.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Types.h"
+
+namespace platform {
+
+class Window;
+
+// Each posts its events to the queue and calls delivered() after each one, so the caller can
+// let the loop handle it before the next.
+void PostMouseButton(const Window& window, MouseButton button, bool down, int x, int y,
+                     const std::function<void()>& delivered);
+void PostMouseMotion(const Window& window, int x, int y, const std::function<void()>& delivered);
+// A key named as SDL names keys ("Escape", "Left", "a"): down, its text if it types one, up.
+// False for a name no key has.
+bool PostKeyPress(const Window& window, const std::string& name,
+                  const std::function<void()>& delivered);
+
+}  // namespace platform

@@ -1,0 +1,258 @@
+// Conversion between the world and the map store's records, with the checks of a load.
+#include "store/MapCodec.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "store/MapStoreFile.h"
+#include "world/CellList.h"
+#include "world/Geometry.h"
+#include "world/Invariants.h"
+#include "world/Objects.h"
+#include "world/PropCount.h"
+#include "world/ViewState.h"
+
+namespace store {
+
+namespace {
+
+[[noreturn]] void Reject(const std::string& what) {
+    throw MapStoreError(StoreFailure::Damaged, what);
+}
+
+BuildingRecord EncodeBuilding(const world::cBuilding& b) {
+    BuildingRecord r;
+    r.Key = b.Key;
+    r.Name = b.Name;
+    r.BuildingType = b.BuildingType;
+    r.OtherInfo = b.OtherInfo;
+    r.Cost = b.Cost;
+    r.CostToClear = b.CostToClear;
+    r.TaxPayment = b.TaxPayment;
+    r.LastTaxPaid = b.LastTaxPaid.ToIso();
+    r.Textures = JoinWithNul(b.Textures);
+    r.AllowSelection = b.AllowSelection;
+    r.StartDate = b.StartDate.ToIso();
+    r.PhaseDays = b.PhaseDays;
+    r.CurPhase = b.CurPhase;
+    r.MaxPhases = b.MaxPhases;
+    r.X = b.X;
+    r.Y = b.Y;
+    return r;
+}
+
+world::Date DecodeDate(const std::string& text, const std::string& what) {
+    std::optional<world::Date> date = world::Date::FromIso(text);
+    if (!date) {
+        Reject(what + " is not a date");
+    }
+    return *date;
+}
+
+bool IsWhole(float v) {
+    return std::isfinite(v) && v == std::floor(v);
+}
+
+// The key's kind letter must agree with the object's BuildingType.
+void CheckKind(const BuildingRecord& r) {
+    bool explosion = r.BuildingType == world::kExplosionType;
+    bool road = r.BuildingType == world::kRoadType;
+    bool catalogue = r.BuildingType.empty() || r.BuildingType[0] != '_';
+    switch (r.Key[0]) {
+        case world::kExplosionPrefix:
+            if (explosion) {
+                return;
+            }
+            break;
+        case world::kRoadPrefix:
+            if (road) {
+                return;
+            }
+            break;
+        case world::kBuildingPrefix:
+            if (catalogue) {
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    Reject("object " + r.Key + " has the key of another kind than " + r.BuildingType);
+}
+
+void CheckKey(const BuildingRecord& r, std::int32_t propCount) {
+    std::optional<std::int64_t> number = world::KeyNumber(r.Key);
+    if (!number || *number < 1 || r.Key != r.Key.substr(0, 1) + std::to_string(*number)) {
+        Reject("object key \"" + r.Key + "\" is not a letter and a number");
+    }
+    if (*number > propCount) {
+        Reject("object key " + r.Key + " is above PropCount " + std::to_string(propCount));
+    }
+    CheckKind(r);
+}
+
+void CheckPlacement(const BuildingRecord& r) {
+    if (!IsWhole(r.X) || !IsWhole(r.Y) || r.X < 0 || r.Y < 0 || r.X > world::kMapWidth ||
+        r.Y > world::kMapHeight) {
+        Reject("object " + r.Key + " is not on a whole pixel of the map");
+    }
+    auto x = static_cast<std::int64_t>(r.X);
+    auto y = static_cast<std::int64_t>(r.Y);
+    if (!world::IsValidTileOrigin(x, y) || !world::TileInsideTerrain(x, y)) {
+        Reject("object " + r.Key + " is not on a tile of the map");
+    }
+}
+
+void CheckPhases(const BuildingRecord& r, std::size_t textureCount) {
+    if (r.MaxPhases < 1) {
+        Reject("object " + r.Key + " has no phases");
+    }
+    if (r.PhaseDays < 0) {
+        Reject("object " + r.Key + " has negative phase days");
+    }
+    // Explosions run in quarter steps, everything else in whole phases.
+    float steps = r.BuildingType == world::kExplosionType ? r.CurPhase * 4 : r.CurPhase;
+    if (!(r.CurPhase >= 1 && r.CurPhase <= r.MaxPhases) || !IsWhole(steps)) {
+        Reject("object " + r.Key + " has an impossible phase");
+    }
+    if (textureCount < static_cast<std::size_t>(r.MaxPhases)) {
+        Reject("object " + r.Key + " has fewer textures than phases");
+    }
+}
+
+std::shared_ptr<world::cBuilding> DecodeBuilding(const BuildingRecord& r, std::int32_t propCount) {
+    CheckKey(r, propCount);
+    CheckPlacement(r);
+    auto b = std::make_shared<world::cBuilding>();
+    b->Textures = SplitAtNul(r.Textures);
+    CheckPhases(r, b->Textures.size());
+    b->Key = r.Key;
+    b->Name = r.Name;
+    b->BuildingType = r.BuildingType;
+    b->OtherInfo = r.OtherInfo;
+    b->Cost = r.Cost;
+    b->CostToClear = r.CostToClear;
+    b->TaxPayment = r.TaxPayment;
+    b->LastTaxPaid = DecodeDate(r.LastTaxPaid, "LastTaxPaid of " + r.Key);
+    b->AllowSelection = r.AllowSelection;
+    b->StartDate = DecodeDate(r.StartDate, "StartDate of " + r.Key);
+    b->PhaseDays = r.PhaseDays;
+    b->CurPhase = r.CurPhase;
+    b->MaxPhases = r.MaxPhases;
+    b->X = r.X;
+    b->Y = r.Y;
+    return b;
+}
+
+// The keys of the "Animations" text: each followed by U+0000, the last one too.
+std::unordered_set<std::string> DecodeAnimatingKeys(const std::optional<std::string>& text) {
+    std::unordered_set<std::string> keys;
+    if (!text || text->empty()) {
+        return keys;
+    }
+    if (text->back() != '\0') {
+        Reject("the animating keys are not terminated");
+    }
+    std::vector<std::string> items = SplitAtNul(text->substr(0, text->size() - 1));
+    for (std::string& key : items) {
+        if (!keys.insert(std::move(key)).second) {
+            Reject("an animating key appears twice");
+        }
+    }
+    return keys;
+}
+
+}  // namespace
+
+MapRecords EncodeMap(const world::GameState& state, std::int32_t balance, world::Date currentDate) {
+    MapRecords records;
+    InformationRecord& info = records.Information.emplace();
+    info.Balance = balance;
+    info.CurrentDate = currentDate.ToIso();
+    info.mX = state.ViewState.mX;
+    info.mY = state.ViewState.mY;
+    info.PropCount = state.PropCount.Value;
+    info.BuildingCount = static_cast<std::int32_t>(state.Buildings.Count());
+    info.AnimationCount = static_cast<std::int32_t>(state.Animations.Count());
+    if (state.CellList) {
+        info.CellList = JoinWithNul(*state.CellList);
+    }
+    for (const auto& entry : state.Animations) {
+        if (std::holds_alternative<std::shared_ptr<world::cBuilding>>(entry.Value)) {
+            std::string& keys = info.Animations ? *info.Animations : info.Animations.emplace();
+            keys += entry.Key;
+            keys.push_back('\0');
+        }
+    }
+    records.Buildings.reserve(state.Buildings.Count());
+    for (const auto& entry : state.Buildings) {
+        records.Buildings.push_back(EncodeBuilding(*entry.Value));
+    }
+    return records;
+}
+
+LoadedMap DecodeMap(const MapRecords& records) {
+    if (!records.Information) {
+        Reject("the store holds no map");
+    }
+    const InformationRecord& info = *records.Information;
+    LoadedMap loaded;
+    world::GameState& state = loaded.State;
+    loaded.Balance = info.Balance;
+    loaded.CurrentDate = DecodeDate(info.CurrentDate, "CurrentDate");
+    if (info.mX < 0 || info.mX > world::kMapWidth || info.mY < 0 || info.mY > world::kMapHeight) {
+        Reject("the view origin lies off the map");
+    }
+    state.ViewState.mX = info.mX;
+    state.ViewState.mY = info.mY;
+    // A view origin on the map but past the scroll limits would show black until the first
+    // scroll: it comes back where scrolling would have stopped.
+    world::ValidateMovement(state.ViewState, world::kMapViewWidth, world::kMapViewHeight,
+                            world::kMapWidth, world::kMapHeight);
+    if (info.PropCount < 0) {
+        Reject("PropCount is negative");
+    }
+    if (info.PropCount == std::numeric_limits<std::int32_t>::max()) {
+        Reject("PropCount leaves no room for another object's key");
+    }
+    state.PropCount.Value = info.PropCount;
+
+    std::vector<std::string> cells = SplitAtNul(info.CellList.value_or(std::string()));
+    for (const std::string& entry : cells) {
+        if (!world::ParseCellListEntry(entry)) {
+            Reject("CellList holds \"" + entry + "\", which is no tile");
+        }
+    }
+    state.CellList = std::move(cells);
+
+    std::unordered_set<std::string> animating = DecodeAnimatingKeys(info.Animations);
+    std::size_t animatingFound = 0;
+    for (const BuildingRecord& record : records.Buildings) {
+        std::shared_ptr<world::cBuilding> b = DecodeBuilding(record, info.PropCount);
+        if (!state.Buildings.Add(b->Key, b)) {
+            Reject("the object key " + b->Key + " appears twice");
+        }
+        if (!state.cCells.Add(b->X, b->Y, b->Key)) {
+            Reject("two objects stand on the tile " + world::CellKey(b->X, b->Y));
+        }
+        if (animating.contains(b->Key)) {
+            state.Animations.Add(b->Key, b);
+            ++animatingFound;
+        }
+    }
+    if (animatingFound != animating.size()) {
+        Reject("an animating key names no object");
+    }
+
+    std::vector<std::string> problems = world::CheckInvariants(state);
+    if (!problems.empty()) {
+        Reject("the map breaks the world's rules: " + problems.front());
+    }
+    return loaded;
+}
+
+}  // namespace store

@@ -1,0 +1,116 @@
+// The SAVE and LOAD command sequences around the map store.
+#include "store/MapCommands.h"
+
+#include <system_error>
+#include <utility>
+
+#include "store/MapTexts.h"
+
+namespace store {
+
+namespace {
+
+bool StoreExists(const std::filesystem::path& store) {
+    std::error_code ec;
+    return std::filesystem::exists(store, ec);
+}
+
+void ReportMissing(MapCommandHost& host) {
+    host.ShowStoreMessage(kMapMissingText);
+    host.PlaySound(kErrorSound);
+}
+
+// The timers' state while the store works, and how to bring them back.
+class PausedGame {
+public:
+    explicit PausedGame(MapCommandHost& host) : host_(host) {
+        host.SetTimer(MapTimer::tmr10, false);
+        animation_ = host.TimerRunning(MapTimer::tmrAnimation);
+        host.SetTimer(MapTimer::tmrAnimation, false);
+        host.SetTimer(MapTimer::tmrRender, false);
+        scroll_ = host.TimerRunning(MapTimer::tmrScroll);
+        host.SetTimer(MapTimer::tmrScroll, false);
+        host.EnableMapView(false);
+    }
+
+    // Every timer as it was.
+    void Restore() {
+        host_.SetTimer(MapTimer::tmr10, true);
+        host_.SetTimer(MapTimer::tmrAnimation, animation_);
+        host_.SetTimer(MapTimer::tmrRender, true);
+        host_.SetTimer(MapTimer::tmrScroll, scroll_);
+        host_.EnableMapView(true);
+    }
+
+    // After a load: the animation timer runs (it stops itself when nothing animates); a drag
+    // scroll is over.
+    void RestartAfterLoad() {
+        host_.SetTimer(MapTimer::tmr10, true);
+        host_.SetTimer(MapTimer::tmrAnimation, true);
+        host_.SetTimer(MapTimer::tmrRender, true);
+        host_.EnableMapView(true);
+    }
+
+private:
+    MapCommandHost& host_;
+    bool animation_ = false;
+    bool scroll_ = false;
+};
+
+}  // namespace
+
+SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& host) {
+    if (!StoreExists(store)) {
+        ReportMissing(host);
+        SaveResult result;
+        result.Outcome = StoreOutcome::Missing;
+        result.Message = kMapMissingText;
+        return result;
+    }
+    PausedGame paused(host);
+    SaveResult result = StoreMap(store, host.World(), host.Balance(), host.CurrentDate());
+    paused.Restore();
+    if (result.Ok()) {
+        host.ShowStoreMessage(result.Message);
+    } else {
+        host.ShowStoreMessage(result.Message);
+        host.PlaySound(kErrorSound);
+    }
+    return result;
+}
+
+LoadResult RunLoadCommand(const std::filesystem::path& store, MapCommandHost& host) {
+    if (!StoreExists(store)) {
+        ReportMissing(host);
+        LoadResult result;
+        result.Outcome = StoreOutcome::Missing;
+        result.Message = kMapMissingText;
+        return result;
+    }
+    PausedGame paused(host);
+    host.ShowStoreMessage(kMapLoadingText);
+    host.WaitMs(10);
+    LoadResult result = LoadMap(store);
+    if (result.Outcome != StoreOutcome::Done && result.Outcome != StoreOutcome::NoMap) {
+        paused.Restore();
+        host.ShowStoreMessage(result.Message);
+        host.PlaySound(kErrorSound);
+        return result;
+    }
+    if (result.Map) {
+        std::int32_t balance = result.Map->Balance;
+        world::Date date = result.Map->CurrentDate;
+        AdoptLoadedMap(host.World(), std::move(*result.Map));
+        result.Map.reset();
+        host.SetBalance(balance);
+        host.SetCurrentDate(date);
+        host.ApplyCursor("");
+        host.EscapeKey();
+    }
+    paused.RestartAfterLoad();
+    host.Render();
+    host.HideStoreMessage();
+    return result;
+}
+
+}  // namespace store

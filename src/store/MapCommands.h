@@ -1,0 +1,75 @@
+// The SAVE and LOAD commands: the ordered steps around SaveMap and LoadMap, through a host.
+//
+// SAVE (RunSaveCommand):
+//   1. Store file missing: ShowStoreMessage(kMapMissingText), PlaySound("ERROR"); stop. Timers
+//      and world untouched.
+//   2. Stop tmr10; remember tmrAnimation and stop it; stop tmrRender; remember tmrScroll and
+//      stop it; EnableMapView(false).
+//   3. StoreMap: the whole world into a fresh store file, checked, then renamed over the old.
+//   4. Start tmr10; tmrAnimation as remembered; start tmrRender; tmrScroll as remembered;
+//      EnableMapView(true). (Whether or not the save worked.)
+//   5. Saved: ShowStoreMessage(kMapSavedText).
+//      Not saved: ShowStoreMessage(kMapSaveFailedText, kMapSaveTooNewText for a store of a later
+//      version, or kMapMissingText when the file vanished meanwhile), PlaySound("ERROR"). The
+//      stored file is the old one, byte for byte.
+//
+// LOAD (RunLoadCommand):
+//   1. Store file missing: as for SAVE; stop.
+//   2. Stop tmr10, tmrAnimation, tmrRender and tmrScroll (remembering tmrAnimation and
+//      tmrScroll); EnableMapView(false).
+//   3. ShowStoreMessage(kMapLoadingText); WaitMs(10) so that it is drawn.
+//   4. LoadMap: read and check the whole stored map into a new world.
+//   5. A map: AdoptLoadedMap (the world in one step, with the view origin and a cleared tool),
+//      SetBalance, SetCurrentDate, ApplyCursor(""), then EscapeKey (hides the floating windows,
+//      releases the toggles, redraws).
+//      No map in the store: nothing changes.
+//   6. A map or none: start tmr10, tmrAnimation and tmrRender (tmrScroll stays stopped);
+//      EnableMapView(true); Render(); HideStoreMessage().
+//   7. Damaged or unreadable store, one of a later version, or the file vanished: the world is
+//      untouched; restore the timers as in SAVE step 4; ShowStoreMessage(kMapDamagedText,
+//      kMapTooNewText, kMapLoadFailedText or kMapMissingText); PlaySound("ERROR").
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "store/MapStore.h"
+#include "world/Date.h"
+#include "world/GameState.h"
+
+namespace store {
+
+// The main window's timers that the map store pauses. The status bar's day clock keeps running.
+enum class MapTimer { tmr10, tmrAnimation, tmrRender, tmrScroll };
+
+// What the commands need of the main window; the shell implements it, tests use a fake.
+class MapCommandHost {
+public:
+    virtual ~MapCommandHost() = default;
+
+    virtual world::GameState& World() = 0;
+    virtual std::int32_t Balance() const = 0;
+    virtual void SetBalance(std::int32_t balance) = 0;
+    virtual world::Date CurrentDate() const = 0;
+    virtual void SetCurrentDate(world::Date date) = 0;
+
+    virtual bool TimerRunning(MapTimer timer) const = 0;
+    virtual void SetTimer(MapTimer timer, bool running) = 0;
+    virtual void EnableMapView(bool enabled) = 0;  // picDraw's input
+
+    virtual void ShowStoreMessage(std::string_view text) = 0;  // Message, then ShowWindow
+    virtual void HideStoreMessage() = 0;
+    virtual void PlaySound(std::string_view name) = 0;
+    virtual void WaitMs(int ms) = 0;  // waits while handling window events
+    virtual void ApplyCursor(std::string_view name) = 0;
+    virtual void EscapeKey() = 0;  // the main window's Esc handling
+    virtual void Render() = 0;
+};
+
+// `store` is MapStorePath(program folder). The results tell what happened (for logs and tests);
+// a loaded map has already been adopted into host.World(), so the result holds none.
+SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& host);
+LoadResult RunLoadCommand(const std::filesystem::path& store, MapCommandHost& host);
+
+}  // namespace store

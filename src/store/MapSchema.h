@@ -1,0 +1,54 @@
+// Layout of the map store "map.mdb": its two tables, their columns and the value forms.
+//
+// [Information] holds one record of map-wide values, [Buildings] one record per object.
+// Value forms: integers as INTEGER, floats as REAL, texts as TEXT (lists joined with U+0000),
+// dates as TEXT "YYYY-MM-DD" (proleptic Gregorian, four-digit year).
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace store {
+
+class SqliteDb;
+
+inline constexpr std::string_view kMapStoreFileName = "map.mdb";
+inline constexpr std::string_view kMapCopyFileName = "map.bck";
+
+// The layout version every save writes into the store's header (PRAGMA user_version). A store
+// without one (version 0, written before versions were kept) has the layout of version 1.
+inline constexpr int kMapStoreVersion = 1;
+
+// Columns of [Information], in the order they are written.
+inline constexpr std::array<std::string_view, 9> kInformationColumns = {
+    "Balance",       "CurrentDate",    "mX",       "mY",        "PropCount",
+    "BuildingCount", "AnimationCount", "CellList", "Animations"};
+
+// Columns of [Buildings]: one per field of an object, in the order they are written.
+inline constexpr std::array<std::string_view, 16> kBuildingColumns = {"Key",
+                                                                      "Name",
+                                                                      "BuildingType",
+                                                                      "OtherInfo",
+                                                                      "Cost",
+                                                                      "CostToClear",
+                                                                      "TaxPayment",
+                                                                      "LastTaxPaid",
+                                                                      "Textures",
+                                                                      "AllowSelection",
+                                                                      "StartDate",
+                                                                      "PhaseDays",
+                                                                      "CurPhase",
+                                                                      "MaxPhases",
+                                                                      "X",
+                                                                      "Y"};
+
+// The statements that create both tables in an empty database.
+std::string_view MapStoreSchemaSql();
+
+// Creates both tables in an empty database.
+void CreateMapStoreSchema(SqliteDb& db);
+
+// True when both tables exist and hold every column above (further columns are allowed).
+bool HasMapStoreSchema(SqliteDb& db);
+
+}  // namespace store

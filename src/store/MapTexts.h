@@ -1,0 +1,26 @@
+// The texts and sound names that the SAVE and LOAD commands show and play.
+#pragma once
+
+#include <string_view>
+
+namespace store {
+
+inline constexpr std::string_view kMapMissingText =
+    "Map database is missing. Please reinstall the game.";
+inline constexpr std::string_view kMapLoadingText = "Loading...";
+inline constexpr std::string_view kMapSavedText = "The map has been successfully saved!";
+// Lines are separated by a carriage return and a line feed, like every message window text.
+inline constexpr std::string_view kMapSaveFailedText =
+    "The map could not be saved.\r\nThe stored map is unchanged.";
+inline constexpr std::string_view kMapDamagedText =
+    "The stored map is damaged and\r\ncannot be loaded.";
+inline constexpr std::string_view kMapTooNewText =
+    "The stored map comes from a newer version\r\nof the game and cannot be loaded.";
+inline constexpr std::string_view kMapSaveTooNewText =
+    "The stored map comes from a newer version\r\nof the game and is left unchanged.";
+inline constexpr std::string_view kMapLoadFailedText =
+    "The map could not be loaded.\r\nThe game goes on unchanged.";
+
+inline constexpr std::string_view kErrorSound = "ERROR";
+
+}  // namespace store

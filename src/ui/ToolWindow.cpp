@@ -1,0 +1,168 @@
+// ToolWindow: frame painting, caption dragging, the show flash and closing.
+#include "ui/ToolWindow.h"
+
+#include <cmath>
+
+#include "ui/ShadowText.h"
+
+namespace ui {
+
+using platform::Rgb;
+
+namespace {
+
+constexpr std::uint32_t kFlashStepMs = 100;
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kOutlineKey{255, 0, 255};  // the see-through colour of the outline panel
+
+}  // namespace
+
+ToolWindow::ToolWindow(platform::Panel& host, platform::EventLoop& loop,
+                       const ToolWindowStyle& style)
+    : platform::Panel(host),
+      loop_(loop),
+      caption_(style.caption),
+      back_(style.back),
+      light_(style.light),
+      dark_(style.dark),
+      fixedWidth_(style.width),
+      fixedHeight_(style.height),
+      defaultX_(style.defaultX),
+      defaultY_(style.defaultY),
+      mapView_{0, 0, host.Width(), host.Height()} {
+    SetBackground(back_);
+    SetFocusable(true);
+    SetVisible(false);
+
+    LineButtonProps closeProps;
+    closeProps.ColorNormal = back_;
+    closeProps.ColorLight = light_;
+    closeProps.ColorDark = dark_;
+    closeButton_ =
+        std::make_unique<LineButton>(*this, loop_, platform::Rect{0, 0, 11, 14}, closeProps);
+    closeButton_->Click = [this] {
+        Hide();
+        AfterClose();
+    };
+
+    box_ = std::make_unique<platform::Panel>(*this);
+    box_->SetTransparentKey(kOutlineKey);
+    box_->SetMouseTransparent(true);
+    box_->SetVisible(false);
+
+    const int height = fixedHeight_ > 0 ? fixedHeight_ : 1;
+    SetBounds({static_cast<int>(std::lround(defaultX_)), static_cast<int>(std::lround(defaultY_)),
+               fixedWidth_, height});
+}
+
+ToolWindow::~ToolWindow() {
+    *alive_ = false;
+}
+
+void ToolWindow::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    PaintFrame();
+}
+
+void ToolWindow::SetOwnHeight(int h) {
+    Resize(fixedWidth_, h);
+}
+
+void ToolWindow::TrackFocus(platform::Panel& child) {
+    child.onGotFocus = [this] { BringToFront(); };
+}
+
+void ToolWindow::OnResize() {
+    const int h = fixedHeight_ > 0 ? fixedHeight_ : Height();
+    if (Width() != fixedWidth_ || Height() != h) {
+        Resize(fixedWidth_, h);
+        return;
+    }
+    box_->SetBounds({0, 0, Width(), Height()});
+    platform::Surface& outline = box_->Canvas();
+    outline.Clear(kOutlineKey);
+    outline.RectOutline({0, 0, Width(), Height()}, kWhite);
+    PaintFrame();
+}
+
+void ToolWindow::PaintFrame() {
+    platform::Surface& s = Canvas();
+    const int w = Width(), h = Height();
+    s.Clear(back_);
+    s.Line(0, 0, w, 0, light_);           // top edge
+    s.Line(0, 13, w, 13, dark_);          // bottom of the title bar
+    s.Line(0, 14, w, 14, light_);         // top of the body
+    s.Line(0, h - 1, w, h - 1, dark_);    // bottom edge
+    s.Line(0, 14, 0, h - 1, light_);      // left edge of the body
+    s.Line(10, 0, 10, 13, dark_);         // divider right of the close button
+    s.Line(11, 0, 11, 13, light_);        // divider, light side
+    s.Line(12, 1, 12, 13, dark_);         // left side of the caption strip
+    s.Line(12, 1, w, 1, dark_);           // top of the caption strip
+    s.Line(13, 12, w - 1, 12, light_);    // bottom of the caption strip
+    s.Line(w - 2, 2, w - 2, 12, light_);  // right side of the caption strip
+    s.Line(w - 1, 0, w - 1, h, dark_);    // right edge
+    DrawShadowTextCentred(s, ui::widgets::BoldDialogFont(), 0, 0, w, caption_, kWhite);
+    PaintContent(s);
+    Invalidate();
+    closeButton_->BringToFront();
+    box_->BringToFront();
+}
+
+void ToolWindow::ShowWindow() {
+    BringToFront();
+    if (!Visible())
+        SetVisible(true);
+    ShowSequence();
+}
+
+void ToolWindow::ShowSequence() {
+    const std::shared_ptr<bool> alive = alive_;
+    BeforeShow();
+    PaintFrame();
+    loop_.WaitMs(kFlashStepMs);
+    if (!*alive)
+        return;
+    closeButton_->SetSpark(true);
+    box_->BringToFront();
+    box_->SetVisible(true);
+    loop_.WaitMs(kFlashStepMs);
+    if (!*alive)
+        return;
+    box_->SetVisible(false);
+    closeButton_->SetSpark(false);
+}
+
+void ToolWindow::OnMouseDown(platform::MouseButton b, int x, int y) {
+    BringToFront();
+    // The caption label covers the title row; the row below it is its shadow's only.
+    if (b != platform::MouseButton::Left)
+        return;
+    dragging_ = x >= 0 && x < Width() && y >= 0 && y < kCaptionHeight;
+    grabX_ = static_cast<float>(x);
+    grabY_ = static_cast<float>(y);
+}
+
+void ToolWindow::OnMouseMove(platform::ButtonMask held, int x, int y) {
+    if (!dragging_ || !(held & platform::Mask(platform::MouseButton::Left)))
+        return;
+    const int newLeft = X() - static_cast<int>(grabX_ - static_cast<float>(x));
+    const int newTop = Y() - static_cast<int>(grabY_ - static_cast<float>(y));
+    int left = X(), top = Y();
+    if (newLeft >= 0 && newLeft + Width() <= mapView_.w)
+        left = newLeft;
+    if (newTop >= mapView_.y && newTop + 4 <= mapView_.h)
+        top = newTop;
+    Move(left, top);
+}
+
+void ToolWindow::OnMouseUp(platform::MouseButton b, int, int) {
+    if (b == platform::MouseButton::Left)
+        dragging_ = false;
+}
+
+void ToolWindow::OnGotFocus() {
+    BringToFront();
+    platform::Panel::OnGotFocus();
+}
+
+}  // namespace ui

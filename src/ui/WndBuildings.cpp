@@ -1,0 +1,136 @@
+// WndBuildings: filling the list, picking an entry, the preview and the value lines.
+#include "ui/WndBuildings.h"
+
+#include <utility>
+
+#include "data/GamePath.h"
+#include "render/Textures.h"
+#include "ui/ShadowText.h"
+#include "ui/widgets/ClassicLook.h"
+
+namespace ui {
+
+namespace {
+
+constexpr platform::Rgb kCaptionColour{255, 255, 255};
+constexpr platform::Rgb kValueColour{255, 255, 0};
+constexpr int kCaptionLeft = 6;
+constexpr int kValueLeft = 102;
+constexpr int kLineTops[] = {143, 161, 180, 197};
+constexpr const char* kCaptions[] = {"Building Name:", "Cost:", "Tax Income:", "Days to Build:"};
+// Lines of a note in the preview box.
+constexpr int kNoteLineHeight = 14;
+
+std::filesystem::path CatalogueFile(const std::filesystem::path& gameDir) {
+    return data::ResolveGamePath(gameDir, "\\data\\buildings.ini");
+}
+
+// floor(v / 2), also for a sprite larger than the box.
+int FloorHalf(int v) {
+    return v >= 0 ? v / 2 : -((-v + 1) / 2);
+}
+
+}  // namespace
+
+WndBuildings::WndBuildings(platform::Panel& host, platform::EventLoop& loop,
+                           const render::Textures& textures, std::filesystem::path gameDir,
+                           const ui::ToolWindowStyle& style)
+    : ui::ToolWindow(host, loop, style),
+      textures_(textures),
+      gameDir_(std::move(gameDir)),
+      catalogue_(CatalogueFile(gameDir_)),
+      picItem_(*this, kPreviewBox),
+      lstBuildings_(*this, kListBox) {
+    picItem_.SetBackground(kPreviewBack);
+    picItem_.Clear();
+    lstBuildings_.ItemClick = [this](int index) { Pick(index); };
+    lstBuildings_.ItemDoubleClick = [this](int) {
+        // The click before it has already picked the entry.
+        if (lstBuildings_.SelectedIndex() >= 0) {
+            Hide();
+        }
+    };
+    TrackFocus(lstBuildings_);
+    PaintFrame();
+}
+
+void WndBuildings::LoadBuildingsData(const std::filesystem::path& gameDir) {
+    if (catalogue_.Loaded()) {
+        return;
+    }
+    gameDir_ = gameDir;
+    catalogue_ = data::Catalogue(CatalogueFile(gameDir_));
+    LoadBuildingsData();
+}
+
+void WndBuildings::LoadBuildingsData() {
+    if (catalogue_.Loaded()) {
+        return;
+    }
+    catalogue_.LoadBuildingsData();
+    lstBuildings_.Clear();
+    for (const data::CatalogueItem& item : catalogue_.Items()) {
+        lstBuildings_.Add(item.Key, item.Text, item.Tag);
+    }
+    // The catalogue has already picked its start entry (House1); show it without an event.
+    lstBuildings_.SetSelectedIndex(catalogue_.SelectedIndex());
+    DrawPreview();
+    PaintFrame();
+}
+
+void WndBuildings::Pick(int index) {
+    if (index < 0 || index >= lstBuildings_.Count()) {
+        return;
+    }
+    lstBuildings_.SetSelectedIndex(index);
+    catalogue_.Pick(index);
+    DrawPreview();
+    PaintFrame();
+    if (Visible() && ItemClicked) {
+        ItemClicked();
+    }
+}
+
+std::string WndBuildings::SelectedKey() const {
+    const ui::widgets::ListItem* item = lstBuildings_.SelectedItem();
+    return item != nullptr ? item->key : std::string();
+}
+
+void WndBuildings::BeforeShow() {
+    LoadBuildingsData();
+}
+
+void WndBuildings::DrawPreview() {
+    platform::Surface& s = picItem_.Canvas();
+    const int w = picItem_.Width(), h = picItem_.Height();
+    s.Clear(kPreviewBack);
+    s.RectOutline({0, 0, w, h}, kPreviewOutline);
+    previewNote_ = catalogue_.Picked() ? catalogue_.PlacementProblem() : std::string();
+    if (!previewNote_.empty()) {
+        // An entry that can't be constructed says why instead of showing its picture.
+        const platform::Font font = ui::widgets::BoldDialogFont();
+        const std::vector<std::string> lines = ui::SplitLines(previewNote_);
+        int y = FloorHalf(h - static_cast<int>(lines.size()) * kNoteLineHeight);
+        for (const std::string& line : lines) {
+            ui::DrawShadowTextCentred(s, font, 0, y, w, line, kCaptionColour);
+            y += kNoteLineHeight;
+        }
+    } else if (const render::Texture* sprite = textures_.GetTexture(catalogue_.FullView())) {
+        const platform::Surface& picture = sprite->Picture;
+        s.CopyTransparent(picture, {0, 0, picture.Width(), picture.Height()},
+                          FloorHalf(w - picture.Width()), FloorHalf(h - picture.Height()),
+                          platform::kPureGreen);
+    }
+    picItem_.Invalidate();
+}
+
+void WndBuildings::PaintContent(platform::Surface& s) {
+    const platform::Font font = ui::widgets::BoldDialogFont();
+    const std::string values[] = {NameLine(), CostLine(), TaxLine(), DaysLine()};
+    for (int i = 0; i < 4; ++i) {
+        ui::DrawShadowText(s, font, kCaptionLeft, kLineTops[i], kCaptions[i], kCaptionColour);
+        ui::DrawShadowText(s, font, kValueLeft, kLineTops[i], values[i], kValueColour);
+    }
+}
+
+}  // namespace ui

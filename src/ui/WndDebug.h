@@ -1,0 +1,25 @@
+// WndDebug: the "Debug Information" tool window with its text box.
+#pragma once
+
+#include <string>
+
+#include "ui/ToolWindow.h"
+#include "ui/widgets/MultiLineTextBox.h"
+
+namespace ui {
+
+class WndDebug : public ToolWindow {
+public:
+    WndDebug(platform::Panel& host, platform::EventLoop& loop,
+             const ToolWindowStyle& style = tool_windows::kDebug);
+
+    // Replaces the whole text (line breaks are CR LF).
+    void SetStatus(std::string text);
+    const std::string& StatusText() const { return txtStatus_.Text(); }
+    ui::widgets::MultiLineTextBox& TextBox() { return txtStatus_; }
+
+private:
+    ui::widgets::MultiLineTextBox txtStatus_;
+};
+
+}  // namespace ui

@@ -1,0 +1,58 @@
+// WndMsgBox: message text, its height and the close countdown.
+#include "ui/WndMsgBox.h"
+
+#include "ui/ShadowText.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kMessageTop = 18;
+// The title label's height and the margin below the text.
+constexpr int kTitleHeight = 16;
+constexpr int kBottomMargin = 8;
+
+}  // namespace
+
+WndMsgBox::WndMsgBox(platform::Panel& host, platform::EventLoop& loop, const ToolWindowStyle& style)
+    : ToolWindow(host, loop, style), closeTimer_(loop, kCloseAfterMs, [this] {
+          closeTimer_.SetEnabled(false);
+          Hide();
+      }) {
+    SetMessage(message_);
+}
+
+void WndMsgBox::SetMessage(std::string text) {
+    message_ = std::move(text);
+    const int lines = static_cast<int>(SplitLines(message_).size());
+    const int height = lines * kLineHeight + kTitleHeight + kBottomMargin;
+    if (height != Height())
+        SetOwnHeight(height);  // the resize repaints the frame
+    else
+        PaintFrame();
+}
+
+void WndMsgBox::ShowWindow() {
+    const std::weak_ptr<bool> alive = Alive();
+    ToolWindow::ShowWindow();
+    if (alive.expired() || !*alive.lock())
+        return;  // destroyed while the frame flashed
+    closeTimer_.SetEnabled(false);
+    closeTimer_.SetInterval(kCloseAfterMs);
+    closeTimer_.SetEnabled(true);
+}
+
+void WndMsgBox::AfterClose() {
+    closeTimer_.SetEnabled(false);
+}
+
+void WndMsgBox::PaintContent(platform::Surface& s) {
+    const platform::Font font = ui::widgets::BoldDialogFont();
+    int y = kMessageTop;
+    for (const std::string& line : SplitLines(message_)) {
+        DrawShadowTextCentred(s, font, 0, y, Width(), line, platform::Rgb{255, 255, 255});
+        y += kLineHeight;
+    }
+}
+
+}  // namespace ui

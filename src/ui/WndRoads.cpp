@@ -1,0 +1,122 @@
+// WndRoads: setting up the road buttons from the objects file and their radio behaviour.
+#include "ui/WndRoads.h"
+
+#include <utility>
+
+#include "data/GamePath.h"
+#include "platform/Resources.h"
+
+namespace ui {
+
+namespace {
+
+std::filesystem::path ObjectsFile(const std::filesystem::path& gameDir) {
+    return data::ResolveGamePath(gameDir, "\\data\\objects.ini");
+}
+
+// The icon at the image list's size: a larger or smaller one is scaled to 16 x 16.
+std::optional<platform::Surface> ListImage(std::optional<platform::Surface> icon) {
+    if (!icon || !icon->Valid()) {
+        return std::nullopt;
+    }
+    if (icon->Width() == WndRoads::kIconSize && icon->Height() == WndRoads::kIconSize) {
+        return icon;
+    }
+    platform::Surface scaled(WndRoads::kIconSize, WndRoads::kIconSize);
+    scaled.Stretch(*icon, {0, 0, icon->Width(), icon->Height()},
+                   {0, 0, WndRoads::kIconSize, WndRoads::kIconSize});
+    return scaled;
+}
+
+}  // namespace
+
+WndRoads::WndRoads(platform::Panel& host, platform::EventLoop& loop, std::filesystem::path gameDir,
+                   IconLoader icons, const ui::ToolWindowStyle& style)
+    : ui::ToolWindow(host, loop, style),
+      gameDir_(std::move(gameDir)),
+      icons_(icons ? std::move(icons) : IconLoader(platform::LoadIconResource)),
+      objects_(ObjectsFile(gameDir_)) {
+    for (int i = 0; i < kButtonCount; ++i) {
+        auto& button = btnRoad_[static_cast<std::size_t>(i)];
+        button = std::make_unique<ui::LineButton>(
+            *this, Loop(),
+            platform::Rect{1 + kButtonPitch * i, kButtonTop, kButtonSize, kButtonSize});
+        button->Click = [this, i] { ButtonClicked(i); };
+    }
+    PaintFrame();
+}
+
+void WndRoads::LoadRoadData(const std::filesystem::path& gameDir) {
+    gameDir_ = gameDir;
+    objects_ = data::RoadObjects(ObjectsFile(gameDir_));
+    LoadRoadData();
+}
+
+void WndRoads::LoadRoadData() {
+    const std::vector<std::string> shapes = objects_.LoadRoadData();  // at most kButtonCount
+    shapeCount_ = static_cast<int>(shapes.size());
+    for (int i = 0; i < kButtonCount; ++i) {
+        ui::LineButton& button = Button(i);
+        tags_[static_cast<std::size_t>(i)].clear();
+        // A second load starts again from plain buttons.
+        const ui::LineButtonProps defaults;
+        button.SetCheckButton(false);
+        button.SetSelected(false);
+        button.SetStyle(defaults.Style);
+        button.SetPicture(nullptr);
+        button.SetCaption(defaults.Caption);
+        button.SetToolTip({});
+        button.SetColorDark(defaults.ColorDark);
+        button.SetColorNormal(defaults.ColorNormal);
+        button.SetColorLight(defaults.ColorLight);
+        if (i >= shapeCount_) {
+            continue;
+        }
+        const std::string& name = shapes[static_cast<std::size_t>(i)];
+        tags_[static_cast<std::size_t>(i)] = name;
+        const std::optional<platform::Surface> icon = ListImage(icons_("W_" + name));
+        button.SetPicture(icon ? &*icon : nullptr);
+        button.SetColorDark(kColorDark);
+        button.SetColorNormal(kColorNormal);
+        button.SetColorLight(kColorLight);
+        if (icon) {
+            button.SetStyle(1);
+        } else {
+            // The shape still works; the button says that its picture is missing.
+            button.SetCaption("?");
+            button.SetToolTip("No icon for the road " + name);
+        }
+        button.SetCheckButton(true);
+    }
+    Button(0).SetSelected(true);
+}
+
+std::string WndRoads::SelectedRoad() const {
+    for (int i = 0; i < kButtonCount; ++i) {
+        if (Button(i).Selected()) {
+            return Tag(i);
+        }
+    }
+    return {};
+}
+
+void WndRoads::ButtonClicked(int index) {
+    ui::LineButton& clicked = Button(index);
+    // A check button has toggled itself already: a click on the pressed road released it.
+    if (!clicked.Selected()) {
+        clicked.SetSelected(true);
+        return;
+    }
+    if (clicked.CheckButton()) {
+        for (int i = 0; i < kButtonCount; ++i) {
+            if (i != index && Button(i).CheckButton()) {
+                Button(i).SetSelected(false);
+            }
+        }
+    }
+    if (RoadClicked) {
+        RoadClicked();
+    }
+}
+
+}  // namespace ui

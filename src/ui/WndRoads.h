@@ -1,0 +1,71 @@
+// WndRoads: the road palette, eleven picture buttons of which exactly one road is pressed.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/RoadObjects.h"
+#include "platform/Surface.h"
+#include "ui/LineButton.h"
+#include "ui/ToolWindow.h"
+
+namespace ui {
+
+class WndRoads : public ui::ToolWindow {
+public:
+    static constexpr int kButtonCount = data::RoadObjects::kMaxShapes;
+    static constexpr int kButtonTop = 16;
+    static constexpr int kButtonSize = 22;
+    static constexpr int kButtonPitch = 23;  // left of button i: 1 + 23 * i
+    static constexpr int kIconSize = 16;
+    static constexpr platform::Rgb kColorNormal{104, 124, 76};
+    static constexpr platform::Rgb kColorLight{152, 176, 108};
+    static constexpr platform::Rgb kColorDark{60, 88, 48};
+
+    // Finds the 16 x 16 icon of a resource name ("W_ROAD_1"); nothing when there is none.
+    using IconLoader = std::function<std::optional<platform::Surface>(std::string_view)>;
+
+    // The objects file is "\data\objects.ini" below gameDir. Icons come from the program's
+    // resources unless another loader is given.
+    WndRoads(platform::Panel& host, platform::EventLoop& loop, std::filesystem::path gameDir = {},
+             IconLoader icons = {}, const ui::ToolWindowStyle& style = ui::tool_windows::kRoads);
+
+    // Sets up one button per road shape of the objects file and presses the first.
+    void LoadRoadData();
+    // The same with the objects file below gameDir.
+    void LoadRoadData(const std::filesystem::path& gameDir);
+
+    // The shape of the lowest-numbered pressed button; empty when none is.
+    std::string SelectedRoad() const;
+    // How many buttons carry a road shape.
+    int ShapeCount() const { return shapeCount_; }
+    // The shape name a button carries (its Tag); empty for a spare button.
+    const std::string& Tag(int index) const { return tags_.at(static_cast<std::size_t>(index)); }
+    ui::LineButton& Button(int index) { return *btnRoad_.at(static_cast<std::size_t>(index)); }
+    const ui::LineButton& Button(int index) const {
+        return *btnRoad_.at(static_cast<std::size_t>(index));
+    }
+
+    // The objects file, for road building and blasting (lives as long as the window).
+    const data::RoadObjects& Objects() const { return objects_; }
+
+    // Raised when the player presses a road button that was not pressed.
+    std::function<void()> RoadClicked;
+
+private:
+    void ButtonClicked(int index);
+
+    std::filesystem::path gameDir_;
+    IconLoader icons_;
+    data::RoadObjects objects_;
+    int shapeCount_ = 0;
+    std::array<std::string, kButtonCount> tags_;
+    std::array<std::unique_ptr<ui::LineButton>, kButtonCount> btnRoad_;
+};
+
+}  // namespace ui

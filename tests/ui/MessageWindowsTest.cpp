@@ -1,0 +1,123 @@
+// The message window (height by its text, the ten-second countdown) and the debug window.
+#include <gtest/gtest.h>
+
+#include "ControlsFixture.h"
+#include "ui/WndDebug.h"
+#include "ui/WndMsgBox.h"
+
+using ui::WndDebug;
+using ui::WndMsgBox;
+
+namespace {
+
+struct MsgBoxTest : controls_test::ControlsFixture {
+    WndMsgBox box{Root(), loop};
+    // Moves the clock to an absolute time.
+    void At(std::uint64_t ms) { loop.AdvanceBy(ms - clock.NowMs()); }
+};
+
+TEST_F(MsgBoxTest, StartsHiddenWithTheDefaultOneLineMessage) {
+    EXPECT_FALSE(box.Visible());
+    EXPECT_EQ(box.Message(), "[ Message ]");
+    EXPECT_EQ(box.Caption(), "Message");
+    EXPECT_EQ(box.Bounds(), (platform::Rect{174, 228, 266, 37}));
+}
+
+TEST_F(MsgBoxTest, HeightFollowsTheNumberOfLines) {
+    box.SetMessage("There is not enough money in the\r\nbank to build road.");
+    EXPECT_EQ(box.Height(), 50);
+    box.SetMessage("The map has been successfully saved!");
+    EXPECT_EQ(box.Height(), 37);
+    box.Resize(100, 37);
+    EXPECT_EQ(box.Width(), 266);
+    EXPECT_FALSE(box.Visible());  // setting the text does not show the window
+}
+
+TEST_F(MsgBoxTest, SecondShowRestartsTheTenSecondCountdown) {
+    box.ShowWindow();  // returns after the 200 ms flash; the countdown starts then
+    EXPECT_EQ(clock.NowMs(), 200u);
+    At(8000);
+    box.ShowWindow();
+    At(10300);  // the first countdown would have closed it by now
+    EXPECT_TRUE(box.Visible());
+    At(18100);
+    EXPECT_TRUE(box.Visible());
+    At(18300);
+    EXPECT_FALSE(box.Visible());
+    EXPECT_FALSE(box.CloseTimerRunning());
+}
+
+TEST_F(MsgBoxTest, CloseButtonStopsTheCountdown) {
+    box.ShowWindow();
+    ClickOn(box.CloseButton());
+    EXPECT_FALSE(box.Visible());
+    EXPECT_FALSE(box.CloseTimerRunning());
+}
+
+TEST_F(MsgBoxTest, HidingByTheHostLeavesTheCountdownRunning) {
+    box.ShowWindow();
+    box.Hide();
+    EXPECT_TRUE(box.CloseTimerRunning());
+    At(10300);
+    EXPECT_FALSE(box.Visible());
+    EXPECT_FALSE(box.CloseTimerRunning());
+}
+
+TEST_F(MsgBoxTest, EachLineIsCentredInWhiteWithABlackShadow) {
+    box.SetMessage("A\r\nA much longer second line");
+    const auto& s = box.Canvas();
+    EXPECT_TRUE(controls_test::HasColour(s, {0, 18, 266, 13}, {255, 255, 255}));
+    EXPECT_TRUE(controls_test::HasColour(s, {0, 19, 266, 13}, {0, 0, 0}));
+    // The short first line sits in the middle only.
+    EXPECT_FALSE(controls_test::HasColour(s, {20, 18, 100, 11}, {255, 255, 255}));
+    EXPECT_TRUE(controls_test::HasColour(s, {20, 31, 100, 11}, {255, 255, 255}));
+}
+
+struct DebugTest : controls_test::ControlsFixture {
+    WndDebug debug{Root(), loop};
+};
+
+TEST_F(DebugTest, TextBoxLayoutAndColours) {
+    EXPECT_EQ(debug.Bounds(), (platform::Rect{6, 300, 221, 158}));
+    EXPECT_EQ(debug.Caption(), "Debug Information");
+    auto& box = debug.TextBox();
+    EXPECT_EQ(box.Bounds(), (platform::Rect{8, 24, 205, 127}));
+    EXPECT_EQ(box.GetFont().Face(), platform::FontFace::Mono);
+    EXPECT_EQ(Pixel(box, 100, 100), (platform::Rgb{64, 64, 100}));
+}
+
+TEST_F(DebugTest, StatusWhileHiddenIsWhatTheWindowShowsWhenOpened) {
+    debug.SetStatus("mX: 0   mY: 0\r\nlmX: 5   lmY: 6");
+    EXPECT_FALSE(debug.Visible());
+    debug.ShowWindow();
+    EXPECT_EQ(debug.StatusText(), "mX: 0   mY: 0\r\nlmX: 5   lmY: 6");
+    EXPECT_EQ(debug.TextBox().Lines().size(), 2u);
+    EXPECT_TRUE(
+        controls_test::HasColour(debug.TextBox().Canvas(), {2, 2, 200, 13}, {255, 255, 255}));
+}
+
+TEST_F(DebugTest, TypedTextIsLostAtTheNextStatus) {
+    debug.ShowWindow();
+    debug.SetStatus("one");
+    ClickOn(debug.TextBox());
+    window.DispatchKeyPress('!');
+    EXPECT_EQ(debug.StatusText(), "one!");
+    debug.SetStatus("two");
+    EXPECT_EQ(debug.StatusText(), "two");
+}
+
+TEST_F(DebugTest, LongLinesWrapAtTheBoxWidth) {
+    debug.SetStatus(std::string(60, 'x'));
+    EXPECT_GT(debug.TextBox().Lines().size(), 1u);
+}
+
+TEST_F(DebugTest, ClickingTheTextBoxBringsTheWindowToTheFront) {
+    debug.ShowWindow();
+    WndMsgBox other(Root(), loop);
+    other.ShowWindow();
+    ASSERT_EQ(Root().Children().back(), &other);
+    ClickOn(debug.TextBox());
+    EXPECT_EQ(Root().Children().back(), &debug);
+}
+
+}  // namespace

@@ -1,0 +1,375 @@
+// The news ticker's pass and restarts, and the status bar's clock, date, balance and look.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ControlsFixture.h"
+#include "ui/NewsTicker.h"
+#include "ui/StatusBar.h"
+#include "ui/widgets/ClassicLook.h"
+
+using platform::Rgb;
+using ui::NewsTicker;
+using ui::StatusBar;
+using world::Date;
+
+namespace {
+
+struct TickerTest : controls_test::ControlsFixture {
+    NewsTicker ticker{Root(), loop, {6, 96, 139, 13}};
+};
+
+TEST_F(TickerTest, StoppedTickerParksItsTextBeyondTheRightEdge) {
+    ticker.SetCaption("Music Jukebox");
+    loop.AdvanceBy(1000);
+    EXPECT_FALSE(ticker.Enabled());
+    EXPECT_EQ(ticker.TextLeft(), 139);
+    EXPECT_FALSE(controls_test::HasColour(ticker.Canvas(), {0, 0, 139, 13}, {255, 255, 255}));
+}
+
+TEST_F(TickerTest, MovesTwoPixelsEveryHundredMillisecondsAndRestartsWhenGone) {
+    ticker.SetCaption("Track one");
+    ticker.SetEnabled(true);
+    loop.AdvanceBy(100);
+    EXPECT_EQ(ticker.TextLeft(), 137);
+    loop.AdvanceBy(1000);
+    EXPECT_EQ(ticker.TextLeft(), 117);
+    EXPECT_TRUE(controls_test::HasColour(ticker.Canvas(), {117, 0, 22, 13}, {255, 255, 255}));
+    // The pass ends on the tick at which left + width <= 0.
+    const int w = ticker.TextWidth();
+    const int ticks = (139 + w + 1) / 2;
+    loop.AdvanceBy(100u * (ticks - 11) - 100);
+    EXPECT_EQ(ticker.TextLeft(), 139 - 2 * (ticks - 1));
+    loop.AdvanceBy(100);
+    EXPECT_EQ(ticker.TextLeft(), 139);
+}
+
+TEST_F(TickerTest, CaptionAndEnabledRestartThePass) {
+    ticker.SetCaption("First");
+    ticker.SetEnabled(true);
+    loop.AdvanceBy(500);
+    ASSERT_EQ(ticker.TextLeft(), 129);
+    ticker.SetCaption("Second");
+    EXPECT_EQ(ticker.TextLeft(), 139);
+    loop.AdvanceBy(500);
+    ticker.SetEnabled(true);
+    EXPECT_EQ(ticker.TextLeft(), 139);
+    EXPECT_TRUE(ticker.Enabled());
+    ticker.SetEnabled(false);
+    loop.AdvanceBy(500);
+    EXPECT_EQ(ticker.TextLeft(), 139);
+}
+
+TEST_F(TickerTest, ResizeRestartsAtTheNewRightEdge) {
+    ticker.SetEnabled(true);
+    loop.AdvanceBy(300);
+    ticker.Resize(200, 13);
+    EXPECT_EQ(ticker.TextLeft(), 200);
+}
+
+TEST_F(TickerTest, AHiddenTickerWakesNobody) {
+    const std::int64_t idle = loop.MsUntilNextTimer();
+    ticker.SetCaption("Track one");
+    ticker.SetEnabled(true);
+    EXPECT_EQ(loop.MsUntilNextTimer(), 100);
+    loop.AdvanceBy(40);
+    ticker.SetVisible(false);
+    EXPECT_EQ(loop.MsUntilNextTimer(), idle);
+    EXPECT_TRUE(ticker.Enabled());
+    loop.AdvanceBy(1000);
+    ticker.SetVisible(true);
+    EXPECT_EQ(loop.MsUntilNextTimer(), 60);  // the steps keep their beat
+    EXPECT_EQ(ticker.TextLeft(), 139 - 2 * 10);
+}
+
+// A ticker in a panel that is hidden and shown, beside one that is always shown.
+struct HiddenTickerTest : controls_test::ControlsFixture {
+    platform::Panel host{Root(), {0, 200, 300, 20}};
+    NewsTicker hidden{host, loop, {6, 0, 139, 13}};
+    NewsTicker shown{Root(), loop, {6, 96, 139, 13}};
+
+    static bool SamePixels(const platform::Surface& a, const platform::Surface& b) {
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                if (a.GetPixel(x, y) != b.GetPixel(x, y))
+                    return false;
+        return a.Width() == b.Width() && a.Height() == b.Height();
+    }
+    // While the host is shown both tickers must show the same at every millisecond.
+    void Wait(int ms) {
+        if (!host.Visible()) {
+            loop.AdvanceBy(ms);
+            return;
+        }
+        for (int i = 1; i <= ms; ++i) {
+            loop.AdvanceBy(1);
+            ASSERT_EQ(hidden.TextLeft(), shown.TextLeft()) << "at " << loop.NowMs();
+            if (i % 50 == 0) {
+                ASSERT_TRUE(SamePixels(hidden.Canvas(), shown.Canvas())) << "at " << loop.NowMs();
+            }
+        }
+    }
+};
+
+TEST_F(HiddenTickerTest, AHiddenTickerRestsAndShowsWhatItWouldHaveShown) {
+    enum class Do { Wait, Sleep, Hide, Show, Caption, Enable, Disable, Resize };
+    struct Step {
+        Do what;
+        int ms = 0;  // Wait, Sleep: how long; Resize: the new width
+        const char* text = "";
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a short rest mid-pass",
+         {{Do::Caption, 0, "Track one"},
+          {Do::Enable},
+          {Do::Wait, 1234},
+          {Do::Hide},
+          {Do::Wait, 3050},
+          {Do::Show},
+          {Do::Wait, 1500}}},
+        {"passes go by while hidden, shown on a tick",
+         {{Do::Caption, 0, "Track one"},
+          {Do::Enable},
+          {Do::Wait, 300},
+          {Do::Hide},
+          {Do::Wait, 65400},
+          {Do::Show},
+          {Do::Wait, 2000}}},
+        {"the text changes while hidden",
+         {{Do::Caption, 0, "Track one"},
+          {Do::Enable},
+          {Do::Wait, 750},
+          {Do::Hide},
+          {Do::Wait, 420},
+          {Do::Caption, 0, "ERROR: a longer text than the first"},
+          {Do::Wait, 5555},
+          {Do::Show},
+          {Do::Wait, 1000}}},
+        {"started while hidden",
+         {{Do::Caption, 0, "Music Jukebox"},
+          {Do::Hide},
+          {Do::Wait, 333},
+          {Do::Enable},
+          {Do::Wait, 2017},
+          {Do::Show},
+          {Do::Wait, 1000}}},
+        {"stopped while hidden",
+         {{Do::Caption, 0, "Track one"},
+          {Do::Enable},
+          {Do::Wait, 500},
+          {Do::Hide},
+          {Do::Disable},
+          {Do::Wait, 900},
+          {Do::Show},
+          {Do::Wait, 500}}},
+        {"sleeps lose ticks as they would have for a running timer",
+         {{Do::Caption, 0, "Track one"},
+          {Do::Enable},
+          {Do::Wait, 230},
+          {Do::Hide},
+          {Do::Wait, 410},
+          {Do::Sleep, 1550},
+          {Do::Wait, 20},
+          {Do::Sleep, 500},
+          {Do::Sleep, 500},
+          {Do::Wait, 777},
+          {Do::Show},
+          {Do::Wait, 1000},
+          {Do::Sleep, 333},
+          {Do::Wait, 500}}},
+        {"restarted and resized while hidden",
+         {{Do::Caption, 0, "Track one"},
+          {Do::Enable},
+          {Do::Wait, 480},
+          {Do::Hide},
+          {Do::Wait, 290},
+          {Do::Enable},
+          {Do::Wait, 610},
+          {Do::Resize, 90},
+          {Do::Wait, 2222},
+          {Do::Show},
+          {Do::Wait, 1000},
+          {Do::Hide},
+          {Do::Show},
+          {Do::Wait, 300}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (NewsTicker* t : {&hidden, &shown}) {
+            t->SetEnabled(false);
+            t->Resize(139, 13);
+        }
+        host.SetVisible(true);
+        for (const Step& step : c.steps) {
+            switch (step.what) {
+                case Do::Wait:
+                    Wait(step.ms);
+                    break;
+                case Do::Sleep:
+                    loop.Sleep(step.ms);
+                    break;
+                case Do::Hide:
+                    host.SetVisible(false);
+                    break;
+                case Do::Show:
+                    host.SetVisible(true);
+                    break;
+                default:
+                    for (NewsTicker* t : {&hidden, &shown}) {
+                        if (step.what == Do::Caption)
+                            t->SetCaption(step.text);
+                        else if (step.what == Do::Resize)
+                            t->Resize(step.ms, 13);
+                        else
+                            t->SetEnabled(step.what == Do::Enable);
+                    }
+            }
+            ASSERT_EQ(hidden.Enabled(), shown.Enabled());
+            if (host.Visible()) {
+                ASSERT_EQ(hidden.TextLeft(), shown.TextLeft());
+                ASSERT_TRUE(SamePixels(hidden.Canvas(), shown.Canvas()));
+            }
+        }
+    }
+}
+
+struct StatusBarTest : controls_test::ControlsFixture {
+    StatusBarTest() {
+        bar.DateChanged = [this](Date d) { days.push_back(d); };
+    }
+    StatusBar bar{Root(), loop, 640};
+    std::vector<Date> days;
+};
+
+TEST_F(StatusBarTest, StartsOnTheLastDayOf2004WithTheClockOff) {
+    EXPECT_EQ(bar.DateText(), "December 31, 2004");
+    EXPECT_EQ(bar.CurrentDate(), Date(2004, 12, 31));
+    EXPECT_EQ(bar.BalanceText(), "Rs. 0");
+    EXPECT_EQ(bar.Text(), "");
+    EXPECT_FALSE(bar.Enabled());
+    loop.AdvanceBy(5000);
+    EXPECT_TRUE(days.empty());
+}
+
+TEST_F(StatusBarTest, ThreeSecondsGiveThreeDaysAndThreeEvents) {
+    bar.SetEnabled(true);
+    loop.AdvanceBy(3000);
+    EXPECT_EQ(bar.DateText(), "January 3, 2005");
+    EXPECT_EQ(days, (std::vector<Date>{Date(2005, 1, 1), Date(2005, 1, 2), Date(2005, 1, 3)}));
+}
+
+TEST_F(StatusBarTest, TheNewDateIsShownBeforeTheEvent) {
+    std::string shown;
+    bar.DateChanged = [&](Date) { shown = bar.DateText(); };
+    bar.SetEnabled(true);
+    loop.AdvanceBy(1000);
+    EXPECT_EQ(shown, "January 1, 2005");
+}
+
+TEST_F(StatusBarTest, SettingTheDateRaisesNothingAndLeapDaysFollow) {
+    bar.SetCurrentDate(Date(2008, 2, 28));
+    EXPECT_TRUE(days.empty());
+    EXPECT_EQ(bar.DateText(), "February 28, 2008");
+    bar.SetEnabled(true);
+    loop.AdvanceBy(2000);
+    EXPECT_EQ(days, (std::vector<Date>{Date(2008, 2, 29), Date(2008, 3, 1)}));
+}
+
+// A later day could not be stored with the map: the calendar stands on the last storable one.
+TEST_F(StatusBarTest, TheCalendarStopsOnTheLastStorableDay) {
+    bar.SetCurrentDate(Date(9999, 12, 30));
+    bar.SetEnabled(true);
+    loop.AdvanceBy(5000);
+    EXPECT_EQ(days, std::vector<Date>{Date(9999, 12, 31)});
+    EXPECT_EQ(bar.CurrentDate(), Date::LastStorable());
+    EXPECT_EQ(bar.CurrentDate().ToIso(), "9999-12-31");
+}
+
+TEST_F(StatusBarTest, DisablingStopsTheClockAndEnablingResumesWithoutCatchUp) {
+    bar.SetEnabled(true);
+    loop.AdvanceBy(1000);
+    bar.SetEnabled(false);
+    loop.AdvanceBy(5000);
+    EXPECT_EQ(days.size(), 1u);
+    bar.SetEnabled(true);
+    loop.AdvanceBy(999);
+    EXPECT_EQ(days.size(), 1u);
+    loop.AdvanceBy(1);
+    EXPECT_EQ(days.size(), 2u);
+    EXPECT_EQ(bar.CurrentDate(), Date(2005, 1, 2));
+}
+
+TEST_F(StatusBarTest, BalanceTextsAndColours) {
+    struct Case {
+        std::int32_t amount;
+        const char* text;
+        Rgb colour;
+    };
+    const Case cases[] = {{200000, "Rs. 200,000", {255, 255, 255}},
+                          {-1500, "Rs. -1,500", {255, 0, 0}},
+                          {0, "Rs. 0", {255, 255, 255}},
+                          {-2147483647 - 1, "Rs. -2,147,483,648", {255, 0, 0}}};
+    for (const Case& c : cases) {
+        bar.SetBalance(c.amount);
+        EXPECT_EQ(bar.BalanceText(), c.text);
+        EXPECT_EQ(bar.Balance(), c.amount);
+        EXPECT_EQ(bar.BalanceColor(), c.colour);
+    }
+}
+
+TEST_F(StatusBarTest, BalanceIsDrawnInItsColourAtTheRight) {
+    bar.SetBalance(-1500);
+    bar.Resize(640, 18);  // no size change: the place stays
+    const auto& s = bar.Canvas();
+    EXPECT_TRUE(controls_test::HasColour(s, {540, 0, 100, 18}, {255, 0, 0}));
+    EXPECT_FALSE(controls_test::HasColour(s, {0, 0, 540, 18}, {255, 0, 0}));
+    bar.Resize(600, 18);  // a resize places it again by its own width
+    const int w = ui::widgets::BoldDialogFont().TextWidth("Rs. -1,500");
+    EXPECT_EQ(bar.BalanceLeft(), 600 - w - 14);
+}
+
+TEST_F(StatusBarTest, LongerBalanceGrowsToTheRightUntilTheNextResize) {
+    bar.SetBalance(99999);
+    bar.Resize(641, 18);
+    const int left = bar.BalanceLeft();
+    bar.SetBalance(100000);  // a little longer: same left edge
+    EXPECT_EQ(bar.BalanceLeft(), left);
+    bar.Resize(640, 18);
+    EXPECT_LT(bar.BalanceLeft(), left);
+}
+
+TEST_F(StatusBarTest, BalanceNeverRunsPastTheRightEdge) {
+    const platform::Font font = ui::widgets::BoldDialogFont();
+    bar.SetBalance(200000);  // from "Rs. 0" at start-up
+    EXPECT_EQ(bar.BalanceLeft(), 640 - font.TextWidth("Rs. 200,000") - 14);
+    bar.SetBalance(-2000000000);
+    EXPECT_LE(bar.BalanceLeft() + font.TextWidth(bar.BalanceText()), 639);
+}
+
+TEST_F(StatusBarTest, HeightGroovesAndEdges) {
+    bar.Resize(640, 40);
+    EXPECT_EQ(bar.Height(), 18);
+    const Rgb light{168, 168, 168}, dark{100, 100, 100}, back{132, 132, 132};
+    EXPECT_EQ(Pixel(bar, 639, 8), light);
+    EXPECT_EQ(Pixel(bar, 133, 8), light);
+    EXPECT_EQ(Pixel(bar, 134, 8), dark);
+    EXPECT_EQ(Pixel(bar, 540, 8), light);
+    EXPECT_EQ(Pixel(bar, 539, 8), dark);
+    EXPECT_EQ(Pixel(bar, 300, 0), light);
+    EXPECT_EQ(Pixel(bar, 300, 17), dark);
+    EXPECT_EQ(Pixel(bar, 300, 8), back);
+    EXPECT_EQ(Pixel(bar, 134, 0), light);  // the top and bottom lines cross the grooves
+    EXPECT_EQ(Pixel(bar, 133, 17), dark);
+}
+
+TEST_F(StatusBarTest, FreeTextIsShown) {
+    bar.SetText("Hello");
+    EXPECT_EQ(bar.Text(), "Hello");
+    EXPECT_TRUE(controls_test::HasColour(bar.Canvas(), {150, 2, 60, 13}, {255, 255, 255}));
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// ToolWindow: fixed sizes and start positions, the frame lines, caption dragging within the
+// map view, bringing to front, the show flash and closing.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ControlsFixture.h"
+#include "platform/Timer.h"
+#include "ui/ToolWindow.h"
+
+using platform::MouseButton;
+using platform::Rgb;
+using ui::ToolWindow;
+using ui::ToolWindowStyle;
+namespace tw = ui::tool_windows;
+
+namespace {
+
+const platform::Rect kMapView{0, 26, 640, 454};
+
+struct ToolWindowTest : controls_test::ControlsFixture {
+    std::unique_ptr<ToolWindow> Make(const ToolWindowStyle& style) {
+        auto w = std::make_unique<ToolWindow>(Root(), loop, style);
+        w->SetMapView(kMapView);
+        return w;
+    }
+    // Presses the caption at (dx, dy) inside the window and moves the pointer by steps.
+    void Drag(ToolWindow& w, int dx, int dy, int stepX, int stepY, int steps) {
+        int x = w.X() + dx, y = w.Y() + dy;
+        window.DispatchMouseMove(x, y);
+        window.DispatchMouseDown(MouseButton::Left, x, y);
+        for (int i = 0; i < steps; ++i) {
+            x += stepX;
+            y += stepY;
+            window.DispatchMouseMove(x, y);
+        }
+        window.DispatchMouseUp(MouseButton::Left, x, y);
+    }
+    bool InFront(const platform::Panel& p) { return Root().Children().back() == &p; }
+};
+
+TEST_F(ToolWindowTest, SizesAndStartPositionsComeFromTheWindowTable) {
+    struct Row {
+        const ToolWindowStyle* style;
+        int w, h, x, y;
+    };
+    const Row rows[] = {{&tw::kBuildings, 331, 217, 300, 240},
+                        {&tw::kRoads, 254, 39, 384, 27},
+                        {&tw::kInfo, 211, 84, 6, 372},
+                        {&tw::kDebug, 221, 158, 6, 300},
+                        {&tw::kMusic, 152, 181, 487, 31}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.style->caption);
+        auto w = Make(*r.style);
+        EXPECT_EQ(w->Bounds(), (platform::Rect{r.x, r.y, r.w, r.h}));
+        EXPECT_FALSE(w->Visible());
+        EXPECT_EQ(w->DefaultX(), static_cast<float>(r.x));
+        w->Resize(50, 50);  // resizing from outside restores the fixed size
+        EXPECT_EQ(w->Width(), r.w);
+        EXPECT_EQ(w->Height(), r.h);
+    }
+    ToolWindowStyle stored = tw::kInfo;
+    stored.defaultX = 300;
+    stored.defaultY = 240;
+    EXPECT_EQ(Make(stored)->Bounds(), (platform::Rect{300, 240, 211, 84}));
+}
+
+TEST_F(ToolWindowTest, FrameLinesCaptionAndCloseButton) {
+    auto w = Make(tw::kInfo);  // 211 x 84
+    const Rgb b = tw::kInfo.back, l = tw::kInfo.light, d = tw::kInfo.dark;
+    struct Spot {
+        int x, y;
+        Rgb c;
+    };
+    const Spot spots[] = {
+        {5, 0, l},   {5, 13, d},   {5, 14, l},   {100, 83, d}, {0, 83, d},
+        {0, 40, l},  {10, 5, d},   {11, 5, l},   {11, 13, d},  {12, 5, d},
+        {150, 1, d}, {150, 12, l}, {209, 12, l}, {210, 12, d}, {209, 5, l},
+        {210, 0, d}, {210, 83, d}, {100, 40, b}, {150, 8, b},  {13, 2, b},
+    };
+    for (const Spot& s : spots)
+        EXPECT_EQ(Pixel(*w, s.x, s.y), s.c) << s.x << "," << s.y;
+    EXPECT_TRUE(controls_test::HasColour(w->Canvas(), {12, 0, 199, 16}, Rgb{255, 255, 255}));
+    EXPECT_EQ(w->CloseButton().Bounds(), (platform::Rect{0, 0, 11, 14}));
+    EXPECT_EQ(w->CloseButton().Caption(), "x");
+    EXPECT_EQ(w->CloseButton().ColorNormal(), b);
+    EXPECT_EQ(w->CloseButton().ColorLight(), l);
+    EXPECT_EQ(w->CloseButton().ColorDark(), d);
+}
+
+TEST_F(ToolWindowTest, ShowFlashesTheOutlineAndCloseButtonForOneHundredMilliseconds) {
+    auto w = Make(tw::kDebug);
+    struct Sample {
+        std::uint64_t t;
+        bool visible, box, spark;
+    };
+    std::vector<Sample> samples;
+    platform::Timer probe(loop, 50, [&] {
+        samples.push_back({clock.NowMs(), w->Visible(), w->FlashShown(), w->CloseButton().Spark()});
+    });
+    probe.SetEnabled(true);
+    w->ShowWindow();
+    probe.SetEnabled(false);
+    EXPECT_EQ(clock.NowMs(), 200u);
+    ASSERT_GE(samples.size(), 3u);
+    EXPECT_EQ(samples[0].t, 50u);
+    EXPECT_TRUE(samples[0].visible);
+    EXPECT_FALSE(samples[0].box);
+    EXPECT_FALSE(samples[0].spark);
+    EXPECT_EQ(samples[2].t, 150u);
+    EXPECT_TRUE(samples[2].box);
+    EXPECT_TRUE(samples[2].spark);
+    EXPECT_FALSE(w->FlashShown());
+    EXPECT_FALSE(w->CloseButton().Spark());
+    EXPECT_TRUE(w->Visible());
+    EXPECT_TRUE(InFront(*w));
+}
+
+TEST_F(ToolWindowTest, ShowWindowOnAVisibleWindowFlashesAgainWithoutMoving) {
+    auto w = Make(tw::kInfo);
+    w->ShowWindow();
+    w->Move(100, 100);
+    bool flashed = false;
+    platform::Timer probe(loop, 150, [&] { flashed = w->FlashShown(); });
+    probe.SetEnabled(true);
+    w->ShowWindow();
+    EXPECT_TRUE(flashed);
+    EXPECT_EQ(w->X(), 100);
+    EXPECT_EQ(w->Y(), 100);
+}
+
+TEST_F(ToolWindowTest, AnotherShowDuringTheFlashRunsToItsEnd) {
+    auto w = Make(tw::kInfo);
+    platform::Timer again(loop, 150, [&] { w->ShowWindow(); });
+    again.SetEnabled(true);
+    w->ShowWindow();
+    again.SetEnabled(false);
+    EXPECT_FALSE(w->FlashShown());
+    EXPECT_FALSE(w->CloseButton().Spark());
+    EXPECT_TRUE(w->Visible());
+}
+
+TEST_F(ToolWindowTest, CloseButtonHidesAndKeepsThePlace) {
+    auto w = Make(tw::kInfo);
+    w->ShowWindow();
+    ClickOn(w->CloseButton());
+    EXPECT_FALSE(w->Visible());
+    EXPECT_EQ(w->X(), 6);
+    EXPECT_EQ(w->Y(), 372);
+}
+
+TEST_F(ToolWindowTest, DraggingStopsAtTheLeftAndRightEdgesOfTheMapView) {
+    auto w = Make(tw::kInfo);  // 211 wide at (6, 372)
+    w->ShowWindow();
+    Drag(*w, 100, 5, -1, 0, 50);
+    EXPECT_EQ(w->X(), 0);
+    EXPECT_EQ(w->Y(), 372);
+    Drag(*w, 100, 5, 1, 0, 1000);
+    EXPECT_EQ(w->X(), 640 - 211);
+    Drag(*w, 100, 5, -50, 0, 1);
+    EXPECT_EQ(w->X(), 640 - 211 - 50);
+    Drag(*w, 100, 5, -600, 0, 1);  // a jump past the edge leaves the window where it was
+    EXPECT_EQ(w->X(), 640 - 211 - 50);
+}
+
+TEST_F(ToolWindowTest, DraggingStopsAtTheMapViewTopAndWhereTopPlusFourPassesItsHeight) {
+    auto w = Make(tw::kInfo);
+    w->ShowWindow();
+    Drag(*w, 100, 5, 0, -1, 500);
+    EXPECT_EQ(w->Y(), 26);
+    Drag(*w, 100, 5, 0, 1, 1000);
+    EXPECT_EQ(w->Y(), 454 - 4);
+    Drag(*w, 100, 5, 3, -2, 10);  // each axis on its own
+    EXPECT_EQ(w->X(), 6 + 30);
+    EXPECT_EQ(w->Y(), 450 - 20);
+}
+
+TEST_F(ToolWindowTest, RightButtonOnTheCaptionBringsToFrontButDoesNotDrag) {
+    auto a = Make(tw::kInfo);
+    auto b = Make(tw::kMusic);
+    a->ShowWindow();
+    b->ShowWindow();
+    ASSERT_TRUE(InFront(*b));
+    const int x = a->X() + 100, y = a->Y() + 5;
+    window.DispatchMouseMove(x, y);
+    window.DispatchMouseDown(MouseButton::Right, x, y);
+    EXPECT_TRUE(InFront(*a));
+    window.DispatchMouseMove(x - 40, y - 40);
+    window.DispatchMouseUp(MouseButton::Right, x - 40, y - 40);
+    EXPECT_EQ(a->X(), 6);
+    EXPECT_EQ(a->Y(), 372);
+}
+
+TEST_F(ToolWindowTest, PressOnTheBodyOrShadowRowBringsToFrontWithoutDragging) {
+    auto a = Make(tw::kInfo);
+    auto b = Make(tw::kMusic);
+    a->ShowWindow();
+    b->ShowWindow();
+    for (int dy : {16, 50}) {
+        b->BringToFront();
+        Drag(*a, 150, dy, 5, 5, 4);
+        EXPECT_TRUE(InFront(*a)) << dy;
+        EXPECT_EQ(a->X(), 6) << dy;
+        EXPECT_EQ(a->Y(), 372) << dy;
+    }
+}
+
+TEST_F(ToolWindowTest, ContentPanelsStayBelowTheCloseButtonAndTheOutline) {
+    auto w = Make(tw::kInfo);
+    platform::Panel content(*w, {0, 0, 211, 84});
+    w->PaintFrame();
+    const auto& kids = w->Children();
+    ASSERT_GE(kids.size(), 3u);
+    EXPECT_EQ(kids[kids.size() - 2], &w->CloseButton());
+    EXPECT_NE(kids.back(), &content);
+    EXPECT_NE(kids[kids.size() - 2], &content);
+}
+
+}  // namespace

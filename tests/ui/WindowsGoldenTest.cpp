@@ -1,0 +1,50 @@
+// Golden images of the catalogue window with House1 and the information window for a building.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "data/TempDir.h"
+#include "render/Textures.h"
+#include "ui/TestCatalogue.h"
+#include "ui/WindowsFixture.h"
+#include "ui/WndBuildings.h"
+#include "ui/WndInfo.h"
+#include "world/GameState.h"
+
+using namespace windows_testing;
+
+TEST_F(WindowsFixture, GoldenCatalogueWindowWithHouse1) {
+    data::testing::TempDir dir;
+    dir.Write("data/buildings.ini", kBuildingsIni);
+    render::Textures textures;
+    textures.Add("HOUSE_FULL", MakeSprite(120, 80, {200, 60, 60}));
+    ui::WndBuildings wnd(window.Root(), loop, textures, dir.Path());
+    wnd.LoadBuildingsData();
+    wnd.ShowWindow();
+    ASSERT_FALSE(wnd.FlashShown());
+    ExpectGolden(Snapshot(wnd), "catalogue_house1.png");
+}
+
+TEST_F(WindowsFixture, GoldenInformationWindowForABuilding) {
+    world::GameState state;
+    const world::Date today{2004, 6, 1};
+    auto house = std::make_shared<world::cBuilding>();
+    house->Key = "b1";
+    house->Name = "Cottage";
+    house->BuildingType = "House";
+    house->CostToClear = 1500;
+    house->PhaseDays = 5;
+    house->MaxPhases = 3;
+    house->CurPhase = 1;
+    house->StartDate = today.AddDays(-4);
+    house->X = 64;
+    house->Y = 32;
+    state.Buildings.Add(house->Key, house);
+    state.cCells.Add(64, 32, house->Key);
+
+    ui::WndInfo wnd(window.Root(), loop, state, [&] { return today; });
+    wnd.SetCoordinates(64, 32);
+    ASSERT_EQ(wnd.ThirdText(), "Days Left: 6");
+    wnd.ShowWindow();
+    ExpectGolden(Snapshot(wnd), "info_building.png");
+}

@@ -1,0 +1,109 @@
+// The cell information window: lines, colours and the third line's visibility.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ui/WindowsFixture.h"
+#include "ui/WndInfo.h"
+#include "world/GameState.h"
+
+using namespace windows_testing;
+using ui::WndInfo;
+
+namespace {
+
+struct WndInfoTest : WindowsFixture {
+    world::GameState state;
+    world::Date today{2004, 6, 1};
+    WndInfo wnd{window.Root(), loop, state, [this] { return today; }};
+
+    // Places an object on the tile (X, Y).
+    world::cBuilding& Place(std::int32_t X, std::int32_t Y, const std::string& type,
+                            const std::string& name) {
+        auto b = std::make_shared<world::cBuilding>();
+        b->Key = state.PropCount.NextKey("b");
+        b->Name = name;
+        b->BuildingType = type;
+        b->X = static_cast<float>(X);
+        b->Y = static_cast<float>(Y);
+        state.Buildings.Add(b->Key, b);
+        state.cCells.Add(b->X, b->Y, b->Key);
+        return *b;
+    }
+};
+
+}  // namespace
+
+TEST_F(WndInfoTest, StartsWithItsPlaceholderTexts) {
+    EXPECT_EQ(wnd.Bounds(), (platform::Rect{6, 372, 211, 84}));
+    EXPECT_EQ(wnd.NameText(), "Name");
+    EXPECT_EQ(wnd.CostText(), "Cost To Clear");
+    EXPECT_EQ(wnd.ThirdText(), "Days Left: 0");
+    EXPECT_TRUE(wnd.ThirdVisible());
+    EXPECT_FALSE(wnd.Visible());
+}
+
+TEST_F(WndInfoTest, FillsTheLinesWithoutShowing) {
+    world::cBuilding& house = Place(64, 32, "House", "Cottage");
+    house.CostToClear = 1500;
+    house.PhaseDays = 5;
+    house.MaxPhases = 3;
+    house.CurPhase = 1;
+    house.StartDate = today;
+    world::cBuilding& office = Place(128, 64, "Office", "Bank");
+    office.TaxPayment = 1500;
+    office.MaxPhases = office.PhaseDays = 1;
+    office.CurPhase = 1;
+    state.cCells.Add(192, 96, "e7");  // a running explosion
+
+    struct Case {
+        std::int32_t x, y;
+        const char *name, *cost, *third;
+        world::RgbColor colour;
+    };
+    const Case cases[] = {
+        {0, 0, "Grass", "Cost To Clear: Rs. 100", "", rules::kGrassColor},
+        {64, 32, "Cottage", "Cost To Clear: Rs. 1,500", "Days Left: 10", rules::kHouseColor},
+        {128, 64, "Bank", "Cost To Clear: Rs. 0", "Monthly Tax Income: Rs. 1,500",
+         rules::kOfficeColor},
+        {192, 96, "Bare Land", "Cost To Clear: Rs. 0", "", rules::kBareLandColor},
+        // After one without a third line, the third line shows again.
+        {64, 32, "Cottage", "Cost To Clear: Rs. 1,500", "Days Left: 10", rules::kHouseColor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wnd.SetCoordinates(c.x, c.y);
+        EXPECT_EQ(wnd.NameText(), c.name);
+        EXPECT_EQ(wnd.NameColor(), c.colour);
+        EXPECT_EQ(wnd.CostText(), c.cost);
+        EXPECT_EQ(wnd.ThirdText(), c.third);
+        EXPECT_EQ(wnd.ThirdVisible(), std::string(c.third) != "");
+        EXPECT_FALSE(wnd.Visible());
+    }
+    today = today.AddDays(4);
+    wnd.SetCoordinates(64, 32);
+    EXPECT_EQ(wnd.ThirdText(), "Days Left: 6");
+    wnd.ShowWindow();
+    EXPECT_TRUE(wnd.Visible());
+}
+
+TEST_F(WndInfoTest, ThirdLineIsDrawnOnlyWhenVisible) {
+    auto third = [this] {
+        const platform::Surface shot = Snapshot(wnd);
+        int lit = 0;
+        for (int y = WndInfo::kDaysTop; y < WndInfo::kDaysTop + 13; ++y) {
+            for (int x = 2; x < 200; ++x) {
+                lit += shot.GetPixel(x, y) == platform::Rgb{255, 255, 255} ? 1 : 0;
+            }
+        }
+        return lit;
+    };
+    wnd.ShowWindow();
+    wnd.SetCoordinates(0, 0);
+    EXPECT_EQ(third(), 0);
+    world::cBuilding& park = Place(64, 32, "Park", "Rose Garden");
+    park.MaxPhases = 1;
+    park.CurPhase = 1;
+    wnd.SetCoordinates(64, 32);
+    EXPECT_GT(third(), 10);
+}
