@@ -33,10 +33,14 @@ std::string SkippedNote(std::size_t skipped) {
 }  // namespace
 
 Jukebox::Jukebox(platform::EventLoop& loop, JukeboxOptions options)
-    : options_(std::move(options)), musicDir_(options_.gameDir / "music"), player_(loop) {
+    : options_(std::move(options)),
+      musicFolders_(options_.musicFolders.empty()
+                        ? std::vector<std::filesystem::path>{options_.gameDir / "music"}
+                        : options_.musicFolders),
+      player_(loop) {
     if (!options_.random)
         options_.random = TimeOfDayRandom();
-    files_ = ListMusicFiles(musicDir_);
+    files_ = ListMusicPaths(musicFolders_);
     player_.AutoStart = true;
     player_.Loop = true;
     player_.PlayStateChange = [this](PlayState s) { OnPlayState(s); };
@@ -80,7 +84,7 @@ void Jukebox::StartMusic() {
     music_ = true;
     // Listed again each time, so music added to the folder is found by the play button.
     std::size_t skipped = 0;
-    files_ = ListMusicFiles(musicDir_, &skipped);
+    files_ = ListMusicPaths(musicFolders_, &skipped);
     skippedNote_ = SkippedNote(skipped);
     if (files_.empty()) {
         SetTicker(skipped > 0 ? skippedNote_ : std::string(kNoMusicFiles), true);
@@ -99,7 +103,7 @@ void Jukebox::StartMusic() {
     }
     const std::size_t start = StartPosition(options_.random(), files_.size());
     const auto path = folder_->Path() / kPlaylistName;
-    const std::string error = WritePlaylistFile(path, RotatedEntries(files_, musicDir_, start));
+    const std::string error = WritePlaylistFile(path, Rotated(files_, start));
     if (!error.empty()) {
         playlistPath_.clear();
         SetTicker("ERROR: " + error, true);

@@ -1,4 +1,4 @@
-// Lists the music folder.
+// Lists the music folders.
 #include "audio/MusicFolder.h"
 
 #include <algorithm>
@@ -54,6 +54,34 @@ std::vector<std::string> ListMusicFiles(const std::filesystem::path& folder, std
     }
     std::sort(names.begin(), names.end(), NameLess);
     return names;
+}
+
+std::vector<std::string> ListMusicPaths(const std::vector<std::filesystem::path>& folders,
+                                        std::size_t* skipped) {
+    if (skipped)
+        *skipped = 0;
+    struct Entry {
+        std::string name;
+        std::string path;
+    };
+    std::vector<Entry> entries;
+    for (const auto& folder : folders) {
+        std::size_t left = 0;
+        std::vector<std::string> names = ListMusicFiles(folder, &left);
+        if (skipped)
+            *skipped += left;
+        for (std::string& name : names) {
+            std::string path = (folder / name).string();
+            entries.push_back({std::move(name), std::move(path)});
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return NameLess(a.name, b.name); });
+    std::vector<std::string> paths;
+    paths.reserve(entries.size());
+    for (Entry& e : entries)
+        paths.push_back(std::move(e.path));
+    return paths;
 }
 
 }  // namespace audio

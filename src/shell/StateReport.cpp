@@ -272,7 +272,8 @@ void Display(Json& s, const Sources& src) {
     s["fullscreen"] = src.program.Screen().Switched();
 }
 
-// Keys beyond the fixed list: the run itself, the launcher and the last message box.
+// Keys beyond the fixed list: the run itself, the files in use, the launcher and the last
+// message box.
 void Run(Json& s, const Sources& src) {
     s["running"] = !src.program.Ended();
     s["exit_status"] = src.program.Ended() ? Json(src.program.ExitStatus()) : Json();
@@ -281,6 +282,12 @@ void Run(Json& s, const Sources& src) {
     } else {
         s["message_box"] = nullptr;
     }
+    s["map_store"] = src.program.MapStore().string();
+    Json folders = Json::MakeArray();
+    for (const auto& folder : src.program.MusicFolders()) {
+        folders.Push(folder.string());
+    }
+    s["music_folders"] = std::move(folders);
     const auto [value, max] = src.program.StartupProgress();
     s["startup_progress"] = Json(Json::Object{{"value", value}, {"max", max}});
     if (Launcher* splash = src.program.Splash()) {

@@ -35,6 +35,20 @@ TEST(MusicFolder, ListsVisibleFilesInNameOrder) {
     EXPECT_TRUE(ListMusicFiles(dir.Path() / "no-such-folder").empty());
 }
 
+TEST(MusicFolder, SeveralFoldersMakeOneListInNameOrder) {
+    TempDir dir;
+    const fs::path own = dir.Path() / "own", shipped = dir.Path() / "shipped";
+    for (const char* name : {"b.ogg", "Same.wav"})
+        dir.Write(fs::path("own") / name, "x");
+    for (const char* name : {"a.wav", "c.mp3", "Same.wav"})
+        dir.Write(fs::path("shipped") / name, "x");
+    // A file of the same name in both folders comes twice, the first folder's first.
+    EXPECT_EQ(ListMusicPaths({own, shipped, dir.Path() / "missing"}),
+              (std::vector<std::string>{(shipped / "a.wav").string(), (own / "b.ogg").string(),
+                                        (shipped / "c.mp3").string(), (own / "Same.wav").string(),
+                                        (shipped / "Same.wav").string()}));
+}
+
 TEST(Playlist, StartPositionStaysInsideTheList) {
     struct Case {
         double random;

@@ -1,4 +1,4 @@
-# Tests of the data layer: profile files, game paths and the settings store.
+# Tests of the data layer: profile files, game paths, the settings store and the per-user folder.
 tolvane_add_test(data_tests
     data/GamePathTest.cpp
     data/IniTest.cpp

@@ -12,4 +12,5 @@ tolvane_add_test(store_tests
     store/MapSaveFaultTest.cpp
     store/MapCompactionTest.cpp
     store/CraftedStoreTest.cpp
+    store/UserFoldersTest.cpp
 )

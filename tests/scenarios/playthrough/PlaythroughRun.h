@@ -21,6 +21,8 @@ public:
     std::filesystem::path Game() const { return root_.Path() / "game"; }
     std::filesystem::path Config() const { return root_.Path() / "config"; }
     std::filesystem::path Out() const { return root_.Path() / "out"; }
+    // The folder that holds the other three (its name differs from run to run).
+    const std::filesystem::path& Root() const { return root_.Path(); }
     // The settings file the game writes when it ends.
     std::filesystem::path SettingsFile() const;
 
