@@ -254,7 +254,7 @@ TEST_F(JukeboxTest, NamesWithControlCharactersAreSkippedWithANote) {
     randoms_ = {0.0};
     Jukebox& box = Make();
     box.SetMusic(true);
-    EXPECT_EQ(box.Files(), std::vector<std::string>{"A.wav"});
+    EXPECT_EQ(box.Files(), std::vector<std::string>{Song("A.wav")});
     EXPECT_EQ(Playlist(), Song("A.wav") + "\r\n");
     EXPECT_EQ(box.TickerCaption(),
               "Skipped 3 music files: their names hold control characters - A");
