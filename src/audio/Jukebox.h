@@ -98,6 +98,8 @@ private:
     std::optional<PrivateFolder> folder_;
     std::vector<std::string> files_;
     std::string tickerCaption_ = kJukeboxCaption;
+    // Said in front of the next track's name: music files left out of the playlist.
+    std::string skippedNote_;
     bool tickerEnabled_ = false;
 };
 

@@ -289,9 +289,9 @@ void Run(Json& s, const Sources& src) {
         s["message_box"] = nullptr;
     }
     s["map_store"] = src.program.MapStore().string();
-    Json folders = Json::MakeArray();
+    Json folders = Json::array();
     for (const auto& folder : src.program.MusicFolders()) {
-        folders.Push(folder.string());
+        folders.push_back(folder.string());
     }
     s["music_folders"] = std::move(folders);
     const auto [value, max] = src.program.StartupProgress();

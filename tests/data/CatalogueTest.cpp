@@ -109,7 +109,7 @@ TEST(Catalogue, HostileNumbers) {
         int index;
         bool placeable;
         std::int16_t phases, phaseDays;
-    } cases[] = {{0, false, 0, 5},     {1, false, 32767, 1}, {2, false, 3, -3}, {3, true, 1, 1},
+    } cases[] = {{0, false, 0, 5},     {1, false, 32767, 1}, {2, false, 3, -3}, {3, false, 1, 1},
                  {4, false, 2, 32767}, {5, false, -1, 1},    {6, false, 0, 0},  {7, true, 1, 1}};
     for (const Case& k : cases) {
         c.Pick(k.index);
@@ -204,6 +204,11 @@ TEST(RoadObjects, ShapesAndPrices) {
     EXPECT_EQ(shapes[3], "");
     EXPECT_EQ(hostile.RoadCost(), -2147483647 - 1);
     EXPECT_EQ(hostile.BlastCost(), -75);
+    EXPECT_EQ(hostile.RoadProblem(), "This road can't be built:\r\nits price is not valid.");
+    EXPECT_EQ(hostile.BlastProblem(),
+              "This area can't be cleared:\r\nthe blasting price is not valid.");
+    EXPECT_EQ(good.RoadProblem(), "");
+    EXPECT_EQ(good.BlastProblem(), "");
 
     const data::RoadObjects missing(kFixtures / "no_such_file.ini");
     EXPECT_TRUE(missing.LoadRoadData().empty());

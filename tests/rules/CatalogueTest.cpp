@@ -58,16 +58,91 @@ TEST_F(HostileCatalogue, EntriesAreBuiltOrRefusedWithAReason) {
     }
 }
 
-TEST_F(HostileCatalogue, MostNegativeCostPaysOutWithoutWrapping) {
-    data::Catalogue c(kFixtures / "hostile_numbers.ini");
-    c.LoadBuildingsData();
-    c.Pick(3);
-    rules::Rules rules(state_, host_, c, *objects_);
-    Hover(64, 32);
-    rules.ConstructBuilding();
-    ExpectConsistent();
-    EXPECT_EQ(host_.balance, 2147483647);
-    EXPECT_EQ(state_.Transactions.begin()->Value->Amount, "Income:Rs.2,147,483,648");
+// A price outside 0..2,147,483,647 as read (a number past 32 bits keeps its low 32 bits) makes
+// the entry, every road piece or the blast refused with a reason, before any money moves.
+TEST_F(HostileCatalogue, PricesOutsideTheRangeAreRefusedWithAReason) {
+    struct Case {
+        const char* what;
+        CatalogueEntry entry;
+        const char* objects;
+        enum { Build, RoadPiece, BlastTile } action;
+        const char* message;  // empty: the action goes ahead
+    } cases[] = {
+        {"price past 32 bits reads as -1",
+         {.cost = 4294967295},
+         "",
+         Case::Build,
+         "This building can't be constructed:\r\nits price is not valid."},
+        {"most negative price",
+         {.cost = -2147483648LL},
+         "",
+         Case::Build,
+         "This building can't be constructed:\r\nits price is not valid."},
+        {"negative clearing price",
+         {.clearCost = -1},
+         "",
+         Case::Build,
+         "This building can't be constructed:\r\nits clearing price is not valid."},
+        {"top price", {.cost = 2147483647, .phases = 1}, "", Case::Build, ""},
+        {"free building", {.cost = 0, .phases = 1}, "", Case::Build, ""},
+        {"road price past 32 bits",
+         {},
+         "[Road]\nTexCount=1\nTexture1=ROAD_1\nCost=4294967295\n",
+         Case::RoadPiece,
+         "This road can't be built:\r\nits price is not valid."},
+        {"negative road clearing price",
+         {},
+         "[Road]\nTexCount=1\nTexture1=ROAD_1\nCost=5\nClearCost=-2147483648\n",
+         Case::RoadPiece,
+         "This road can't be built:\r\nits clearing price is not valid."},
+        {"negative blasting price",
+         {},
+         "[Blast]\nCost=-75\n",
+         Case::BlastTile,
+         "This area can't be cleared:\r\nthe blasting price is not valid."},
+        {"blasting price past 32 bits",
+         {},
+         "[Blast]\nCost=4294967295\n",
+         Case::BlastTile,
+         "This area can't be cleared:\r\nthe blasting price is not valid."},
+        {"top blasting price", {}, "[Blast]\nCost=2147483647\n", Case::BlastTile, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state_ = world::GameState{};
+        UseEntry(c.entry);
+        if (*c.objects != '\0') {
+            UseObjects(c.objects);
+        }
+        host_.balance = 2147483647;
+        host_.ClearRecords();
+        switch (c.action) {
+            case Case::Build:
+                Construct(64, 32);
+                break;
+            case Case::RoadPiece:
+                Road(64, 32);
+                break;
+            case Case::BlastTile:
+                Blast(64, 32);
+                break;
+        }
+        ExpectConsistent();
+        if (*c.message != '\0') {
+            EXPECT_EQ(host_.messages, std::vector<std::string>{c.message});
+            EXPECT_EQ(host_.sounds, std::vector<std::string>{"ERROR"});
+            EXPECT_EQ(host_.balance, 2147483647);
+            EXPECT_EQ(BuildingAt(64, 32), nullptr);
+            if (c.action == Case::Build) {
+                EXPECT_EQ(catalogue_->PlacementProblem(), c.message);
+            }
+        } else {
+            EXPECT_TRUE(host_.messages.empty());
+            EXPECT_NE(BuildingAt(64, 32), nullptr);
+            EXPECT_LE(host_.balance, 2147483647);
+            EXPECT_GE(host_.balance, 0);
+        }
+    }
 }
 
 }  // namespace

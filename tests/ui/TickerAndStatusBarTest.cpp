@@ -279,6 +279,16 @@ TEST_F(StatusBarTest, SettingTheDateRaisesNothingAndLeapDaysFollow) {
     EXPECT_EQ(days, (std::vector<Date>{Date(2008, 2, 29), Date(2008, 3, 1)}));
 }
 
+// A later day could not be stored with the map: the calendar stands on the last storable one.
+TEST_F(StatusBarTest, TheCalendarStopsOnTheLastStorableDay) {
+    bar.SetCurrentDate(Date(9999, 12, 30));
+    bar.SetEnabled(true);
+    loop.AdvanceBy(5000);
+    EXPECT_EQ(days, std::vector<Date>{Date(9999, 12, 31)});
+    EXPECT_EQ(bar.CurrentDate(), Date::LastStorable());
+    EXPECT_EQ(bar.CurrentDate().ToIso(), "9999-12-31");
+}
+
 TEST_F(StatusBarTest, DisablingStopsTheClockAndEnablingResumesWithoutCatchUp) {
     bar.SetEnabled(true);
     loop.AdvanceBy(1000);

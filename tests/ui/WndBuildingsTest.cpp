@@ -169,7 +169,10 @@ TEST_F(WndBuildingsTest, ShowingBeforeStartUpLoadsTheCatalogue) {
 }
 
 TEST_F(WndBuildingsTest, PreviewIsCentredOnTheBoxWithItsOutline) {
-    Open();
+    // The Tower with a price it can be built for, so that its large sprite is shown.
+    std::string catalogue = kBuildingsIni;
+    catalogue.replace(catalogue.find("BuildCost=-5"), 12, "BuildCost=5");
+    Open(catalogue);
     const auto& preview = wnd->Preview();
     ASSERT_EQ(preview.Bounds(), (platform::Rect{6, 24, 199, 109}));
     // House1's 120 x 80 sprite starts at ((199 - 120) / 2, (109 - 80) / 2) = (39, 14).
@@ -287,5 +290,6 @@ PhaseDays=32767
     wnd->Pick(3);
     EXPECT_EQ(wnd->CostLine(), "Rs. -2,147,483,648");
     EXPECT_EQ(wnd->DaysLine(), "1073643522 days");  // 32767 x 32766
-    EXPECT_EQ(wnd->PreviewNote(), "");
+    // A negative price would pay the player for building: the entry says why it cannot be built.
+    EXPECT_EQ(wnd->PreviewNote(), "This building can't be constructed:\r\nits price is not valid.");
 }
