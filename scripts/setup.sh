@@ -6,7 +6,7 @@ packages=(
     build-essential cmake pkg-config clang libclang-rt-14-dev
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
     libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-    fonts-dejavu-core xvfb xdotool x11-utils imagemagick zlib1g-dev
+    fonts-dejavu-core xvfb xdotool x11-utils imagemagick zlib1g-dev openbox
 )
 
 missing=()

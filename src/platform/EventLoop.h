@@ -50,6 +50,10 @@ public:
     bool QuitRequested() const { return quit_; }
     void ResetQuit() { quit_ = false; }
 
+    // The system asks the program to end (SIGTERM, SIGINT, the session ending). Unset, the
+    // first window is asked to close.
+    std::function<void()> onQuitRequest;
+
     // Runs task on the loop thread at the next processing. Safe to call from any thread.
     void Post(std::function<void()> task);
 

@@ -192,6 +192,7 @@ void Panel::OnMouseDown(MouseButton b, int x, int y) {
     if (onMouseDown)
         onMouseDown(b, x, y);
 }
+void Panel::OnPressInside(MouseButton) {}
 void Panel::OnMouseMove(ButtonMask held, int x, int y) {
     if (onMouseMove)
         onMouseMove(held, x, y);

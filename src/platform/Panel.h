@@ -85,6 +85,8 @@ public:
     // Input handlers. The virtual functions call the matching std::function when it is set,
     // so a panel can be customised either by deriving or by assigning.
     virtual void OnMouseDown(MouseButton b, int x, int y);
+    // A press on this panel or on any panel inside it, before the pressed panel's OnMouseDown.
+    virtual void OnPressInside(MouseButton b);
     virtual void OnMouseMove(ButtonMask held, int x, int y);
     virtual void OnMouseUp(MouseButton b, int x, int y);
     virtual void OnClick(MouseButton b);  // press and release on this panel

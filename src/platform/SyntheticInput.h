@@ -11,6 +11,7 @@ namespace platform {
 
 class Window;
 
+// Positions are the window's client pixels (as its panels see them, whatever its scale).
 // Each posts its events to the queue and calls delivered() after each one, so the caller can
 // let the loop handle it before the next.
 void PostMouseButton(const Window& window, MouseButton button, bool down, int x, int y,

@@ -104,18 +104,25 @@ char ControlChar(SDL_Keycode k) {
 
 void TranslateSdlEvent(EventLoop& loop, const SDL_Event& e) {
     switch (e.type) {
+        // Positions arrive in the window's pixels on the display; the panels see client pixels.
         case SDL_MOUSEBUTTONDOWN:
-            if (Window* w = FindWindow(loop, e.button.windowID))
-                w->DispatchMouseDown(ToButton(e.button.button), e.button.x, e.button.y,
+            if (Window* w = FindWindow(loop, e.button.windowID)) {
+                const Point p = w->ToClient({e.button.x, e.button.y});
+                w->DispatchMouseDown(ToButton(e.button.button), p.x, p.y,
                                      e.button.clicks >= 2 ? 2 : 1);
+            }
             break;
         case SDL_MOUSEBUTTONUP:
-            if (Window* w = FindWindow(loop, e.button.windowID))
-                w->DispatchMouseUp(ToButton(e.button.button), e.button.x, e.button.y);
+            if (Window* w = FindWindow(loop, e.button.windowID)) {
+                const Point p = w->ToClient({e.button.x, e.button.y});
+                w->DispatchMouseUp(ToButton(e.button.button), p.x, p.y);
+            }
             break;
         case SDL_MOUSEMOTION:
-            if (Window* w = FindWindow(loop, e.motion.windowID))
-                w->DispatchMouseMove(e.motion.x, e.motion.y);
+            if (Window* w = FindWindow(loop, e.motion.windowID)) {
+                const Point p = w->ToClient({e.motion.x, e.motion.y});
+                w->DispatchMouseMove(p.x, p.y);
+            }
             break;
         case SDL_KEYDOWN:
             if (Window* w = FindWindow(loop, e.key.windowID)) {
@@ -160,8 +167,10 @@ void TranslateSdlEvent(EventLoop& loop, const SDL_Event& e) {
                 }
             }
             break;
-        case SDL_QUIT:
-            if (loop.GetImpl().windows.empty())
+        case SDL_QUIT:  // also what SIGTERM and SIGINT become
+            if (loop.onQuitRequest)
+                loop.onQuitRequest();
+            else if (loop.GetImpl().windows.empty())
                 loop.Quit();
             else
                 loop.GetImpl().windows.front()->DispatchCloseRequest();

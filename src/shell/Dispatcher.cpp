@@ -32,6 +32,10 @@ void MainWindow::SelectTool(bool selected, std::int32_t tool, const char* cursor
     if (!selected && view.SelectionDrawn != world::kFalse) {
         Render();  // the highlight goes
     }
+    if (!selected) {
+        // Whatever tool comes next draws its highlight, even over the same tile.
+        view.SelectionDrawn = world::kFalse;
+    }
     if (window != nullptr) {
         if (selected) {
             window->ShowWindow();
@@ -92,6 +96,7 @@ void MainWindow::EscapeKey() {
     }
     state_.ViewState.ToolActive = world::kFalse;
     state_.ViewState.Tool = world::kToolNone;
+    state_.ViewState.SelectionDrawn = world::kFalse;
     ApplyCursor("");
     tlBar_.SelectNone();
     if (!tmrScroll_.Enabled()) {

@@ -72,6 +72,7 @@ MainWindow::MainWindow(Program& program)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildLayout() {
+    tmrScroll_.SetRate(render::kDragStepsPerSecond);
     picDraw_.SetBackground({0, 0, 0});
     picDraw_.SetBounds({0, kToolbarHeight, 640, 480 - kToolbarHeight});
     picDraw_.onMouseDown = [this](platform::MouseButton b, int x, int y) {
@@ -246,6 +247,11 @@ void MainWindow::AnimationTick() {
 }
 
 void MainWindow::DateChanged(world::Date date) {
+    // The date and balance stay readable even under a tool window dragged onto the strip.
+    stBar_.BringToFront();
+    if (modalBlock_) {
+        blocker_.BringToFront();
+    }
     rules_.DateChanged(date);
 }
 
@@ -311,6 +317,32 @@ void MainWindow::ResetFrameStatistics() {
 
 std::string MainWindow::SelectedRoad() const {
     return wRoads_.SelectedRoad();
+}
+
+std::string MainWindow::FrontControl() const {
+    const auto& children = window_.Root().Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const platform::Panel* p = *it;
+        if (!p->Visible() || p == &blocker_) {
+            continue;
+        }
+        if (p == &picDraw_) {
+            return "picDraw";
+        }
+        if (p == &tlBar_) {
+            return "tlBar";
+        }
+        if (p == &stBar_) {
+            return "stBar";
+        }
+        for (const char* name :
+             {"WndBuildings", "WndRoads", "WndInfo", "WndDebug", "WndMsgBox", "WndMusic"}) {
+            if (ToolWindowByName(name) == p) {
+                return name;
+            }
+        }
+    }
+    return {};
 }
 
 const platform::Panel* MainWindow::ToolWindowByName(const std::string& name) const {

@@ -77,6 +77,9 @@ public:
     void SetModalBlock(bool on);
     // A game window gained or lost the focus: the activation watch has work on its next tick.
     void ActivationChanged();
+    // Sizes the window by the scale the "WindowScale" setting asks for and the screen allows
+    // (window mode; a full screen keeps its own until it is left).
+    void ApplyWindowScale();
 
     // Methods used across the game (and what the scroll and hover steps need).
     void Render() override;
@@ -129,6 +132,9 @@ public:
     const std::vector<std::string>& PlayedSounds() const { return sounds_.Started(); }
     bool Music() const { return wMusicBox_.Music(); }
     int Volume() const { return wMusicBox_.Volume(); }
+    // The name of the frontmost shown control of the window ("picDraw", "tlBar", "stBar" or a
+    // floating window's name); empty when none is shown.
+    std::string FrontControl() const;
     // The floating windows by name ("WndBuildings", ...), nullptr for another name.
     const platform::Panel* ToolWindowByName(const std::string& name) const;
     std::string MessageText() const { return wMsgBox_.Message(); }

@@ -93,6 +93,9 @@ bool MainWindow::Load() {
         return false;
     }
     SetTick10(true);
+    if (program_.Screen().DisplayMode == 0) {
+        ApplyWindowScale();
+    }
     window_.Show();
     // Showing the window lays out its docked bars again, so the balance set during the
     // start-up gets its full width.
@@ -169,6 +172,13 @@ void MainWindow::InitializeGame() {
     const auto& settings = program_.Settings();
     audio::ApplyMusicSettings(settings, wMusicBox_.Box());
     program_.SoundsEnabled = settings.Sounds();
+    program_.WindowScaleSetting = settings.WindowScale();
+}
+
+void MainWindow::ApplyWindowScale() {
+    window_.SetScale(ChooseWindowScale(program_.WindowScaleSetting,
+                                       {window_.ClientWidth(), window_.ClientHeight()},
+                                       program_.Display().UsableSize()));
 }
 
 void MainWindow::Unload() {
@@ -192,6 +202,7 @@ void MainWindow::Unload() {
     auto& settings = program_.Settings();
     audio::SaveMusicSettings(settings, wMusicBox_.Box());
     settings.SaveSounds(program_.SoundsEnabled);
+    settings.SaveWindowScale(program_.WindowScaleSetting);
     // 6. The sound device closes and every window goes.
     program_.ShutDown();
 }

@@ -37,6 +37,7 @@ Program::Program(ProgramOptions options)
     RunModal = [this](const std::function<bool()>& done) {
         loop_.RunUntil([&] { return ended_ || done(); });
     };
+    loop_.onQuitRequest = [this] { RequestQuit(); };
 }
 
 Program::~Program() {
@@ -102,6 +103,11 @@ void Program::LoadMainWindow() {
         // The start-up failed or the display could not be switched: the program has ended.
         Retire(main_);
         Retire(splash_);
+        return;
+    }
+    mainLoaded_ = true;
+    if (quitAfterLoad_) {
+        main_->Unload();
     }
 }
 
@@ -114,8 +120,12 @@ void Program::ShowAbout() {
     Launcher* about = splash_.get();
     if (main_) {
         main_->SetModalBlock(true);
+        // The main window stays on top of other programs; its dialog has to stay on top of it.
+        about->Window().SetModalFor(main_->Window());
+        about->Window().SetTopmost(main_->Window().Topmost());
     }
     about->Show();
+    about->Raise();
     RunModal([this, about] { return splash_.get() != about; });
     if (splash_.get() == about) {
         Retire(splash_);
@@ -123,6 +133,45 @@ void Program::ShowAbout() {
     if (main_) {
         main_->SetModalBlock(false);
     }
+}
+
+void Program::CloseAbout() {
+    if (!splash_ || splash_->GetMode() != Launcher::Mode::About) {
+        return;
+    }
+    Retire(splash_);
+    if (main_) {
+        main_->SetModalBlock(false);
+        // Handed straight back, so the activation watch never sees the game without the focus.
+        main_->Window().Raise();
+    }
+}
+
+void Program::SetWindowScaleSetting(int setting) {
+    WindowScaleSetting = setting;
+    if (main_ && screen_.DisplayMode == 0) {
+        main_->ApplyWindowScale();
+    }
+}
+
+void Program::RequestQuit() {
+    if (ended_) {
+        return;
+    }
+    if (main_ && !mainLoaded_) {
+        quitAfterLoad_ = true;  // the start-up finishes first
+        return;
+    }
+    if (main_) {
+        if (splash_) {
+            Retire(splash_);  // ends the About window's modal wait
+            main_->SetModalBlock(false);
+        }
+        main_->Unload();
+        return;
+    }
+    Retire(splash_);
+    End(exitStatus_);
 }
 
 void Program::ShutDown() {

@@ -76,11 +76,22 @@ public:
 
     // The global sound switch: nothing is played while it is off.
     bool SoundsEnabled = true;
+    // The "WindowScale" setting: 0 the largest scale that fits the screen, 1..8 a fixed one.
+    int WindowScaleSetting = 0;
+    // The About window's choice of scale: takes effect at once, saved when the game ends.
+    void SetWindowScaleSetting(int setting);
+    // The system asks the program to end (SIGTERM): whatever window is open, the game ends as
+    // its EXIT does, settings saved; before the main window is loaded, as the launcher's Exit.
+    void RequestQuit();
 
     // The launcher's Start: loads the main window and runs its load sequence.
     void LoadMainWindow();
-    // The toolbar's ABOUT: the launcher shown modally as the About window.
+    // The toolbar's ABOUT: the launcher shown modally as the About window, above the main
+    // window and with the focus.
     void ShowAbout();
+    // The player closes the About window (close box or Esc): the focus goes back to the main
+    // window.
+    void CloseAbout();
     // Closes the sound-effects device, then unloads every window; the program ends.
     void ShutDown();
 
@@ -113,6 +124,8 @@ private:
     std::pair<int, int> startupProgress_{0, 0};
     bool started_ = false;
     bool ended_ = false;
+    bool mainLoaded_ = false;   // the main window's load has finished
+    bool quitAfterLoad_ = false;  // the system asked to end while the main window was loading
     int exitStatus_ = kExitOk;
 };
 

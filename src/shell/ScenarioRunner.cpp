@@ -16,12 +16,17 @@ namespace shell {
 
 namespace {
 
-// The window that input goes to: the main window once it is loaded, else the launcher.
+// The window that keys go to: the About window while it is open (it has the focus), else the
+// main window once it is loaded, else the launcher.
 platform::Window* InputWindow(Program& program) {
+    Launcher* splash = program.Splash();
+    if (splash != nullptr && splash->GetMode() == Launcher::Mode::About) {
+        return &splash->Window();
+    }
     if (MainWindow* main = program.Main()) {
         return &main->Window();
     }
-    if (Launcher* splash = program.Splash()) {
+    if (splash != nullptr) {
         return &splash->Window();
     }
     return nullptr;

@@ -1,6 +1,7 @@
 // Display switching and the activation watch.
 #include "shell/ScreenMode.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/EventLoop.h"
@@ -24,6 +25,18 @@ void DoEvents() {
     }
 }
 
+int LargestFittingScale(platform::Size picture, platform::Size area) {
+    if (picture.w <= 0 || picture.h <= 0) {
+        return 1;
+    }
+    return std::max(1, std::min(area.w / picture.w, area.h / picture.h));
+}
+
+int ChooseWindowScale(int setting, platform::Size picture, platform::Size area) {
+    const int largest = LargestFittingScale(picture, area);
+    return setting >= 1 ? std::min(setting, largest) : largest;
+}
+
 ScreenMode::ScreenMode(ScreenHost& host, DisplayService& display)
     : host_(host), display_(display) {}
 
@@ -43,7 +56,15 @@ bool ScreenMode::EnterFullScreen() {
         SavedScreenHeight = desktop.h;
     }
     displayContext_ = display_.BitsPerPixel();
+    platform::Window* main = host_.MainWindowHandle();
+    if (main != nullptr && main->FullscreenDesktop()) {
+        return true;  // already covering the desktop
+    }
     if (SetDisplayMode(640, 480, *displayContext_)) {
+        return true;
+    }
+    // Most displays today offer no 640 x 480 mode: cover the desktop in its own mode.
+    if (main != nullptr && main->SetFullscreenDesktop(display_.DesktopSize())) {
         return true;
     }
     platform::ShowMessageBox(std::string(kProgramTitle), std::string(kFullScreenFailure),
@@ -57,6 +78,9 @@ bool ScreenMode::RestoreDisplayMode() {
         return true;
     }
     WaitMs(100);
+    if (platform::Window* main = host_.MainWindowHandle(); main != nullptr && main->Fullscreen()) {
+        main->LeaveFullscreen();
+    }
     const int bits = displayContext_.value_or(display_.BitsPerPixel());
     // Without a measured desktop there is nothing to go back to.
     if (SavedScreenWidth != 0 || SavedScreenHeight != 0) {
@@ -67,6 +91,15 @@ bool ScreenMode::RestoreDisplayMode() {
     WaitMs(2000);
     DoEvents();
     return true;
+}
+
+bool ScreenMode::Switched() const {
+    return display_.Switched() || ScaledFullScreen();
+}
+
+bool ScreenMode::ScaledFullScreen() const {
+    platform::Window* main = host_.MainWindowHandle();
+    return main != nullptr && main->FullscreenDesktop();
 }
 
 void ScreenMode::WatchActivation() {

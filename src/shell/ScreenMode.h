@@ -33,6 +33,12 @@ public:
     virtual void UnloadForm(std::string_view name) = 0;
 };
 
+// The largest whole-number scale, at least 1, at which a picture of that size fits the area.
+int LargestFittingScale(platform::Size picture, platform::Size area);
+// The window scale for a setting (0 automatic: the largest that fits; 1..8 that scale, lowered
+// to the largest that fits).
+int ChooseWindowScale(int setting, platform::Size picture, platform::Size area);
+
 // Returns after at least ms milliseconds, processing pending events (timer ticks and input
 // included) all the while. WaitMs(0) returns at once.
 void WaitMs(std::uint32_t ms);
@@ -50,7 +56,10 @@ public:
     std::int32_t SavedScreenHeight = 0;
 
     bool SetDisplayMode(int width, int height, int bits);
-    // True on success or in window mode; false after the failure message.
+    // True on success or in window mode; false after the failure message. Where the display
+    // has no 640 x 480 mode the main window covers the desktop in its own mode instead, the
+    // picture scaled by the largest whole number that fits; only when even that fails comes
+    // the message.
     bool EnterFullScreen();
     // Always true.
     bool RestoreDisplayMode();
@@ -59,8 +68,11 @@ public:
     // Topmost placement of window (nullptr: the main window), shown but not activated.
     void SetTopmost(bool topmost, platform::Window* window = nullptr);
 
-    // Whether the display is switched away from the desktop mode now.
-    bool Switched() const { return display_.Switched(); }
+    // Whether the game is in full screen now (the display switched, or the main window
+    // covering the desktop).
+    bool Switched() const;
+    // Whether the full screen is the desktop-sized scaled window.
+    bool ScaledFullScreen() const;
     DisplayService& Display() { return display_; }
 
 private:

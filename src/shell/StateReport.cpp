@@ -165,6 +165,7 @@ void Windows(Json& s, const Sources& src) {
         windows["frmSplash"] = WindowBox(false, 0, 0, 0, 0);
     }
     s["windows"] = std::move(windows);
+    s["front_control"] = src.main ? Json(src.main->FrontControl()) : Json();
 }
 
 void Panels(Json& s, const Sources& src) {
@@ -270,6 +271,15 @@ void Timers(Json& s, const Sources& src) {
 void Display(Json& s, const Sources& src) {
     s["display_mode"] = src.program.Screen().DisplayMode;
     s["fullscreen"] = src.program.Screen().Switched();
+    if (src.main != nullptr) {
+        const platform::Window& w = src.main->Window();
+        const platform::Size size = w.ScreenSize();
+        s["window_scale"] = w.Scale();
+        s["window_size"] = Json(Json::Array{size.w, size.h});
+    } else {
+        s["window_scale"] = nullptr;
+        s["window_size"] = nullptr;
+    }
 }
 
 // Keys beyond the fixed list: the run itself, the launcher and the last message box.
@@ -298,6 +308,7 @@ void Run(Json& s, const Sources& src) {
             {"start_visible", splash->StartVisible()},
             {"sounds_visible", splash->SoundsVisible()},
             {"sounds_checked", splash->SoundsChecked()},
+            {"scale_index", splash->ScaleVisible() ? Json(splash->ScaleIndex()) : Json()},
             {"version", splash->VersionText()}});
     } else {
         s["launcher"] = nullptr;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/Cursor.h"
 #include "ui/ShadowText.h"
 
 namespace ui {
@@ -33,6 +34,8 @@ ToolWindow::ToolWindow(platform::Panel& host, platform::EventLoop& loop,
     SetBackground(back_);
     SetFocusable(true);
     SetVisible(false);
+    // The tool cursors belong to the map and the bars around it, not to the floating windows.
+    SetCursor(platform::SystemArrowCursor());
 
     LineButtonProps closeProps;
     closeProps.ColorNormal = back_;
@@ -140,6 +143,11 @@ void ToolWindow::OnMouseDown(platform::MouseButton b, int x, int y) {
     dragging_ = x >= 0 && x < Width() && y >= 0 && y < kCaptionHeight;
     grabX_ = static_cast<float>(x);
     grabY_ = static_cast<float>(y);
+}
+
+void ToolWindow::OnPressInside(platform::MouseButton) {
+    // A press anywhere on the window puts it in front, also when it has the focus already.
+    BringToFront();
 }
 
 void ToolWindow::OnMouseMove(platform::ButtonMask held, int x, int y) {

@@ -79,6 +79,7 @@ public:
     void PaintFrame();
 
     void OnMouseDown(platform::MouseButton b, int x, int y) override;
+    void OnPressInside(platform::MouseButton b) override;
     void OnMouseMove(platform::ButtonMask held, int x, int y) override;
     void OnMouseUp(platform::MouseButton b, int x, int y) override;
     void OnGotFocus() override;

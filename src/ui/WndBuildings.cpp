@@ -7,6 +7,7 @@
 #include "render/Textures.h"
 #include "ui/ShadowText.h"
 #include "ui/widgets/ClassicLook.h"
+#include "ui/widgets/TextLayout.h"
 
 namespace ui {
 
@@ -20,6 +21,8 @@ constexpr int kLineTops[] = {143, 161, 180, 197};
 constexpr const char* kCaptions[] = {"Building Name:", "Cost:", "Tax Income:", "Days to Build:"};
 // Lines of a note in the preview box.
 constexpr int kNoteLineHeight = 14;
+// Room kept free on each side of a note, inside the outline.
+constexpr int kNoteMargin = 4;
 
 std::filesystem::path CatalogueFile(const std::filesystem::path& gameDir) {
     return data::ResolveGamePath(gameDir, "\\data\\buildings.ini");
@@ -109,7 +112,8 @@ void WndBuildings::DrawPreview() {
     if (!previewNote_.empty()) {
         // An entry that can't be constructed says why instead of showing its picture.
         const platform::Font font = ui::widgets::BoldDialogFont();
-        const std::vector<std::string> lines = ui::SplitLines(previewNote_);
+        const std::vector<std::string> lines =
+            ui::widgets::WrapText(font, previewNote_, w - 2 * kNoteMargin);
         int y = FloorHalf(h - static_cast<int>(lines.size()) * kNoteLineHeight);
         for (const std::string& line : lines) {
             ui::DrawShadowTextCentred(s, font, 0, y, w, line, kCaptionColour);

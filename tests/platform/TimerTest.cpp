@@ -203,3 +203,36 @@ TEST_F(LoopTest, AQuietTimerCountsTheTicksARunningOneWouldHaveHad) {
     loop.AdvanceBy(100);
     EXPECT_EQ(log, (Log{{"quiet", quiet.DueMs() - 100}}));
 }
+
+TEST_F(LoopTest, ARateKeepsItsBeatWhereAPeriodIsNoWholeNumberOfMilliseconds) {
+    int ticks = 0;
+    Timer t(loop, 1, [&] { ++ticks; });
+    t.SetRate(64);
+    t.SetEnabled(true);
+    loop.AdvanceBy(1000);
+    EXPECT_EQ(ticks, 64);
+    loop.AdvanceBy(500);
+    EXPECT_EQ(ticks, 96);
+    // The first ticks of a new beat fall 16, 32 and 47 ms after it starts.
+    t.SetEnabled(false);
+    std::vector<uint64_t> at;
+    t.SetHandler([&] { at.push_back(clock.NowMs()); });
+    const uint64_t start = clock.NowMs();
+    t.SetEnabled(true);
+    loop.AdvanceBy(50);
+    EXPECT_EQ(at, (std::vector<uint64_t>{start + 16, start + 32, start + 47}));
+}
+
+TEST_F(LoopTest, ALateRateTickStartsANewBeatWithoutABurst) {
+    std::vector<uint64_t> at;
+    Timer t(loop, 1, [&] {
+        at.push_back(clock.NowMs());
+        if (at.size() == 1)
+            clock.Advance(100);  // a slow tick
+    });
+    t.SetRate(64);
+    t.SetEnabled(true);
+    loop.AdvanceBy(140);
+    // 16, then the slow tick ends at 116: the next tick is a period after that, not at once.
+    EXPECT_EQ(at, (std::vector<uint64_t>{1016, 1132}));
+}

@@ -6,13 +6,18 @@ set(TOLVANE_SCENARIOS
     bad_line
     centre_click
     debug_text
+    drag_scroll_speed
     exit_button
     failed_expect
     fullscreen_failure
+    fullscreen_scaled
+    highlight_again
     launcher_exit
     startup_fullscreen
     startup_window
+    status_bar_front
     tool_toggles
+    window_scale
 )
 set(scenario_out ${CMAKE_CURRENT_BINARY_DIR}/scenarios)
 file(MAKE_DIRECTORY ${scenario_out})

@@ -170,6 +170,63 @@ TEST_F(DispatcherTest, WithAToolTheHoveredTileIsTrackedAndHighlighted) {
     EXPECT_EQ(main_->FrameCount(), frames);
 }
 
+// Dropping the tool (its toggle, Esc) and choosing one again while the pointer rests on the
+// same tile shows the highlight again.
+class HighlightAgainTest : public DispatcherTest,
+                           public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HighlightAgainTest, AfterDroppingAndChoosingAToolOnTheSameTile) {
+    auto picture = [this] { return main_->BackBuffer().Clone(); };
+    auto same = [](const platform::Surface& a, const platform::Surface& b) {
+        for (int y = 0; y < a.Height(); y += 2) {
+            for (int x = 0; x < a.Width(); x += 2) {
+                if (a.GetPixel(x, y) != b.GetPixel(x, y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    ClickButton("BLAST");
+    main_->Window().DispatchMouseMove(100, 26 + 50);
+    program_->Loop().AdvanceBy(20);
+    const platform::Surface highlighted = picture();
+    if (std::string(GetParam()) == "Escape") {
+        main_->Window().DispatchKeyPress(27);
+    } else {
+        ClickButton("BLAST");
+    }
+    program_->Loop().AdvanceBy(20);
+    EXPECT_EQ(View().SelectionDrawn, world::kFalse);
+    EXPECT_FALSE(same(picture(), highlighted));
+    ClickButton("BLAST");
+    program_->Loop().AdvanceBy(20);
+    EXPECT_NE(View().SelectionDrawn, world::kFalse);
+    EXPECT_TRUE(same(picture(), highlighted));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWayToDropIt, HighlightAgainTest,
+                         ::testing::Values("Toggle", "Escape"));
+
+TEST_F(DispatcherTest, ARightDragMovesSixtyFourStepsASecond) {
+    // 40 pixels of pull is two pixels a step: 64 steps in a second, 32 in half a second.
+    main_->Window().DispatchMouseDown(platform::MouseButton::Right, 300, 226);
+    main_->Window().DispatchMouseMove(340, 226);
+    program_->Loop().AdvanceBy(500);
+    EXPECT_EQ(View().mX, 64);
+    program_->Loop().AdvanceBy(500);
+    EXPECT_EQ(View().mX, 128);
+    main_->Window().DispatchMouseUp(platform::MouseButton::Right, 340, 226);
+}
+
+TEST_F(DispatcherTest, TheDayHandlerBringsTheStatusBarToTheFront) {
+    ClickButton("DEBUG");
+    const auto& children = main_->Window().Root().Children();
+    EXPECT_EQ(children.back(), main_->ToolWindowByName("WndDebug"));
+    program_->Loop().AdvanceBy(1000);
+    EXPECT_EQ(children.back(), static_cast<const platform::Panel*>(&main_->StatusBar()));
+}
+
 TEST_F(DispatcherTest, AnIdleGameWakesOnlyForItsClock) {
     program_->Loop().AdvanceBy(200);  // the start-up's animation tick finds nothing to do
     auto& loop = program_->Loop();

@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, FullScreenSwitchesTheDisplayAndUnloadPutsTheDesktopBack) 
 }
 
 TEST_F(MainWindowTest, AFailedFullScreenSwitchEndsTheProgramHavingSavedOnlyTheMode) {
-    MakeProgram({{1024, 768}});
+    MakeProgram({{600, 400}});  // no 640 x 480 mode, and too small a desktop for the picture
     EXPECT_EQ(StartGame(1), nullptr);
     EXPECT_TRUE(program_->Ended());
     EXPECT_NE(program_->ExitStatus(), kExitOk);
@@ -107,6 +107,93 @@ TEST_F(MainWindowTest, AFailedFullScreenSwitchEndsTheProgramHavingSavedOnlyTheMo
     EXPECT_EQ(StoredSetting("DisplayMode"), "1");
     for (const char* key : {"Music", "Volume", "Sounds"}) {
         EXPECT_EQ(StoredSetting(key), "<absent>") << key;
+    }
+}
+
+TEST_F(MainWindowTest, WithoutA640x480ModeFullScreenCoversTheDesktopScaled) {
+    MakeProgram({{1920, 1080}});
+    MainWindow* main = StartGame(1);
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(platform::LastMessageBox().has_value());
+    EXPECT_TRUE(program_->Screen().Switched());
+    EXPECT_EQ(main->Window().Scale(), 2);
+    EXPECT_EQ(main->Window().ScreenSize(), (platform::Size{1920, 1080}));
+    main->ButtonClicked("EXIT", 0);
+    EXPECT_FALSE(program_->Screen().Switched());
+    EXPECT_EQ(program_->ExitStatus(), kExitOk);
+}
+
+TEST_F(MainWindowTest, WindowModeOpensAtTheScaleTheSettingAndTheScreenAllow) {
+    struct Case {
+        const char* setting;  // nullptr: never stored
+        platform::Size screen;
+        int scale;
+    };
+    for (const Case& c : {Case{nullptr, {1024, 768}, 1}, Case{nullptr, {1920, 1080}, 2},
+                          Case{"0", {3840, 2160}, 4}, Case{"3", {3840, 2160}, 3},
+                          Case{"5", {1920, 1080}, 2}, Case{"1", {1920, 1080}, 1}}) {
+        if (c.setting != nullptr) {
+            StoreSetting("WindowScale", c.setting);
+        }
+        MakeProgram({c.screen, {640, 480}});
+        MainWindow* main = StartGame(0);
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(main->Window().Scale(), c.scale) << c.screen.w;
+        EXPECT_EQ(main->Window().ScreenSize(),
+                  (platform::Size{640 * c.scale, 480 * c.scale}));
+        EXPECT_FALSE(program_->Screen().Switched());
+        main->ButtonClicked("EXIT", 0);
+        EXPECT_EQ(StoredSetting("WindowScale"), c.setting ? c.setting : "0");
+        program_->DestroyRetired();
+        program_.reset();
+    }
+}
+
+TEST_F(MainWindowTest, TheAboutWindowChangesTheScaleAtOnce) {
+    MakeProgram({{1920, 1080}, {640, 480}});
+    MainWindow* main = StartGame(0);
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->Window().Scale(), 2);
+    // The script goes on inside the modal About window.
+    program_->RunModal = [&](const std::function<bool()>& done) {
+        Launcher* about = program_->Splash();
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(about->ScaleItems(), (std::vector<std::string>{"Automatic", "1 x", "2 x"}));
+        EXPECT_EQ(about->ScaleIndex(), 0);
+        about->ChooseScale(1);
+        EXPECT_EQ(main->Window().Scale(), 1);
+        about->Window().DispatchKeyPress(27);  // Esc closes it
+        EXPECT_TRUE(done());
+    };
+    main->ButtonClicked("ABOUT", 0);
+    program_->DestroyRetired();
+    EXPECT_FALSE(program_->IsFormLoaded("frmSplash"));
+    EXPECT_EQ(platform::ActiveWindow(), &main->Window());
+    main->ButtonClicked("EXIT", 0);
+    EXPECT_EQ(StoredSetting("WindowScale"), "1");
+}
+
+TEST_F(MainWindowTest, AQuitRequestEndsTheGameWithTheSettingsSavedWhateverIsOpen) {
+    for (bool aboutOpen : {false, true}) {
+        MakeProgram();
+        MainWindow* main = StartGame(0);
+        ASSERT_NE(main, nullptr);
+        program_->SoundsEnabled = false;
+        if (aboutOpen) {
+            program_->RunModal = [&](const std::function<bool()>& done) {
+                program_->Loop().onQuitRequest();  // as SIGTERM arrives
+                EXPECT_TRUE(done());
+            };
+            main->ButtonClicked("ABOUT", 0);
+        } else {
+            program_->Loop().onQuitRequest();
+        }
+        EXPECT_TRUE(program_->Ended()) << aboutOpen;
+        EXPECT_EQ(program_->ExitStatus(), kExitOk);
+        EXPECT_EQ(StoredSetting("Sounds"), "False") << aboutOpen;
+        std::filesystem::remove(SettingsFile());
+        program_->DestroyRetired();
+        program_.reset();
     }
 }
 

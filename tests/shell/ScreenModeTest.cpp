@@ -98,7 +98,7 @@ TEST_F(ScreenModeTest, TheDesktopIsMeasuredOnlyOnce) {
 }
 
 TEST_F(ScreenModeTest, AFailedSwitchShowsTheMessageAndPutsTheDesktopBack) {
-    VirtualDisplay noMode{{{1024, 768}}};
+    VirtualDisplay noMode{{{600, 400}}};  // not even the desktop is large enough
     ScreenMode failing{host, noMode};
     failing.DisplayMode = 1;
     EXPECT_FALSE(failing.EnterFullScreen());
@@ -108,8 +108,67 @@ TEST_F(ScreenModeTest, AFailedSwitchShowsTheMessageAndPutsTheDesktopBack) {
     EXPECT_EQ(shown->text,
               "640x480 screen mode either not supported by your graphics card or windows requires "
               "restart when display mode is changed; hence game cannot continue.");
-    EXPECT_EQ(noMode.Requests(), (Requests{"640x480x32", "1024x768x32"}));
+    EXPECT_EQ(noMode.Requests(), (Requests{"640x480x32", "600x400x32"}));
     EXPECT_FALSE(failing.Switched());
+}
+
+// Without a 640 x 480 mode the main window covers the desktop in its own mode, the picture
+// scaled by the largest whole number that fits and centred on black.
+struct ScaledCase {
+    platform::Size desktop;
+    int scale;
+    platform::Point offset;
+};
+
+class ScaledFullScreenTest : public ScreenModeTest,
+                             public ::testing::WithParamInterface<ScaledCase> {};
+
+TEST_P(ScaledFullScreenTest, CoversTheDesktopAtTheLargestWholeScale) {
+    const ScaledCase c = GetParam();
+    VirtualDisplay desktopOnly{{c.desktop}};
+    ScreenMode scaled{host, desktopOnly};
+    scaled.DisplayMode = 1;
+    ASSERT_TRUE(scaled.EnterFullScreen());
+    EXPECT_FALSE(platform::LastMessageBox().has_value());
+    EXPECT_TRUE(scaled.Switched());
+    EXPECT_TRUE(scaled.ScaledFullScreen());
+    EXPECT_EQ(host.main.Scale(), c.scale);
+    EXPECT_EQ(host.main.ScreenSize(), c.desktop);
+    EXPECT_EQ(host.main.PictureOffset(), c.offset);
+    // The display's pixels map back to the picture's exactly, block by block.
+    const platform::Point corner{c.offset.x + 123 * c.scale, c.offset.y + 13 * c.scale};
+    EXPECT_EQ(host.main.ToClient(corner), (platform::Point{123, 13}));
+    EXPECT_EQ(host.main.ToClient({corner.x + c.scale - 1, corner.y + c.scale - 1}),
+              (platform::Point{123, 13}));
+    EXPECT_EQ(host.main.ToClient(host.main.ToScreen({639, 479})), (platform::Point{639, 479}));
+
+    // Losing the focus gives the desktop back; coming back covers it again.
+    scaled.RestoreDisplayMode();
+    EXPECT_FALSE(scaled.Switched());
+    EXPECT_EQ(host.main.Scale(), 1);
+    ASSERT_TRUE(scaled.EnterFullScreen());
+    EXPECT_EQ(host.main.Scale(), c.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, ScaledFullScreenTest,
+    ::testing::Values(ScaledCase{{1024, 768}, 1, {192, 144}}, ScaledCase{{1920, 1080}, 2, {320, 60}},
+                      ScaledCase{{2560, 1440}, 3, {320, 0}}, ScaledCase{{3840, 2160}, 4, {640, 120}}));
+
+TEST(WindowScaleTest, TheSettingIsLoweredToTheLargestScaleThatFits) {
+    const platform::Size picture{640, 480};
+    struct Case {
+        int setting;
+        platform::Size area;
+        int scale;
+    };
+    for (const Case& c : {Case{0, {1024, 768}, 1}, Case{0, {1920, 1080}, 2}, Case{0, {1920, 1050}, 2},
+                          Case{0, {1920, 959}, 1}, Case{0, {3840, 2160}, 4}, Case{0, {600, 400}, 1},
+                          Case{1, {3840, 2160}, 1}, Case{3, {3840, 2160}, 3},
+                          Case{8, {3840, 2160}, 4}, Case{8, {1920, 1080}, 2}}) {
+        EXPECT_EQ(ChooseWindowScale(c.setting, picture, c.area), c.scale)
+            << c.setting << " " << c.area.w << "x" << c.area.h;
+    }
 }
 
 TEST_F(ScreenModeTest, WaitMsZeroReturnsAtOnceAndOthersLetTimersRun) {
@@ -202,7 +261,7 @@ TEST_F(ScreenModeTest, AFailedSwitchOnReturnKeepsTheGameInTheDesktopMode) {
     host.main.DispatchFocus(false);
     screen.WatchActivation();
 
-    display = VirtualDisplay{{{1024, 768}}};  // the 640 x 480 mode has gone
+    display = VirtualDisplay{{{600, 400}}};  // the 640 x 480 mode and the large desktop have gone
     host.main.DispatchFocus(true);
     screen.WatchActivation();
     EXPECT_TRUE(platform::LastMessageBox().has_value());

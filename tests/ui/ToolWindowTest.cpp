@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ControlsFixture.h"
+#include "platform/Cursor.h"
 #include "platform/Timer.h"
 #include "ui/ToolWindow.h"
 
@@ -214,6 +215,45 @@ TEST_F(ToolWindowTest, ContentPanelsStayBelowTheCloseButtonAndTheOutline) {
     EXPECT_EQ(kids[kids.size() - 2], &w->CloseButton());
     EXPECT_NE(kids.back(), &content);
     EXPECT_NE(kids[kids.size() - 2], &content);
+}
+
+TEST_F(ToolWindowTest, AClickOnAControlComesToFrontAlsoWhenTheWindowHasTheFocus) {
+    auto a = Make(tw::kInfo);
+    auto b = Make(tw::kMusic);
+    a->ShowWindow();
+    b->ShowWindow();
+    // A focusable control inside a: the first press gives a the focus, the second does not.
+    platform::Panel control(*a, {20, 30, 40, 20});
+    control.SetFocusable(true);
+    for (int round = 0; round < 2; ++round) {
+        b->BringToFront();
+        const platform::Point p = control.WindowPosition();
+        window.DispatchMouseDown(MouseButton::Left, p.x + 5, p.y + 5);
+        window.DispatchMouseUp(MouseButton::Left, p.x + 5, p.y + 5);
+        EXPECT_TRUE(control.HasFocus()) << round;
+        EXPECT_TRUE(InFront(*a)) << round;
+    }
+}
+
+TEST_F(ToolWindowTest, TheHostsCursorStopsAtTheWindowsEdge) {
+    // The host (the main window) shows a tool cursor; a tool window shows the system arrow.
+    platform::Surface picture(8, 8);
+    picture.Clear({255, 0, 0});
+    const platform::Cursor toolCursor(picture, 0, 0);
+    Root().SetCursor(&toolCursor);
+    auto w = Make(tw::kInfo);
+    w->ShowWindow();
+    platform::Panel content(*w, {20, 30, 40, 20});
+    window.DispatchMouseMove(300, 100);
+    EXPECT_EQ(platform::ActiveCursor(), &toolCursor);
+    for (platform::Point p : {platform::Point{w->X() + 100, w->Y() + 5},
+                              platform::Point{w->X() + 25, w->Y() + 35}}) {
+        window.DispatchMouseMove(p.x, p.y);
+        EXPECT_EQ(platform::ActiveCursor(), platform::SystemArrowCursor()) << p.x << "," << p.y;
+    }
+    window.DispatchMouseMove(300, 100);
+    EXPECT_EQ(platform::ActiveCursor(), &toolCursor);
+    Root().SetCursor(nullptr);
 }
 
 }  // namespace

@@ -208,6 +208,12 @@ TEST_F(WndBuildingsTest, EntryThatCannotBeBuiltSaysSoInThePreview) {
         }
     }
     EXPECT_GT(white, 20);
+    // The note is wrapped inside the box: nothing of it touches the columns beside the outline.
+    for (int y = 1; y < 108; ++y) {
+        for (int x : {1, 2, 196, 197}) {
+            ASSERT_EQ(PreviewPixel(x, y), kBack) << x << "," << y;
+        }
+    }
     wnd->Pick(2);
     EXPECT_EQ(wnd->PreviewNote(), "");
 }
