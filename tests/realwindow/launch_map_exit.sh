@@ -135,14 +135,15 @@ message_box() {
     done < <(timeout 5 xwininfo -root -children 2>/dev/null | grep -E '"(Quenmar Tolvane|Tolvane)"')
 }
 
-# Sets WIN_X WIN_Y WIN_W WIN_H: the window's inner area on the screen.
+# Sets WIN_X WIN_Y WIN_W WIN_H: the window's inner area on the screen. xwininfo, since
+# xdotool counts a window manager's frame twice.
 window_geometry() {
     local out
-    out=$(xdo getwindowgeometry --shell "$1") || return 1
-    WIN_X=$(sed -n 's/^X=//p' <<<"$out")
-    WIN_Y=$(sed -n 's/^Y=//p' <<<"$out")
-    WIN_W=$(sed -n 's/^WIDTH=//p' <<<"$out")
-    WIN_H=$(sed -n 's/^HEIGHT=//p' <<<"$out")
+    out=$(timeout 5 xwininfo -id "$1" 2>/dev/null) || return 1
+    WIN_X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$out")
+    WIN_Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$out")
+    WIN_W=$(sed -n 's/^ *Width: *//p' <<<"$out")
+    WIN_H=$(sed -n 's/^ *Height: *//p' <<<"$out")
     [[ -n $WIN_X && -n $WIN_Y && -n $WIN_W && -n $WIN_H ]]
 }
 
@@ -203,7 +204,9 @@ readonly TOOLBAR='r == 132 && g == 132 && b == 132'
 
 # --- A private X server on a free display (Xvfb picks it and reports it on fd 3).
 step="starting Xvfb"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" \
+# Only the server's built-in core fonts, as on many desktops today: the system's own message box
+# cannot draw its text there, so the game's failure message must come in a window of its own.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -fp built-ins -nolisten tcp -noreset 3>"$work/display" \
     >"$art/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display=
@@ -275,18 +278,18 @@ start_game() {  # log-name
     game_pid=$!
 }
 
-# Waits for the game to end (up to the given seconds) and prints its exit status.
+# Waits for the game to end (up to the given seconds) and sets STATUS to its exit status; fails
+# (returns 1) when it is still running. Not in a subshell: only this shell can wait for it.
 wait_end() {
-    local until=$((SECONDS + $1)) status
+    local until=$((SECONDS + $1))
     while game_alive && ((SECONDS < until)); do
         check_time
         sleep 0.1
     done
     game_alive && return 1
     wait "$game_pid"
-    status=$?
+    STATUS=$?
     game_pid=
-    echo "$status"
 }
 
 # Waits for the launcher, presses Start and waits for the main window at SCALE showing the map;
@@ -306,7 +309,8 @@ start_to_map() {  # shot-name
     while ((SECONDS < until_map)); do
         check_time
         if ! game_alive; then
-            fail "the game ended after Start with status $(wait_end 1)"
+            wait_end 1
+            fail "the game ended after Start with status $STATUS"
         fi
         box=$(message_box)
         [[ -z $box ]] || fail "a message box $box is shown instead of the map"
@@ -487,8 +491,8 @@ step="clicking EXIT"
 focus_window "$MAIN"
 click_game "$MAIN" 11 13
 step="waiting for the game to end"
-status=$(wait_end 15) || fail "the game is still running 15 s after clicking EXIT"
-((status == 0)) || fail "the game ended with status $status"
+wait_end 15 || fail "the game is still running 15 s after clicking EXIT"
+((STATUS == 0)) || fail "the game ended with status $STATUS"
 [[ -z $(find_window "Tolvane") ]] || fail "the main window is still shown after the game ended"
 
 step="checking the settings"
@@ -514,8 +518,8 @@ click_at "$ABOUT" 246 84
 sleep 0.3
 step="sending SIGTERM"
 kill -TERM "$game_pid" || fail "could not signal the game"
-status=$(wait_end 10) || fail "the game is still running 10 s after SIGTERM with the About window open"
-((status == 0)) || fail "the game ended with status $status after SIGTERM"
+wait_end 10 || fail "the game is still running 10 s after SIGTERM with the About window open"
+((STATUS == 0)) || fail "the game ended with status $STATUS after SIGTERM"
 cp "$ini" "$art/settings-sigterm.ini"
 [[ $(setting Sounds) == False ]] ||
     fail "Sounds is \"$(setting Sounds)\" after SIGTERM; the unticked box should have been saved as False"
@@ -540,14 +544,19 @@ for _ in $(seq 50); do
     game_alive || break
     sleep 0.2
 done
-[[ -n $box ]] || fail "no message window titled \"Tolvane\" appeared for the missing catalogue"
+[[ -n $box ]] || fail "no message window titled \"Tolvane\" appeared for the missing catalogue$(
+    [[ -n $(message_box) ]] && echo " (the system's box $(message_box) came after all)")"
 sleep 0.5
 shot 10-failure-message
+face=$(percent_where "$FACE" "$art/10-failure-message-window.png" 0 0 "$WIN_W" "$WIN_H" 40 20)
+ink=$(percent_where 'r < 60 && g < 60 && b < 60' "$art/10-failure-message-window.png" 10 10 \
+    $((WIN_W - 20)) $((WIN_H / 2)) 200 40)
+((face >= 60 && ink >= 2)) || fail "the message window shows no text on its face ($face% face, $ink% ink)"
 game_alive || fail "the game ended before the message was closed"
 focus_window "$box"
 xdo key Return || fail "could not press Return"
-status=$(wait_end 10) || fail "the game is still running 10 s after Return on its message"
-((status == 1)) || fail "the game ended with status $status after a failed start-up, expected 1"
+wait_end 10 || fail "the game is still running 10 s after Return on its message"
+((STATUS == 1)) || fail "the game ended with status $STATUS after a failed start-up, expected 1"
 grep -q 'buildings.ini' "$art/game-failure.log" ||
     fail "standard error does not name the missing file ($art/game-failure.log)"
 
