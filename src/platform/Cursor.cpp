@@ -38,8 +38,8 @@ SDL_Cursor* ScaledCursor(const Cursor& cursor, int n) {
         return found->second ? found->second : impl.cursor;
     SDL_Cursor* made = nullptr;
     const SDL_Surface* src = impl.argb;
-    if (SDL_Surface* big =
-            SDL_CreateRGBSurfaceWithFormat(0, src->w * n, src->h * n, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    if (SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, src->w * n, src->h * n, 32,
+                                                          SDL_PIXELFORMAT_ARGB8888)) {
         for (int y = 0; y < big->h; ++y) {
             const auto* from = reinterpret_cast<const Uint32*>(
                 static_cast<const Uint8*>(src->pixels) + (y / n) * src->pitch);

@@ -43,8 +43,8 @@ Layout Measure(const Font& font, const std::string& text) {
     for (const auto& line : l.lines)
         widest = std::max(widest, font.TextWidth(line));
     l.width = std::max(widest, kOkWidth + 100) + 2 * kMargin;
-    l.height = kMargin + static_cast<int>(l.lines.size()) * l.lineHeight + kMargin + kOkHeight +
-               kMargin;
+    l.height =
+        kMargin + static_cast<int>(l.lines.size()) * l.lineHeight + kMargin + kOkHeight + kMargin;
     return l;
 }
 
@@ -65,8 +65,8 @@ MessageWindow::MessageWindow(EventLoop& loop, const std::string& title, const st
         y += layout.lineHeight;
     }
     window_.Root().Invalidate();
-    ok_.SetBounds({(layout.width - kOkWidth) / 2, layout.height - kMargin - kOkHeight, kOkWidth,
-                   kOkHeight});
+    ok_.SetBounds(
+        {(layout.width - kOkWidth) / 2, layout.height - kMargin - kOkHeight, kOkWidth, kOkHeight});
     ok_.SetFocusable(true);
     PaintOk(false);
     ok_.onMouseDown = [this](MouseButton b, int, int) {

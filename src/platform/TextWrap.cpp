@@ -15,8 +15,7 @@ std::size_t CharLength(std::string_view s, std::size_t i) {
     return n;
 }
 
-void WrapParagraph(const Font& font, std::string_view p, int width,
-                   std::vector<std::string>& out) {
+void WrapParagraph(const Font& font, std::string_view p, int width, std::vector<std::string>& out) {
     while (!p.empty()) {
         if (font.TextWidth(p) <= width) {
             out.emplace_back(p);

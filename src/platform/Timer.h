@@ -59,8 +59,8 @@ private:
     bool quiet_ = false;
     std::uint64_t quietTicks_ = 0;
     std::uint64_t due_ = 0;
-    std::uint64_t order_ = 0;    // tie-break among timers due at the same time
-    std::uint32_t rate_ = 0;     // ticks a second on a beat, 0 for the plain interval
+    std::uint64_t order_ = 0;  // tie-break among timers due at the same time
+    std::uint32_t rate_ = 0;   // ticks a second on a beat, 0 for the plain interval
     std::uint64_t beatStart_ = 0;
     std::uint64_t beatTicks_ = 0;  // ticks of the current beat so far
     void StartBeat(std::uint64_t now);

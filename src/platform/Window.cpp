@@ -465,7 +465,8 @@ bool Window::Present() {
                 }
                 const int sw = w * scale_, sh = h * scale_;
                 if (fullscreen_ && !desktopFullscreen_)  // a mode larger than asked for
-                    offset_ = {std::max(0, (screen->w - sw) / 2), std::max(0, (screen->h - sh) / 2)};
+                    offset_ = {std::max(0, (screen->w - sw) / 2),
+                               std::max(0, (screen->h - sh) / 2)};
                 if (screen->w != sw || screen->h != sh)
                     SDL_FillRect(screen, nullptr, 0);  // the border around the picture is black
                 SDL_Rect dr{offset_.x, offset_.y, sw, sh};

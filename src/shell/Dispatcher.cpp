@@ -2,11 +2,11 @@
 // the road palette, the Esc key, and the mouse buttons on the map view.
 #include <cmath>
 
-#include "store/MapCommands.h"
-#include "store/MapStore.h"
 #include "shell/MainWindow.h"
 #include "shell/MapHost.h"
 #include "shell/Program.h"
+#include "store/MapCommands.h"
+#include "store/MapStore.h"
 
 namespace shell {
 

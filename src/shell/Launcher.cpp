@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "platform/Resources.h"
-#include "ui/widgets/ClassicLook.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
 #include "shell/Version.h"
+#include "ui/widgets/ClassicLook.h"
 
 namespace shell {
 

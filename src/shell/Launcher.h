@@ -90,7 +90,7 @@ private:
     ui::widgets::Label version_;         // lblVersion
     ui::widgets::Label scaleLabel_;      // the About window's "Window Scale:"
     ui::widgets::DropDown scale_;        // its choice of scale
-    platform::Panel logo_;                     // imgLogo
+    platform::Panel logo_;               // imgLogo
 };
 
 }  // namespace shell

@@ -10,13 +10,6 @@
 #include <vector>
 
 #include "audio/SoundEffects.h"
-#include "ui/WndMusic.h"
-#include "ui/Toolbar.h"
-#include "ui/WndDebug.h"
-#include "ui/WndMsgBox.h"
-#include "store/MapCommands.h"
-#include "ui/WndBuildings.h"
-#include "ui/WndRoads.h"
 #include "platform/Font.h"
 #include "platform/Panel.h"
 #include "platform/Surface.h"
@@ -29,8 +22,15 @@
 #include "render/pcMemDC.h"
 #include "rules/GameHost.h"
 #include "rules/Rules.h"
+#include "store/MapCommands.h"
 #include "ui/StatusBar.h"
+#include "ui/Toolbar.h"
+#include "ui/WndBuildings.h"
+#include "ui/WndDebug.h"
 #include "ui/WndInfo.h"
+#include "ui/WndMsgBox.h"
+#include "ui/WndMusic.h"
+#include "ui/WndRoads.h"
 #include "world/GameState.h"
 #include "world/TileMask.h"
 
@@ -147,8 +147,7 @@ private:
 
     void BuildLayout();
     void Advance();  // one step of the launcher's progress bar
-    void SelectTool(bool selected, std::int32_t tool, const char* cursor,
-                    ui::ToolWindow* window);
+    void SelectTool(bool selected, std::int32_t tool, const char* cursor, ui::ToolWindow* window);
     // A pick in a tool window latches its toolbar button and arms that tool.
     void PickTool(const char* button, std::int32_t tool, const char* cursor);
     void PresentTick();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "audio/JukeboxSettings.h"
-#include "ui/Toolbar.h"
 #include "data/GamePath.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
@@ -13,6 +12,7 @@
 #include "shell/MainWindow.h"
 #include "shell/MapHost.h"
 #include "shell/Program.h"
+#include "ui/Toolbar.h"
 #include "world/Geometry.h"
 
 namespace shell {

@@ -1,7 +1,6 @@
 // The program's run: entry, window registry, About window and shut-down.
 #include "shell/Program.h"
 
-
 #include <iostream>
 
 #include "platform/Platform.h"

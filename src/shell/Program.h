@@ -124,7 +124,7 @@ private:
     std::pair<int, int> startupProgress_{0, 0};
     bool started_ = false;
     bool ended_ = false;
-    bool mainLoaded_ = false;   // the main window's load has finished
+    bool mainLoaded_ = false;     // the main window's load has finished
     bool quitAfterLoad_ = false;  // the system asked to end while the main window was loading
     int exitStatus_ = kExitOk;
 };

@@ -30,8 +30,8 @@ TEST(SettingsTest, EmptyStoreGivesTheDefaults) {
 TEST(SettingsTest, WindowScaleReadsZeroToEight) {
     testing::TempDir dir;
     SettingsStore store(dir.Path());
-    const std::pair<const char*, int> cases[] = {
-        {"0", 0}, {"1", 1}, {"3", 3}, {"8", 8}, {"9", 0}, {"-1", 0}, {"two", 0}, {"", 0}};
+    const std::pair<const char*, int> cases[] = {{"0", 0}, {"1", 1},  {"3", 3},   {"8", 8},
+                                                 {"9", 0}, {"-1", 0}, {"two", 0}, {"", 0}};
     for (const auto& [text, expected] : cases) {
         ASSERT_TRUE(store.SaveSetting("WindowScale", text));
         EXPECT_EQ(SettingsStore(dir.Path()).WindowScale(), expected) << text;

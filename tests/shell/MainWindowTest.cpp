@@ -129,9 +129,9 @@ TEST_F(MainWindowTest, WindowModeOpensAtTheScaleTheSettingAndTheScreenAllow) {
         platform::Size screen;
         int scale;
     };
-    for (const Case& c : {Case{nullptr, {1024, 768}, 1}, Case{nullptr, {1920, 1080}, 2},
-                          Case{"0", {3840, 2160}, 4}, Case{"3", {3840, 2160}, 3},
-                          Case{"5", {1920, 1080}, 2}, Case{"1", {1920, 1080}, 1}}) {
+    for (const Case& c :
+         {Case{nullptr, {1024, 768}, 1}, Case{nullptr, {1920, 1080}, 2}, Case{"0", {3840, 2160}, 4},
+          Case{"3", {3840, 2160}, 3}, Case{"5", {1920, 1080}, 2}, Case{"1", {1920, 1080}, 1}}) {
         if (c.setting != nullptr) {
             StoreSetting("WindowScale", c.setting);
         }
@@ -139,8 +139,7 @@ TEST_F(MainWindowTest, WindowModeOpensAtTheScaleTheSettingAndTheScreenAllow) {
         MainWindow* main = StartGame(0);
         ASSERT_NE(main, nullptr);
         EXPECT_EQ(main->Window().Scale(), c.scale) << c.screen.w;
-        EXPECT_EQ(main->Window().ScreenSize(),
-                  (platform::Size{640 * c.scale, 480 * c.scale}));
+        EXPECT_EQ(main->Window().ScreenSize(), (platform::Size{640 * c.scale, 480 * c.scale}));
         EXPECT_FALSE(program_->Screen().Switched());
         main->ButtonClicked("EXIT", 0);
         EXPECT_EQ(StoredSetting("WindowScale"), c.setting ? c.setting : "0");

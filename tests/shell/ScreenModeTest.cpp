@@ -150,10 +150,11 @@ TEST_P(ScaledFullScreenTest, CoversTheDesktopAtTheLargestWholeScale) {
     EXPECT_EQ(host.main.Scale(), c.scale);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktops, ScaledFullScreenTest,
-    ::testing::Values(ScaledCase{{1024, 768}, 1, {192, 144}}, ScaledCase{{1920, 1080}, 2, {320, 60}},
-                      ScaledCase{{2560, 1440}, 3, {320, 0}}, ScaledCase{{3840, 2160}, 4, {640, 120}}));
+INSTANTIATE_TEST_SUITE_P(Desktops, ScaledFullScreenTest,
+                         ::testing::Values(ScaledCase{{1024, 768}, 1, {192, 144}},
+                                           ScaledCase{{1920, 1080}, 2, {320, 60}},
+                                           ScaledCase{{2560, 1440}, 3, {320, 0}},
+                                           ScaledCase{{3840, 2160}, 4, {640, 120}}));
 
 TEST(WindowScaleTest, TheSettingIsLoweredToTheLargestScaleThatFits) {
     const platform::Size picture{640, 480};
@@ -162,10 +163,11 @@ TEST(WindowScaleTest, TheSettingIsLoweredToTheLargestScaleThatFits) {
         platform::Size area;
         int scale;
     };
-    for (const Case& c : {Case{0, {1024, 768}, 1}, Case{0, {1920, 1080}, 2}, Case{0, {1920, 1050}, 2},
-                          Case{0, {1920, 959}, 1}, Case{0, {3840, 2160}, 4}, Case{0, {600, 400}, 1},
-                          Case{1, {3840, 2160}, 1}, Case{3, {3840, 2160}, 3},
-                          Case{8, {3840, 2160}, 4}, Case{8, {1920, 1080}, 2}}) {
+    for (const Case& c :
+         {Case{0, {1024, 768}, 1}, Case{0, {1920, 1080}, 2}, Case{0, {1920, 1050}, 2},
+          Case{0, {1920, 959}, 1}, Case{0, {3840, 2160}, 4}, Case{0, {600, 400}, 1},
+          Case{1, {3840, 2160}, 1}, Case{3, {3840, 2160}, 3}, Case{8, {3840, 2160}, 4},
+          Case{8, {1920, 1080}, 2}}) {
         EXPECT_EQ(ChooseWindowScale(c.setting, picture, c.area), c.scale)
             << c.setting << " " << c.area.w << "x" << c.area.h;
     }

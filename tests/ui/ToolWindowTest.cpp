@@ -246,8 +246,8 @@ TEST_F(ToolWindowTest, TheHostsCursorStopsAtTheWindowsEdge) {
     platform::Panel content(*w, {20, 30, 40, 20});
     window.DispatchMouseMove(300, 100);
     EXPECT_EQ(platform::ActiveCursor(), &toolCursor);
-    for (platform::Point p : {platform::Point{w->X() + 100, w->Y() + 5},
-                              platform::Point{w->X() + 25, w->Y() + 35}}) {
+    for (platform::Point p :
+         {platform::Point{w->X() + 100, w->Y() + 5}, platform::Point{w->X() + 25, w->Y() + 35}}) {
         window.DispatchMouseMove(p.x, p.y);
         EXPECT_EQ(platform::ActiveCursor(), platform::SystemArrowCursor()) << p.x << "," << p.y;
     }
