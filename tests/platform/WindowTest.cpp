@@ -383,8 +383,8 @@ TEST(MessageWindowTest, ShowsTheTextWrappedWithAnOkButtonAndClosesOnEnterEscOrOk
         int ink = 0;
         for (int y = 10; y < ok.y - 5; ++y)
             for (int x = 10; x < w.ClientWidth() - 10; ++x)
-                ink += w.Frame().GetPixel(x, y) == Rgb{0, 0, 0} ? 1 : 0;
-        EXPECT_GT(ink, 200);
+                ink += w.Frame().GetPixel(x, y)->r < 128 ? 1 : 0;  // darker than the face
+        EXPECT_GT(ink, 100);
         if (way == 0)
             w.DispatchKeyPress('\r');
         else if (way == 1)

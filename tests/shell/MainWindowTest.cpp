@@ -168,6 +168,10 @@ TEST_F(MainWindowTest, TheAboutWindowChangesTheScaleAtOnce) {
     program_->DestroyRetired();
     EXPECT_FALSE(program_->IsFormLoaded("frmSplash"));
     EXPECT_EQ(platform::ActiveWindow(), &main->Window());
+    // The next activation checks find the game still active: nothing is minimised.
+    program_->Loop().AdvanceBy(50);
+    EXPECT_FALSE(main->Window().Minimized());
+    EXPECT_TRUE(main->Window().Topmost());
     main->ButtonClicked("EXIT", 0);
     EXPECT_EQ(StoredSetting("WindowScale"), "1");
 }
