@@ -19,8 +19,10 @@ constexpr const char* kUsage =
     "  --game-dir DIR       play in DIR instead of a fresh copy of the built game folder\n"
     "  --config-dir DIR     keep the settings below DIR (as $XDG_CONFIG_HOME) instead of a\n"
     "                       fresh empty folder\n"
-    "  --display-modes LIST the simulated display's modes, the desktop's first\n"
-    "                       (default 1024x768,640x480; leave 640x480 out to refuse full screen)\n";
+    "  --display-modes LIST the simulated display's modes, the desktop's first (also its\n"
+    "                       usable area, which picks the window scale); default\n"
+    "                       1024x768,640x480. Without 640x480 full screen covers the desktop\n"
+    "                       scaled; with a desktop under 640x480 too it fails\n";
 
 std::filesystem::path BuiltGameFolder() {
     std::error_code ec;
