@@ -253,20 +253,28 @@ TEST_F(MainWindowTest, TheDebugTextKeepsTheLastNonEmptyTexts) {
 // The activation watch of the running game, in both modes.
 class MainWindowActivationTest : public GameFixture, public ::testing::WithParamInterface<int> {};
 
+// 0 window mode, 1 full screen in the 640 x 480 mode, 2 full screen on a 1920 x 1080 display
+// without that mode (the desktop covered, the picture at twice its size).
 TEST_P(MainWindowActivationTest, SwitchingAwayMinimisesAndComingBackRestores) {
-    const int mode = GetParam();
+    const int kind = GetParam();
+    const int mode = kind == 0 ? 0 : 1;
+    if (kind == 2) {
+        MakeProgram({{1920, 1080}});
+    }
     MainWindow* main = StartGame(mode);
     ASSERT_NE(main, nullptr);
     platform::Window& w = main->Window();
     program_->Loop().AdvanceBy(20);
     EXPECT_TRUE(w.Topmost());
     EXPECT_EQ(program_->Screen().Switched(), mode == 1);
+    EXPECT_EQ(w.Scale(), kind == 2 ? 2 : 1);
 
     w.DispatchFocus(false);
     program_->Loop().AdvanceBy(20);
     EXPECT_TRUE(w.Minimized());
     EXPECT_FALSE(w.Topmost());
     EXPECT_FALSE(program_->Screen().Switched());
+    EXPECT_FALSE(w.Fullscreen());
     if (mode == 0) {
         EXPECT_EQ(display_->Requests().size(), 0u);  // the display is never touched
     }
@@ -275,12 +283,16 @@ TEST_P(MainWindowActivationTest, SwitchingAwayMinimisesAndComingBackRestores) {
     program_->Loop().AdvanceBy(20);
     EXPECT_TRUE(w.Topmost());
     EXPECT_EQ(program_->Screen().Switched(), mode == 1);
+    EXPECT_EQ(program_->Screen().ScaledFullScreen(), kind == 2);
+    EXPECT_EQ(w.Scale(), kind == 2 ? 2 : 1);
     EXPECT_FALSE(program_->Ended());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, MainWindowActivationTest, ::testing::Values(0, 1),
+INSTANTIATE_TEST_SUITE_P(EachMode, MainWindowActivationTest, ::testing::Values(0, 1, 2),
                          [](const auto& info) {
-                             return info.param == 1 ? "FullScreen" : "WindowMode";
+                             return info.param == 2   ? std::string("ScaledFullScreen")
+                                    : info.param == 1 ? std::string("FullScreen")
+                                                      : std::string("WindowMode");
                          });
 
 }  // namespace
