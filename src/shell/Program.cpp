@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "store/UserFolders.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "shell/Launcher.h"
@@ -217,6 +218,16 @@ void Program::UnloadForm(std::string_view name) {
 
 void CloseWindowSystem() {
     platform::ShutDownVideo();
+}
+
+std::filesystem::path Program::MapStore() const {
+    return options_.mapStore.empty() ? store::GameBesideExecutable(options_.gameDir).mapStore
+                                     : options_.mapStore;
+}
+
+std::vector<std::filesystem::path> Program::MusicFolders() const {
+    return options_.musicFolders.empty() ? store::GameBesideExecutable(options_.gameDir).musicFolders
+                                         : options_.musicFolders;
 }
 
 }  // namespace shell

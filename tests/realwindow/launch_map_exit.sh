@@ -6,9 +6,12 @@
 # Construct button), then the toolbar's EXIT and the settings it leaves behind. Second run:
 # SIGTERM while the About window is open ends the game cleanly, settings written. Third run: a
 # start-up failure shows its message in a window (the system's box or the game's own).
+# With --installed it plays an installed tree (usr/bin/tolvane, usr/share/tolvane/), presses
+# SAVE before About and checks that the map landed in the player's own data folder.
 #
-# Usage: launch_map_exit.sh GAME_DIR ARTIFACT_DIR
-#   GAME_DIR      the built game folder (tolvane, data/, Sounds/, music/, map.mdb); it is copied,
+# Usage: launch_map_exit.sh GAME_DIR ARTIFACT_DIR [--installed]
+#   GAME_DIR      the built game folder (tolvane, data/, Sounds/, music/, map.mdb), or with
+#                 --installed the root of an installed tree (an unpacked package); it is copied,
 #                 never run in place
 #   ARTIFACT_DIR  where the screenshots, logs and the written settings are kept for debugging
 # Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb, openbox or xdotool).
@@ -17,12 +20,20 @@ set -uo pipefail
 readonly SKIP=77
 readonly TOTAL_SECONDS=50  # the whole run, including the game's own start-ups and shut-downs
 
-if (($# != 2)); then
-    echo "usage: $0 GAME_DIR ARTIFACT_DIR" >&2
+if (($# < 2 || $# > 3)) || { (($# == 3)) && [[ $3 != --installed ]]; }; then
+    echo "usage: $0 GAME_DIR ARTIFACT_DIR [--installed]" >&2
     exit 2
 fi
 game_src=$1
 art=$2
+installed=0
+exe=tolvane
+shared=.  # the game's data files, relative to GAME_DIR
+if (($# == 3)); then
+    installed=1
+    exe=usr/bin/tolvane
+    shared=usr/share/tolvane
+fi
 
 for tool in Xvfb xdotool openbox xprop; do
     if ! command -v "$tool" >/dev/null; then
@@ -37,8 +48,12 @@ if [[ -z $IM || -z $CMP ]] || ! command -v import >/dev/null; then
     echo "FAILED: ImageMagick (import, convert, compare) is missing; run scripts/setup.sh" >&2
     exit 1
 fi
-if [[ ! -x $game_src/tolvane ]]; then
-    echo "FAILED: no executable at $game_src/tolvane; build the tolvane target first" >&2
+if [[ ! -x $game_src/$exe ]]; then
+    echo "FAILED: no executable at $game_src/$exe; build the tolvane target first" >&2
+    exit 1
+fi
+if ((installed)) && ! command -v sqlite3 >/dev/null; then
+    echo "FAILED: sqlite3 is missing; run scripts/setup.sh test" >&2
     exit 1
 fi
 
@@ -211,7 +226,7 @@ Xvfb -displayfd 3 -screen 0 1920x1080x24 -fp built-ins -nolisten tcp -noreset 3>
 xvfb_pid=$!
 display=
 for _ in $(seq 100); do
-    display=$(tr -dc '0-9' <"$work/display" 2>/dev/null)
+    display=$(tr -dc '0-9' 2>/dev/null <"$work/display")
     [[ -n $display ]] && break
     kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended at once (see $art/xvfb.log)"
     sleep 0.1
@@ -273,8 +288,9 @@ start_game() {  # log-name
     # In a sanitizer build the leak check stays on but for D-Bus, which SDL loads on a real
     # display and never shuts down: its buffers outlive the program.
     SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config" \
+        XDG_DATA_HOME="$work/data" \
         LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp" \
-        setsid "$work/game/tolvane" >"$art/$1" 2>&1 &
+        setsid "$work/game/$exe" >"$art/$1" 2>&1 &
     game_pid=$!
 }
 
@@ -341,7 +357,7 @@ open_about() {
 
 step="copying the game"
 cp -r "$game_src" "$work/game" || fail "could not copy $game_src"
-mkdir -p "$work/config"
+mkdir -p "$work/config" "$work/data"
 printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
 ini="$work/config/Quenmar Tolvane/settings.ini"
 setting() { awk -F= -v key="$1" '/^\[/ { s = ($0 == "[Settings]") } s && $1 == key { print $2 }' \
@@ -437,6 +453,29 @@ for _ in $(seq 15); do
 done
 ((scrolled)) || fail "the arrow keys did not scroll the map (${changed:-no} pixels changed)"
 
+# --- An installed game saves into the player's own folder, never into its shipped store.
+if ((installed)); then
+    step="saving the map"
+    own="$work/data/Quenmar Tolvane"
+    [[ -d $own/music ]] || fail "the first start did not make \$XDG_DATA_HOME/Quenmar Tolvane/music"
+    focus_window "$MAIN"
+    click_game "$MAIN" 59 13
+    saved=0
+    for _ in $(seq 25); do
+        check_time
+        sleep 0.2
+        records=$(sqlite3 "$own/map.mdb" "SELECT COUNT(*) FROM [Information]" 2>/dev/null)
+        if [[ $records == 1 ]]; then
+            saved=1
+            break
+        fi
+    done
+    ((saved)) || fail "SAVE wrote no map into \$XDG_DATA_HOME/Quenmar Tolvane/map.mdb"
+    cmp -s "$game_src/usr/share/tolvane/map.mdb" "$work/game/usr/share/tolvane/map.mdb" ||
+        fail "SAVE changed the shipped map store"
+    shot 06-saved
+fi
+
 # --- The About window: above the main window (which stays on top of other programs) and with
 # the focus; Esc closes it and hands the focus back.
 open_about
@@ -526,7 +565,7 @@ cp "$ini" "$art/settings-sigterm.ini"
 
 # === Third run: a start-up failure says so in a window (the system's box or the game's own) ====
 step="starting without the building catalogue"
-rm -f "$work/game/data/buildings.ini"
+rm -f "$work/game/$shared/data/buildings.ini"
 start_game game-failure.log
 launcher=$(wait_window "Quenmar Tolvane" 15) || fail "no launcher in the third run"
 sleep 0.3
@@ -560,6 +599,7 @@ wait_end 10 || fail "the game is still running 10 s after Return on its message"
 grep -q 'buildings.ini' "$art/game-failure.log" ||
     fail "standard error does not name the missing file ($art/game-failure.log)"
 
-echo "PASSED in ${SECONDS}s: launcher, map at scale $SCALE, arrow keys, About (above, focused, Esc), Construct, EXIT, settings; SIGTERM with About; failure message"
+echo "PASSED in ${SECONDS}s: launcher, map at scale $SCALE, arrow keys,$( ((installed)) &&
+    echo ' SAVE into the data folder,') About (above, focused, Esc), Construct, EXIT, settings; SIGTERM with About; failure message"
 echo "screenshots and logs: $art"
 exit 0
