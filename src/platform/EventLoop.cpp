@@ -17,16 +17,23 @@ bool EventsReady() {
     return SDL_WasInit(SDL_INIT_EVENTS) != 0;
 }
 
-// Sleeps up to ms, waking early for an input event where the video driver can wait for one.
-// Without a display (or before SDL is started) no input can arrive: a plain sleep in slices
-// short enough for tasks posted from other threads.
-void SleepUntilEvent(std::int64_t ms) {
+// The longest sleep between two looks at the event queue on a real display: short enough that
+// input waits no noticeably longer than the next frame would.
+constexpr std::int64_t kInputSliceMs = 4;
+// Without a display (or before SDL is started) no input can arrive: slices short enough for
+// tasks posted from other threads.
+constexpr std::int64_t kTaskSliceMs = 10;
+
+// Sleeps up to ms, in slices after which the caller looks at the event queue again. Not
+// SDL_WaitEventTimeout: on X11 it wakes itself by sending an event to the newest window over a
+// second connection, and when that window (the About window) is destroyed before the X server
+// gets to the event, the server's BadWindow error ends the program through Xlib's default
+// error handler.
+void SleepSlice(std::int64_t ms) {
     if (ms <= 0)
         return;
-    if (EventsReady() && !IsHeadless())
-        SDL_WaitEventTimeout(nullptr, int(ms));
-    else
-        SDL_Delay(Uint32(std::min<std::int64_t>(ms, 10)));
+    const std::int64_t slice = EventsReady() && !IsHeadless() ? kInputSliceMs : kTaskSliceMs;
+    SDL_Delay(Uint32(std::min(ms, slice)));
 }
 
 }  // namespace
@@ -167,7 +174,7 @@ void EventLoop::WaitMs(std::uint32_t ms) {
             wait = std::min(wait, next);
         if (wait <= 0)
             continue;
-        SleepUntilEvent(wait);
+        SleepSlice(wait);
     }
 }
 
@@ -189,7 +196,7 @@ void EventLoop::RunUntil(const std::function<bool()>& done) {
                 break;  // nothing can ever happen again
             AdvanceBy(std::uint64_t(next));
         } else {
-            SleepUntilEvent(next < 0 ? 100 : std::min<std::int64_t>(next, 100));
+            SleepSlice(next < 0 ? 100 : std::min<std::int64_t>(next, 100));
         }
     }
 }
