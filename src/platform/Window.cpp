@@ -346,9 +346,29 @@ void Window::DispatchFocus(bool gained) {
     }
 }
 
+void Window::DispatchMouseWheel(int x, int y, int dx, int dy, bool shift) {
+    pointer_ = {x, y};
+    Panel* target = capture_;
+    if (!target) {
+        UpdateHover(x, y);
+        target = hover_;
+    }
+    for (Panel* p = target; p != nullptr; p = p->Parent()) {
+        if (p->OnMouseWheel(dx, dy, shift))
+            return;
+    }
+}
+
 void Window::DispatchCloseRequest() {
     if (onCloseRequest)
         onCloseRequest();
+}
+
+void Window::DispatchQuitRequest() {
+    if (onQuitRequest)
+        onQuitRequest();
+    else
+        DispatchCloseRequest();
 }
 
 void Window::DispatchMinimized(bool minimized) {

@@ -65,6 +65,9 @@ public:
     std::function<void()> onFocusGained;
     std::function<void()> onFocusLost;
     std::function<void()> onCloseRequest;
+    // The session asks the program to end (SIGTERM, logging out); without a handler it counts
+    // as a close request. The close box alone is onCloseRequest.
+    std::function<void()> onQuitRequest;
     // Sees every key before the focused panel; return true to stop it there.
     std::function<bool(const KeyEvent&)> onKeyPreview;
     std::function<bool(char)> onKeyPressPreview;
@@ -76,7 +79,11 @@ public:
     void DispatchKeyDown(const KeyEvent& e);
     void DispatchKeyPress(char c);
     void DispatchFocus(bool gained);
+    // The wheel goes to the panel holding the pointer (or the one under (x, y)) and, while
+    // unused, on to its ancestors.
+    void DispatchMouseWheel(int x, int y, int dx, int dy, bool shift);
     void DispatchCloseRequest();
+    void DispatchQuitRequest();
     void DispatchMinimized(bool minimized);
     // Where the pointer was last seen, in window pixels.
     Point PointerPosition() const { return pointer_; }

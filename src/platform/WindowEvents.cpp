@@ -117,6 +117,13 @@ void TranslateSdlEvent(EventLoop& loop, const SDL_Event& e) {
             if (Window* w = FindWindow(loop, e.motion.windowID))
                 w->DispatchMouseMove(e.motion.x, e.motion.y);
             break;
+        case SDL_MOUSEWHEEL:
+            if (Window* w = FindWindow(loop, e.wheel.windowID)) {
+                const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+                w->DispatchMouseWheel(e.wheel.mouseX, e.wheel.mouseY, flip * e.wheel.x,
+                                      flip * e.wheel.y, (SDL_GetModState() & KMOD_SHIFT) != 0);
+            }
+            break;
         case SDL_KEYDOWN:
             if (Window* w = FindWindow(loop, e.key.windowID)) {
                 const SDL_Keycode k = e.key.keysym.sym;
@@ -164,7 +171,7 @@ void TranslateSdlEvent(EventLoop& loop, const SDL_Event& e) {
             if (loop.GetImpl().windows.empty())
                 loop.Quit();
             else
-                loop.GetImpl().windows.front()->DispatchCloseRequest();
+                loop.GetImpl().windows.front()->DispatchQuitRequest();
             break;
         default:
             break;

@@ -44,11 +44,13 @@ void MainWindow::SelectTool(bool selected, std::int32_t tool, const char* cursor
 void MainWindow::ButtonClicked(const std::string& key, int state) {
     const bool selected = state == 1;
     if (key == "EXIT") {
-        Unload();
+        RequestExit();
     } else if (key == "LOAD") {
-        store::RunLoadCommand(store::MapStorePath(program_.GameDir()), *mapHost_);
+        RequestLoad();
     } else if (key == "SAVE") {
-        store::RunSaveCommand(store::MapStorePath(program_.GameDir()), *mapHost_);
+        SaveMapCommand();
+    } else if (key == "MAP") {
+        ShowMap();
     } else if (key == "CONSTRUCT") {
         SelectTool(selected, world::kToolConstruct, "BUILD", &wBuildings_);
     } else if (key == "ROAD") {
@@ -64,7 +66,7 @@ void MainWindow::ButtonClicked(const std::string& key, int state) {
     } else if (key == "ABOUT") {
         program_.ShowAbout();
     }
-    // "MAP" and any other key: nothing.
+    // Any other key: nothing.
 }
 
 void MainWindow::PickTool(const char* button, std::int32_t tool, const char* cursor) {
@@ -87,7 +89,8 @@ void MainWindow::EscapeKey() {
     for (platform::Panel* w :
          {static_cast<platform::Panel*>(&wBuildings_), static_cast<platform::Panel*>(&wInfo_),
           static_cast<platform::Panel*>(&wDebug_), static_cast<platform::Panel*>(&wMusicBox_),
-          static_cast<platform::Panel*>(&wMsgBox_), static_cast<platform::Panel*>(&wRoads_)}) {
+          static_cast<platform::Panel*>(&wMsgBox_), static_cast<platform::Panel*>(&wRoads_),
+          static_cast<platform::Panel*>(&wMap_)}) {
         w->SetVisible(false);
     }
     state_.ViewState.ToolActive = world::kFalse;
@@ -109,6 +112,8 @@ void MainWindow::ViewMouseDown(platform::MouseButton button, int x, int y) {
     }
     const auto& view = state_.ViewState;
     Status("CX: " + std::to_string(view.CX) + "  CY: " + std::to_string(view.CY), "");
+    // Every object placed or blasted takes a key; a refused click takes none.
+    const std::int32_t keysBefore = state_.PropCount.Value;
     if (button == platform::MouseButton::Left) {
         switch (view.Tool) {
             case world::kToolNone:
@@ -134,6 +139,26 @@ void MainWindow::ViewMouseDown(platform::MouseButton button, int x, int y) {
     } else if (button == platform::MouseButton::Right) {
         MapPointerAction(kBeginDragScroll, x, y);
     }
+    if (state_.PropCount.Value != keysBefore) {
+        mapChanged_ = true;
+    }
+}
+
+void MainWindow::ViewWheel(int dx, int dy, bool shift) {
+    // Like the arrow keys: nothing while the map is busy or a drag scroll moves the view.
+    if (!viewEnabled_ || tmrScroll_.Enabled()) {
+        return;
+    }
+    auto& view = state_.ViewState;
+    // A turn away from the player moves the view up (with Shift: left).
+    if (shift) {
+        view.mX -= dy * render::kArrowStep;
+    } else {
+        view.mY -= dy * render::kArrowStep;
+    }
+    view.mX += dx * render::kArrowStep;
+    ValidateMovement();
+    Render();
 }
 
 void MainWindow::ViewMouseUp(platform::MouseButton button) {

@@ -76,6 +76,21 @@ Launcher::Launcher(Program& program, Mode mode)
             program_.UnloadForm("frmSplash");
         }
     };
+    // At start-up Enter presses Start and Esc presses Exit; an open list only closes.
+    window_.onKeyPreview = [this](const platform::KeyEvent& e) {
+        const bool enter = e.key == platform::keys::Return;
+        if (mode_ != Mode::Startup || (!enter && e.key != platform::keys::Escape)) {
+            return false;
+        }
+        if (resolution_.IsOpen()) {
+            resolution_.Close();
+        } else if (enter) {
+            PressStart();
+        } else {
+            PressExit();
+        }
+        return true;
+    };
 
     // Load.
     version_.SetText(shell::VersionText());

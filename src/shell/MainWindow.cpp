@@ -50,8 +50,11 @@ MainWindow::MainWindow(Program& program)
       wDebug_(window_.Root(), program.Loop()),
       wMsgBox_(window_.Root(), program.Loop()),
       wMusicBox_(window_.Root(), program.Loop(), MusicOptions(program)),
+      wMap_(window_.Root(), program.Loop(), state_, kViewWidth, kViewHeight),
       stBar_(window_.Root(), program.Loop(), 640),
       blocker_(window_.Root()),
+      questionCover_(window_.Root()),
+      wQuestion_(window_.Root(), program.Loop()),
       rules_(state_, *this, wBuildings_.Entries(), wRoads_.Objects()),
       mapHost_(std::make_unique<MapHost>(*this)),
       tmrRender_(program.Loop(), 1, [this] { PresentTick(); }),
@@ -79,6 +82,7 @@ void MainWindow::BuildLayout() {
     };
     picDraw_.onMouseUp = [this](platform::MouseButton b, int, int) { ViewMouseUp(b); };
     picDraw_.onMouseMove = [this](platform::ButtonMask, int x, int y) { ViewMouseMove(x, y); };
+    picDraw_.onMouseWheel = [this](int dx, int dy, bool shift) { ViewWheel(dx, dy, shift); };
 
     // The status bar is docked at the bottom, over the view's last 18 pixels.
     stBar_.Move(0, 480 - ui::StatusBar::kHeight);
@@ -86,24 +90,36 @@ void MainWindow::BuildLayout() {
     tlBar_.ButtonClicked = [this](const std::string& key, int state) { ButtonClicked(key, state); };
     tlBar_.PlaySound = [this](const std::string& name) { PlaySound(name); };
     // The tool windows are dragged within the map view.
-    for (ui::ToolWindow* w : std::initializer_list<ui::ToolWindow*>{
-             &wBuildings_, &wRoads_, &wInfo_, &wDebug_, &wMsgBox_, &wMusicBox_}) {
+    for (ui::ToolWindow* w :
+         std::initializer_list<ui::ToolWindow*>{&wBuildings_, &wRoads_, &wInfo_, &wDebug_,
+                                                &wMsgBox_, &wMusicBox_, &wMap_, &wQuestion_}) {
         w->SetMapView(picDraw_.Bounds());
     }
+    wMap_.CentreOn = [this](int x, int y) { CentreViewOn(x, y); };
 
     // The road palette is the one tool window shown from the start.
     wRoads_.SetVisible(true);
     wBuildings_.ItemClicked = [this] { ItemClicked(); };
     wRoads_.RoadClicked = [this] { RoadClicked(); };
+    // The pressed road again while another tool is active takes up the road tool.
+    wRoads_.PressedRoadClicked = [this] {
+        if (state_.ViewState.Tool != world::kToolRoad) {
+            RoadClicked();
+        }
+    };
 
     // An invisible cover that swallows the mouse while a modal window is open.
     blocker_.SetBounds({0, 0, 640, 480});
     blocker_.Canvas().Clear(platform::kIconKey);
     blocker_.SetTransparentKey(platform::kIconKey);
     blocker_.SetVisible(false);
+    questionCover_.SetBounds({0, 0, 640, 480});
+    questionCover_.Canvas().Clear(platform::kIconKey);
+    questionCover_.SetTransparentKey(platform::kIconKey);
+    questionCover_.SetVisible(false);
 
     window_.onKeyPreview = [this](const platform::KeyEvent& e) {
-        if (modalBlock_) {
+        if (modalBlock_ || wQuestion_.Open()) {
             return true;
         }
         KeyDown(e.key);
@@ -111,6 +127,15 @@ void MainWindow::BuildLayout() {
     };
     window_.onKeyPressPreview = [this](char c) {
         if (modalBlock_) {
+            return true;
+        }
+        if (wQuestion_.Open()) {
+            // Enter takes the first button, Esc is Cancel; other keys wait.
+            if (c == '\r') {
+                wQuestion_.Answer(0);
+            } else if (c == 27) {
+                wQuestion_.Answer(wQuestion_.CancelIndex());
+            }
             return true;
         }
         if (c == 27) {
@@ -121,6 +146,12 @@ void MainWindow::BuildLayout() {
     window_.onFocusGained = [this] { ActivationChanged(); };
     window_.onFocusLost = [this] { ActivationChanged(); };
     window_.onCloseRequest = [this] {
+        if (!modalBlock_) {
+            RequestExit();
+        }
+    };
+    // SIGTERM ends the game at once, asking nothing.
+    window_.onQuitRequest = [this] {
         if (!modalBlock_) {
             Unload();
         }
@@ -161,6 +192,9 @@ void MainWindow::Render() {
         return;  // nothing to compose with before the start-up has loaded the sprites
     }
     composer_->Render(state_, picDraw_.Width(), picDraw_.Height());
+    if (wMap_.Visible()) {
+        wMap_.Refresh();  // the overview follows every change that shows
+    }
     bufferDirty_ = true;
     SetRenderTimer(renderOn_);
 }
@@ -326,6 +360,8 @@ const platform::Panel* MainWindow::ToolWindowByName(const std::string& name) con
         return &wMsgBox_;
     if (name == "WndMusic")
         return &wMusicBox_;
+    if (name == "WndMap")
+        return &wMap_;
     return nullptr;
 }
 

@@ -31,6 +31,8 @@
 #include "rules/Rules.h"
 #include "ui/StatusBar.h"
 #include "ui/WndInfo.h"
+#include "ui/WndMap.h"
+#include "ui/WndQuestion.h"
 #include "world/GameState.h"
 #include "world/TileMask.h"
 
@@ -97,6 +99,22 @@ public:
     void ViewMouseUp(platform::MouseButton button);
     void ViewMouseMove(int x, int y);
     void MapPointerAction(int kind, int x, int y);
+    // The wheel over the map: up and down (with Shift left and right) by the arrow keys' step.
+    void ViewWheel(int dx, int dy, bool shift);
+    // The MAP button: opens the overview, or hides it when it is open.
+    void ShowMap();
+    // A press on the overview: the view centred on the map point, clamped.
+    void CentreViewOn(int mapX, int mapY);
+
+    // EXIT and LOAD first ask when the map changed since the last save or load.
+    void RequestExit();
+    void RequestLoad();
+    // SAVE and LOAD proper; a save that worked (or a map loaded) clears the change mark.
+    bool SaveMapCommand();
+    void LoadMapCommand();
+    // An object was placed or blasted since the last save or load.
+    bool MapChanged() const { return mapChanged_; }
+    const ui::WndQuestion& Question() const { return wQuestion_; }
 
     // rules::GameHost.
     std::int32_t Balance() const override;
@@ -153,6 +171,10 @@ private:
     void PresentNow();
     void SetRenderTimer(bool on);
     void SetTick10(bool on);
+    // Shows the question over a cover that keeps the mouse from the rest of the window; act
+    // runs with the answer once the player gives it.
+    void AskQuestion(std::string text, std::vector<std::string> labels,
+                     std::function<void(int)> act);
     void ArmTick10();
     double ClockSeconds() const;
 
@@ -179,8 +201,11 @@ private:
     ui::WndDebug wDebug_;
     ui::WndMsgBox wMsgBox_;
     ui::WndMusic wMusicBox_;
+    ui::WndMap wMap_;
     ui::StatusBar stBar_;
-    platform::Panel blocker_;  // covers the window while a modal window is open
+    platform::Panel blocker_;        // covers the window while a modal window is open
+    platform::Panel questionCover_;  // the same while the question waits for its answer
+    ui::WndQuestion wQuestion_;
 
     rules::Rules rules_;
     std::unique_ptr<MapHost> mapHost_;
@@ -198,6 +223,7 @@ private:
     bool modalBlock_ = false;
     bool viewEnabled_ = true;  // picDraw takes input
     bool unloading_ = false;
+    bool mapChanged_ = false;  // placed or blasted since the last save or load
 
     // Window-level state (the frame statistics live in the composer).
     std::string statusText_;

@@ -40,6 +40,11 @@ void MouseMoveEvent(Program& program, const platform::Window& window, int x, int
     platform::PostMouseMotion(window, x, y, [&program] { program.Loop().ProcessPending(); });
 }
 
+void WheelEvent(Program& program, const platform::Window& window, int notches, int x, int y) {
+    platform::PostMouseWheel(window, notches, x, y,
+                             [&program] { program.Loop().ProcessPending(); });
+}
+
 bool KeyEvents(Program& program, const platform::Window& window, const std::string& name) {
     return platform::PostKeyPress(window, name, [&program] { program.Loop().ProcessPending(); });
 }
@@ -135,6 +140,15 @@ void ScenarioRunner::Execute(const ScenarioStep& step) {
             MouseButtonEvent(program_, w, true, ScenarioButton::Left, r.x + r.w / 2, r.y + r.h / 2);
             MouseButtonEvent(program_, w, false, ScenarioButton::Left, r.x + r.w / 2,
                              r.y + r.h / 2);
+            return;
+        }
+        case ScenarioCommand::Wheel: {
+            MainWindow* main = program_.Main();
+            if (main == nullptr) {
+                Fail(step, kScenarioBadLine, "the main window is not loaded");
+                return;
+            }
+            WheelEvent(program_, main->Window(), step.notches, step.x, step.y);
             return;
         }
         case ScenarioCommand::Move:

@@ -106,6 +106,9 @@ std::variant<std::vector<ScenarioStep>, ScenarioParseError> ParseScenario(std::s
                 ok = false;
             }
             ok = ok && p.Int(step.x, "X") && p.Int(step.y, "Y") && p.End();
+        } else if (word == "wheel") {
+            step.command = ScenarioCommand::Wheel;
+            ok = p.Int(step.notches, "DY") && p.Int(step.x, "X") && p.Int(step.y, "Y") && p.End();
         } else if (word == "key") {
             step.command = ScenarioCommand::Key;
             step.arg = std::string(p.rest);  // SDL key names may hold blanks ("Keypad Enter")

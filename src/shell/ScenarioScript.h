@@ -15,6 +15,7 @@ enum class ScenarioCommand {
     Press,     // button, x, y
     Release,   // button, x, y
     Click,     // button, x, y
+    Wheel,     // notches (positive: away from the player), x, y
     Key,       // arg: the key name as written
     Wait,      // ms
     Shot,      // arg: path
@@ -34,6 +35,7 @@ struct ScenarioStep {
     int x = 0;
     int y = 0;
     std::uint64_t ms = 0;
+    int notches = 0;
 };
 
 struct ScenarioParseError {

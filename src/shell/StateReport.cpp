@@ -149,7 +149,7 @@ Json WindowBox(bool visible, int x, int y, int w, int h) {
 void Windows(Json& s, const Sources& src) {
     Json windows = Json::MakeObject();
     for (const char* name :
-         {"WndBuildings", "WndRoads", "WndInfo", "WndDebug", "WndMsgBox", "WndMusic"}) {
+         {"WndBuildings", "WndRoads", "WndInfo", "WndDebug", "WndMsgBox", "WndMusic", "WndMap"}) {
         const platform::Panel* p = src.main ? src.main->ToolWindowByName(name) : nullptr;
         windows[name] =
             p ? WindowBox(p->Visible(), p->X(), p->Y(), p->Width(), p->Height()) : Json();
@@ -304,11 +304,31 @@ void Run(Json& s, const Sources& src) {
     }
 }
 
+// The question that waits for the player's answer, with its buttons in window pixels.
+void QuestionKey(Json& s, const Sources& src) {
+    if (src.main == nullptr || !src.main->Question().Open()) {
+        s["question"] = nullptr;
+        return;
+    }
+    const ui::WndQuestion& q = src.main->Question();
+    Json buttons = Json::MakeArray();
+    for (int i = 0; i < q.ButtonCount(); ++i) {
+        const ui::LineButton& b = q.Button(i);
+        const platform::Point at = b.WindowPosition();
+        buttons.Push(Json(Json::Object{{"label", b.Caption()},
+                                       {"x", at.x},
+                                       {"y", at.y},
+                                       {"w", b.Width()},
+                                       {"h", b.Height()}}));
+    }
+    s["question"] = Json(Json::Object{{"text", q.Text()}, {"buttons", std::move(buttons)}});
+}
+
 using Filler = void (*)(Json&, const Sources&);
 
 // The report's keys come out in this order.
 constexpr Filler kFillers[] = {Money, View,         World,  Windows, Panels, CatalogueKeys,
-                               Audio, SettingsKeys, Timers, Display, Run};
+                               Audio, SettingsKeys, Timers, Display, Run,    QuestionKey};
 
 }  // namespace
 

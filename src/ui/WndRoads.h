@@ -16,6 +16,10 @@
 
 namespace ui {
 
+// The tooltip of a road button: its shape in words ("Crossing"), or for a shape this game does
+// not know the name itself.
+std::string RoadShapeText(std::string_view shape);
+
 class WndRoads : public ui::ToolWindow {
 public:
     static constexpr int kButtonCount = data::RoadObjects::kMaxShapes;
@@ -56,6 +60,8 @@ public:
 
     // Raised when the player presses a road button that was not pressed.
     std::function<void()> RoadClicked;
+    // Raised when the player presses the road button that is pressed already (it stays so).
+    std::function<void()> PressedRoadClicked;
 
 private:
     void ButtonClicked(int index);

@@ -4,6 +4,8 @@ tolvane_add_test(shell_tests
     shell/JsonTest.cpp
     shell/LauncherTest.cpp
     shell/MainWindowTest.cpp
+    shell/OverviewAndWheelTest.cpp
+    shell/QuestionTest.cpp
     shell/ScenarioScriptTest.cpp
     shell/ScreenModeTest.cpp
     shell/StateReportTest.cpp

@@ -200,3 +200,32 @@ TEST_F(WndRoadsTest, ReloadingStartsAgainFromPlainButtons) {
     EXPECT_EQ(wnd->Button(7).Caption(), "x");
     EXPECT_EQ(wnd->Tag(7), "");
 }
+
+TEST_F(WndRoadsTest, EachRoadButtonNamesItsShapeAndThePressedOneReportsAnotherPress) {
+    Open(ObjectsIni("11"));
+    int pressedAgain = 0;
+    wnd->PressedRoadClicked = [&pressedAgain] { ++pressedAgain; };
+    const char* const names[] = {"Straight road, north-west to south-east",
+                                 "Straight road, south-west to north-east",
+                                 "Crossing",
+                                 "Curve, north-east",
+                                 "Curve, north-west",
+                                 "Curve, south-east",
+                                 "Curve, south-west",
+                                 "Dead end, bottom",
+                                 "Dead end, left",
+                                 "Dead end, right",
+                                 "Dead end, top"};
+    for (int i = 0; i < WndRoads::kButtonCount; ++i) {
+        EXPECT_EQ(wnd->Button(i).ToolTip(), names[i]) << i;
+    }
+    EXPECT_EQ(ui::RoadShapeText("ROAD_SPIRAL"), "ROAD_SPIRAL");
+
+    Press(0);  // already pressed
+    EXPECT_EQ(pressedAgain, 1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(Pressed(), std::vector<int>{0});
+    Press(2);
+    EXPECT_EQ(pressedAgain, 1);
+    EXPECT_EQ(clicks, 1);
+}
