@@ -58,7 +58,7 @@ platform::Rgb KindColour(MapKind kind) {
         case MapKind::Park:
             return {144, 240, 112};
         case MapKind::Road:
-            return {72, 72, 72};
+            return {150, 150, 150};
         case MapKind::Explosion:
             return {255, 240, 0};
         case MapKind::Other:

@@ -9,10 +9,17 @@ set(TOLVANE_SCENARIOS
     exit_button
     failed_expect
     fullscreen_failure
+    launcher_enter
+    launcher_escape
     launcher_exit
+    map_overview
     startup_fullscreen
     startup_window
     tool_toggles
+    unsaved_exit
+    unsaved_exit_save
+    unsaved_load
+    wheel
 )
 set(scenario_out ${CMAKE_CURRENT_BINARY_DIR}/scenarios)
 file(MAKE_DIRECTORY ${scenario_out})
@@ -33,3 +40,14 @@ foreach(name IN LISTS TOLVANE_SCENARIOS)
     set_tests_properties(scenario.${name} PROPERTIES TIMEOUT 120)
 endforeach()
 include(${CMAKE_CURRENT_SOURCE_DIR}/scenarios/playthrough/tests.cmake)
+
+# Scripts with golden pictures: played by the real runner, their pictures compared exactly.
+tolvane_add_test(scenario_picture_tests
+    scenarios/ScenarioPictureTest.cpp
+    scenarios/playthrough/PlaythroughRun.cpp
+)
+target_link_libraries(scenario_picture_tests PRIVATE tolvane_all)
+target_include_directories(scenario_picture_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
+target_compile_definitions(scenario_picture_tests PRIVATE
+    TOLVANE_SCENARIO_RUNNER="$<TARGET_FILE:tolvane-scenario>")
+add_dependencies(scenario_picture_tests tolvane-scenario tolvane_game_folder)
