@@ -74,7 +74,9 @@ WndMap::WndMap(platform::Panel& host, platform::EventLoop& loop, const world::Ga
 }
 
 void WndMap::Refresh() {
-    PaintFrame();
+    // Only the picture changes; the frame and the caption stay as painted.
+    PaintContent(Canvas());
+    Invalidate();
 }
 
 void WndMap::PaintContent(platform::Surface& s) {
