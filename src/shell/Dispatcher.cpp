@@ -20,6 +20,20 @@ std::int16_t Flag(bool b) {
     return b ? world::kTrue : world::kFalse;
 }
 
+// Whether the map holds an object numbered after `before`: placing, laying and blasting each add
+// one; a refused click adds none, and a money label booked meanwhile is no object of the map.
+bool ObjectPlacedSince(const world::GameState& state, std::int32_t before) {
+    for (std::int32_t n = before + 1; n > before && n <= state.PropCount.Value; ++n) {
+        for (const char prefix :
+             {world::kBuildingPrefix, world::kRoadPrefix, world::kExplosionPrefix}) {
+            if (state.Buildings.Contains(prefix + std::to_string(n))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void MainWindow::SelectTool(bool selected, std::int32_t tool, const char* cursor,
@@ -112,7 +126,6 @@ void MainWindow::ViewMouseDown(platform::MouseButton button, int x, int y) {
     }
     const auto& view = state_.ViewState;
     Status("CX: " + std::to_string(view.CX) + "  CY: " + std::to_string(view.CY), "");
-    // Every object placed or blasted takes a key; a refused click takes none.
     const std::int32_t keysBefore = state_.PropCount.Value;
     if (button == platform::MouseButton::Left) {
         switch (view.Tool) {
@@ -139,7 +152,7 @@ void MainWindow::ViewMouseDown(platform::MouseButton button, int x, int y) {
     } else if (button == platform::MouseButton::Right) {
         MapPointerAction(kBeginDragScroll, x, y);
     }
-    if (state_.PropCount.Value != keysBefore) {
+    if (ObjectPlacedSince(state_, keysBefore)) {
         mapChanged_ = true;
     }
 }

@@ -78,6 +78,29 @@ TEST_F(LauncherTest, TheCloseBoxActsAsExit) {
     EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
 }
 
+TEST_F(LauncherTest, EnterPressesStartAndEscExitWhileAnOpenListOnlyCloses) {
+    for (const int key : {platform::keys::Return, platform::keys::Escape}) {
+        Program& p = MakeProgram();
+        p.Start();
+        platform::Window& w = p.Splash()->Window();
+        w.DispatchMouseDown(platform::MouseButton::Left, 300, 88);  // opens the mode list
+        w.DispatchMouseUp(platform::MouseButton::Left, 300, 88);
+        w.DispatchKeyDown({key});  // only closes the list
+        EXPECT_FALSE(p.Ended()) << key;
+        EXPECT_EQ(p.Main(), nullptr) << key;
+        w.DispatchKeyDown({key});
+        p.DestroyRetired();
+        if (key == platform::keys::Return) {
+            EXPECT_NE(p.Main(), nullptr);
+            EXPECT_EQ(StoredSetting("DisplayMode"), "1");
+        } else {
+            EXPECT_TRUE(p.Ended());
+            EXPECT_EQ(p.Main(), nullptr);
+        }
+        program_.reset();
+    }
+}
+
 TEST_F(LauncherTest, TheProgressBarReachesExactlyNineAndTheLauncherGoes) {
     ASSERT_NE(StartGame(0), nullptr);
     EXPECT_EQ(program_->StartupProgress(), (std::pair<int, int>{9, 9}));
