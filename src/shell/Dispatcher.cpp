@@ -101,7 +101,8 @@ void MainWindow::EscapeKey() {
           static_cast<platform::Panel*>(&infoWindow_), static_cast<platform::Panel*>(&debugWindow_),
           static_cast<platform::Panel*>(&musicWindow_),
           static_cast<platform::Panel*>(&messageWindow_),
-          static_cast<platform::Panel*>(&roadWindow_), static_cast<platform::Panel*>(&wMap_)}) {
+          static_cast<platform::Panel*>(&roadWindow_),
+          static_cast<platform::Panel*>(&overviewWindow_)}) {
         w->SetVisible(false);
     }
     state_.ViewState.ToolActive = false;

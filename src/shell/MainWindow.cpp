@@ -28,6 +28,7 @@ platform::WindowOptions MainOptions() {
 audio::JukeboxOptions MusicOptions(const Program& program) {
     audio::JukeboxOptions o;
     o.gameDir = program.GameDir();
+    o.musicFolders = program.MusicFolders();
     if (program.Options().random) {
         o.random = program.Options().random;
     }
@@ -50,11 +51,11 @@ MainWindow::MainWindow(Program& program)
       debugWindow_(window_.Root(), program.Loop()),
       messageWindow_(window_.Root(), program.Loop()),
       musicWindow_(window_.Root(), program.Loop(), MusicOptions(program)),
-      wMap_(window_.Root(), program.Loop(), state_, kViewWidth, kViewHeight),
+      overviewWindow_(window_.Root(), program.Loop(), state_, kViewWidth, kViewHeight),
       statusBar_(window_.Root(), program.Loop(), 640),
       blocker_(window_.Root()),
       questionCover_(window_.Root()),
-      wQuestion_(window_.Root(), program.Loop()),
+      questionWindow_(window_.Root(), program.Loop()),
       rules_(state_, *this, catalogueWindow_.Entries(), roadWindow_.Objects()),
       mapHost_(std::make_unique<MapHost>(*this)),
       presentTimer_(program.Loop(), 1, [this] { PresentTick(); }),
@@ -94,10 +95,10 @@ void MainWindow::BuildLayout() {
     // The tool windows are dragged within the map view.
     for (ui::ToolWindow* w : std::initializer_list<ui::ToolWindow*>{
              &catalogueWindow_, &roadWindow_, &infoWindow_, &debugWindow_, &messageWindow_,
-             &musicWindow_, &wMap_, &wQuestion_}) {
+             &musicWindow_, &overviewWindow_, &questionWindow_}) {
         w->SetMapView(mapView_.Bounds());
     }
-    wMap_.CentreOn = [this](int x, int y) { CentreViewOn(x, y); };
+    overviewWindow_.CentreOn = [this](int x, int y) { CentreViewOn(x, y); };
 
     // The road palette is the one tool window shown from the start.
     roadWindow_.SetVisible(true);
@@ -121,7 +122,7 @@ void MainWindow::BuildLayout() {
     questionCover_.SetVisible(false);
 
     window_.onKeyPreview = [this](const platform::KeyEvent& e) {
-        if (modalBlock_ || wQuestion_.Open()) {
+        if (modalBlock_ || questionWindow_.Open()) {
             return true;
         }
         KeyDown(e.key);
@@ -131,12 +132,12 @@ void MainWindow::BuildLayout() {
         if (modalBlock_) {
             return true;
         }
-        if (wQuestion_.Open()) {
+        if (questionWindow_.Open()) {
             // Enter takes the first button, Esc is Cancel; other keys wait.
             if (c == '\r') {
-                wQuestion_.Answer(0);
+                questionWindow_.Answer(0);
             } else if (c == 27) {
-                wQuestion_.Answer(wQuestion_.CancelIndex());
+                questionWindow_.Answer(questionWindow_.CancelIndex());
             }
             return true;
         }
@@ -194,8 +195,8 @@ void MainWindow::Render() {
         return;  // nothing to compose with before the start-up has loaded the sprites
     }
     composer_->Render(state_, mapView_.Width(), mapView_.Height());
-    if (wMap_.Visible()) {
-        wMap_.Refresh();  // the overview follows every change that shows
+    if (overviewWindow_.Visible()) {
+        overviewWindow_.Refresh();  // the overview follows every change that shows
     }
     bufferDirty_ = true;
     SetRenderTimer(renderOn_);
@@ -363,7 +364,7 @@ const platform::Panel* MainWindow::ToolWindowByName(const std::string& name) con
     if (name == "WndMusic")
         return &musicWindow_;
     if (name == "WndMap")
-        return &wMap_;
+        return &overviewWindow_;
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,7 @@
 #include "ui/WndQuestion.h"
 #include "ui/WndRoads.h"
 #include "world/GameState.h"
+#include "world/Geometry.h"
 #include "world/TileMask.h"
 
 namespace shell {
@@ -42,8 +44,8 @@ class Program;
 
 // The view's rectangle and the toolbar above it.
 inline constexpr int kToolbarHeight = 26;
-inline constexpr int kViewWidth = 640;
-inline constexpr int kViewHeight = 454;
+inline constexpr int kViewWidth = world::kMapViewWidth;
+inline constexpr int kViewHeight = world::kMapViewHeight;
 // The progress bar's steps during the start-up.
 inline constexpr int kStartupSteps = 9;
 
@@ -114,7 +116,7 @@ public:
     void LoadMapCommand();
     // An object was placed or blasted since the last save or load.
     bool MapChanged() const { return mapChanged_; }
-    const ui::WndQuestion& Question() const { return wQuestion_; }
+    const ui::WndQuestion& Question() const { return questionWindow_; }
 
     // rules::GameHost.
     std::int32_t Balance() const override;
@@ -200,11 +202,11 @@ private:
     ui::WndDebug debugWindow_;
     ui::WndMsgBox messageWindow_;
     ui::WndMusic musicWindow_;
-    ui::WndMap wMap_;
+    ui::WndMap overviewWindow_;
     ui::StatusBar statusBar_;
     platform::Panel blocker_;        // covers the window while a modal window is open
     platform::Panel questionCover_;  // the same while the question waits for its answer
-    ui::WndQuestion wQuestion_;
+    ui::WndQuestion questionWindow_;
 
     rules::Rules rules_;
     std::unique_ptr<MapHost> mapHost_;

@@ -4,10 +4,10 @@
 namespace shell {
 
 void MainWindow::ShowMap() {
-    if (wMap_.Visible()) {
-        wMap_.Hide();
+    if (overviewWindow_.Visible()) {
+        overviewWindow_.Hide();
     } else {
-        wMap_.ShowWindow();
+        overviewWindow_.ShowWindow();
     }
 }
 

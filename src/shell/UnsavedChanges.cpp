@@ -23,8 +23,7 @@ enum LoadAnswer { kLoadLoad = 0 };
 }  // namespace
 
 bool MainWindow::SaveMapCommand() {
-    const store::SaveResult result =
-        store::RunSaveCommand(store::MapStorePath(program_.GameDir()), *mapHost_);
+    const store::SaveResult result = store::RunSaveCommand(program_.MapStore(), *mapHost_);
     if (result.Ok()) {
         mapChanged_ = false;
     }
@@ -32,8 +31,7 @@ bool MainWindow::SaveMapCommand() {
 }
 
 void MainWindow::LoadMapCommand() {
-    const store::LoadResult result =
-        store::RunLoadCommand(store::MapStorePath(program_.GameDir()), *mapHost_);
+    const store::LoadResult result = store::RunLoadCommand(program_.MapStore(), *mapHost_);
     // An empty store loads nothing, so the changes are still only on the screen.
     if (result.Outcome == store::StoreOutcome::Done) {
         mapChanged_ = false;
@@ -44,13 +42,14 @@ void MainWindow::AskQuestion(std::string text, std::vector<std::string> labels,
                              std::function<void(int)> act) {
     questionCover_.SetVisible(true);
     questionCover_.BringToFront();
-    wQuestion_.Ask(std::move(text), std::move(labels), [this, act = std::move(act)](int answer) {
-        questionCover_.SetVisible(false);
-        act(answer);
-    });
+    questionWindow_.Ask(std::move(text), std::move(labels),
+                        [this, act = std::move(act)](int answer) {
+                            questionCover_.SetVisible(false);
+                            act(answer);
+                        });
     // In the middle of the map view.
-    wQuestion_.Move((kViewWidth - wQuestion_.Width()) / 2,
-                    kToolbarHeight + (kViewHeight - wQuestion_.Height()) / 2);
+    questionWindow_.Move((kViewWidth - questionWindow_.Width()) / 2,
+                         kToolbarHeight + (kViewHeight - questionWindow_.Height()) / 2);
 }
 
 void MainWindow::RequestExit() {
