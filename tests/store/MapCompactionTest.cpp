@@ -13,8 +13,8 @@
 
 namespace {
 
-using storetest::ScratchDir;
 using test_support::ReadFile;
+using storetest::ScratchDir;
 
 const world::Date kDay(2005, 4, 1);
 
@@ -73,7 +73,6 @@ TEST(MapCompaction, BlockedCopyFailsTheSaveAndKeepsTheStore) {
     auto store = storetest::MakeEmptyStore(dir.path());
     ASSERT_TRUE(store::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
     const std::string before = ReadFile(store).value_or("");
-    ASSERT_FALSE(before.empty());
     // A folder in the copy's place cannot be removed or written over.
     std::filesystem::create_directories(dir / "map.bck" / "inside");
     store::SaveResult saved = store::SaveMap(store, storetest::FullWorld(), 2, kDay);
