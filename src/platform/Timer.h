@@ -58,4 +58,19 @@ private:
     friend class EventLoop;
 };
 
+// Runs a function once, a set time from now: one timed step of a longer action, so that the
+// action waits without running the event loop inside itself.
+class DelayedCall {
+public:
+    explicit DelayedCall(EventLoop& loop);
+    // Runs call ms milliseconds from now; a call still waiting is dropped.
+    void Start(std::uint32_t ms, std::function<void()> call);
+    void Cancel();
+    bool Waiting() const { return timer_.Enabled(); }
+
+private:
+    Timer timer_;
+    std::function<void()> call_;
+};
+
 }  // namespace platform

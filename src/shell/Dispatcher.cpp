@@ -15,6 +15,7 @@ namespace {
 constexpr int kBeginDragScroll = 1;
 constexpr int kEndDragScroll = 2;
 constexpr int kCentreView = 3;
+constexpr std::uint32_t kCentrePauseMs = 200;
 
 std::int16_t Flag(bool b) {
     return b ? world::kTrue : world::kFalse;
@@ -46,9 +47,11 @@ void MainWindow::ButtonClicked(const std::string& key, int state) {
     if (key == "EXIT") {
         Unload();
     } else if (key == "LOAD") {
-        store::RunLoadCommand(store::MapStorePath(program_.GameDir()), *mapHost_);
+        store::RunLoadCommand(store::MapStorePath(program_.GameDir()), *mapHost_,
+                              [this](const store::LoadResult&) { ++loadsDone_; });
     } else if (key == "SAVE") {
         store::RunSaveCommand(store::MapStorePath(program_.GameDir()), *mapHost_);
+        ++savesDone_;
     } else if (key == "CONSTRUCT") {
         SelectTool(selected, world::kToolConstruct, "BUILD", &wBuildings_);
     } else if (key == "ROAD") {
@@ -173,14 +176,18 @@ void MainWindow::MapPointerAction(int kind, int x, int y) {
             break;
         }
         case kCentreView:
+            // The spot shows at once; the view moves 200 ms later, input waiting meanwhile.
             DrawSpot(x, y);
             PresentNow();
-            DoEvents();
-            WaitMs(200);
-            view.mX += x - kViewWidth / 2;
-            view.mY += y - kViewHeight / 2;
-            ValidateMovement();
-            Render();
+            BeginTimedAction();
+            centreStep_.Start(kCentrePauseMs, [this, x, y] {
+                auto& v = state_.ViewState;
+                v.mX += x - kViewWidth / 2;
+                v.mY += y - kViewHeight / 2;
+                ValidateMovement();
+                Render();
+                EndTimedAction();
+            });
             break;
         default:
             break;

@@ -58,6 +58,8 @@ MainWindow::MainWindow(Program& program)
       tmr10_(program.Loop(), 10, [this] { Tick10(); }),
       tmrScroll_(program.Loop(), 1, [this] { ScrollTick(); }),
       tmrAnimation_(program.Loop(), 50, [this] { AnimationTick(); }),
+      centreStep_(program.Loop()),
+      storeStep_(program.Loop()),
       cursor_([](std::string_view r) { return platform::LoadCursorResource(r); },
               [this](const platform::Cursor* c) {
                   // The main window, the view, the toolbar and the status bar, in that order.
@@ -131,6 +133,27 @@ void MainWindow::SetModalBlock(bool on) {
     modalBlock_ = on;
     blocker_.BringToFront();
     blocker_.SetVisible(on);
+}
+
+void MainWindow::BeginTimedAction() {
+    window_.HoldInput();
+}
+
+void MainWindow::EndTimedAction() {
+    window_.ReleaseInput();  // delivers the input that waited, until one starts another action
+}
+
+bool MainWindow::Busy() const {
+    if (window_.InputHeld() || window_.HeldInputCount() > 0) {
+        return true;
+    }
+    for (const ui::ToolWindow* w : std::initializer_list<const ui::ToolWindow*>{
+             &wBuildings_, &wRoads_, &wInfo_, &wDebug_, &wMsgBox_, &wMusicBox_}) {
+        if (w->Flashing()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 double MainWindow::ClockSeconds() const {
@@ -231,8 +254,16 @@ void MainWindow::ActivationChanged() {
 }
 
 void MainWindow::Tick10() {
+    if (program_.Screen().Restoring()) {
+        return;  // the tick waits for the display, which the activation watch switches
+    }
     watchPending_ = false;
     program_.Screen().WatchActivation();
+    if (program_.Screen().Restoring()) {
+        // The game was left: input waits until the display is back and the window minimised.
+        BeginTimedAction();
+        program_.Screen().RestoreDisplayMode([this] { EndTimedAction(); });
+    }
     render::HoverTick(state_.ViewState, *this);
     ArmTick10();
 }

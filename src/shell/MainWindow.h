@@ -77,6 +77,17 @@ public:
     void SetModalBlock(bool on);
     // A game window gained or lost the focus: the activation watch has work on its next tick.
     void ActivationChanged();
+    // An action goes on in timed steps (the centring pause, LOAD's message): input to the game
+    // waits, in order, until EndTimedAction, and is then handled event by event.
+    void BeginTimedAction();
+    void EndTimedAction();
+    // Whether a timed step of the game is under way: an action's, or a tool window's flash.
+    bool Busy() const;
+    // Input events waiting for the action under way.
+    std::size_t HeldInput() const { return window_.HeldInputCount(); }
+    // LOAD and SAVE commands carried out to their end.
+    int LoadsDone() const { return loadsDone_; }
+    int SavesDone() const { return savesDone_; }
 
     // Methods used across the game (and what the scroll and hover steps need).
     void Render() override;
@@ -189,6 +200,10 @@ private:
     platform::Timer tmr10_;
     platform::Timer tmrScroll_;
     platform::Timer tmrAnimation_;
+    platform::DelayedCall centreStep_;  // the centring click's pause
+    platform::DelayedCall storeStep_;   // LOAD's pause after its message
+    int loadsDone_ = 0;
+    int savesDone_ = 0;
     bool renderOn_ = false;     // tmrRender as the game sees it
     bool bufferDirty_ = false;  // the back buffer changed since the last present
     bool tick10On_ = false;     // tmr10 as the game sees it

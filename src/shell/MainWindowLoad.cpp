@@ -63,8 +63,9 @@ bool MainWindow::Load() {
     if (Launcher* splash = program_.Splash()) {
         splash->Show();
         splash->SetProgressMax(kStartupSteps);
+        // "Loading..." and the bar on screen before the start-up's work; nothing else runs.
+        splash->Window().Present();
     }
-    DoEvents();
     loop.Sleep(500);
     try {
         InitializeGame();
@@ -82,7 +83,7 @@ bool MainWindow::Load() {
         return false;
     }
     loop.Sleep(500);
-    program_.UnloadForm("frmSplash");
+    program_.UnloadLauncher();
     if (!program_.Screen().EnterFullScreen()) {
         // No unload sequence and no settings beyond the display mode already stored.
         tmrRender_.SetEnabled(false);
@@ -98,9 +99,9 @@ bool MainWindow::Load() {
     // start-up gets its full width.
     stBar_.OnResize();
     loop.Sleep(500);
-    DoEvents();
+    // The window's own events (shown, focus) and the timers that fell due during the sleeps
+    // are handled by the loop once the Start button's handler has returned.
     program_.Screen().SetTopmost(true);
-    DoEvents();
     return true;
 }
 
@@ -186,14 +187,17 @@ void MainWindow::Unload() {
     // 3. Not topmost any more, then hidden.
     program_.Screen().SetTopmost(false, &window_);
     window_.Hide();
-    // 4. The desktop's own mode.
-    program_.Screen().RestoreDisplayMode();
-    // 5. The settings; a file that cannot be written does not stop the shut-down.
-    auto& settings = program_.Settings();
-    audio::SaveMusicSettings(settings, wMusicBox_.Box());
-    settings.SaveSounds(program_.SoundsEnabled);
-    // 6. The sound device closes and every window goes.
-    program_.ShutDown();
+    // 4. The desktop's own mode, which takes its time in full screen mode; input to the game
+    // waits for good.
+    BeginTimedAction();
+    program_.Screen().RestoreDisplayMode([this] {
+        // 5. The settings; a file that cannot be written does not stop the shut-down.
+        auto& settings = program_.Settings();
+        audio::SaveMusicSettings(settings, wMusicBox_.Box());
+        settings.SaveSounds(program_.SoundsEnabled);
+        // 6. The sound device closes and every window goes.
+        program_.ShutDown();
+    });
 }
 
 void MainWindow::MapHost::SetTimer(store::MapTimer timer, bool running) {
@@ -213,8 +217,16 @@ void MainWindow::MapHost::SetTimer(store::MapTimer timer, bool running) {
     }
 }
 
-void MainWindow::MapHost::WaitMs(int ms) {
-    shell::WaitMs(ms > 0 ? std::uint32_t(ms) : 0);
+void MainWindow::MapHost::AfterMessageShown(int ms, std::function<void()> next) {
+    // Input waits until the load has finished; the message window's flash and then the pause
+    // are timed states of their own, so nothing of the game runs inside the command.
+    main_.BeginTimedAction();
+    main_.wMsgBox_.AfterFlash([this, ms, next = std::move(next)]() mutable {
+        main_.storeStep_.Start(ms > 0 ? std::uint32_t(ms) : 0, [this, next = std::move(next)] {
+            next();
+            main_.EndTimedAction();
+        });
+    });
 }
 
 }  // namespace shell

@@ -21,7 +21,7 @@ public:
     void ShowStoreMessage(std::string_view text) override { main_.ShowMessage(std::string(text)); }
     void HideStoreMessage() override { main_.wMsgBox_.SetVisible(false); }
     void PlaySound(std::string_view name) override { main_.PlaySound(std::string(name)); }
-    void WaitMs(int ms) override;
+    void AfterMessageShown(int ms, std::function<void()> next) override;
     void ApplyCursor(std::string_view name) override { main_.ApplyCursor(std::string(name)); }
     void EscapeKey() override { main_.EscapeKey(); }
     void Render() override { main_.Render(); }

@@ -1,4 +1,4 @@
-// The program's run: entry, window registry, About window and shut-down.
+// The program's run: entry, the game's windows, About window and shut-down.
 #include "shell/Program.h"
 
 
@@ -28,9 +28,11 @@ Program::Program(ProgramOptions options)
       loop_(ClockOf(options_, ownClock_)),
       settings_(options_.configHome),
       display_(options_.display),
-      screen_(*this, options_.display != nullptr ? *options_.display
-                                                 : *(ownDisplay_ = std::make_unique<WindowDisplay>(
-                                                         [this] { return MainWindowHandle(); }))) {
+      screen_(*this,
+              options_.display != nullptr ? *options_.display
+                                          : *(ownDisplay_ = std::make_unique<WindowDisplay>(
+                                                  [this] { return MainWindowHandle(); })),
+              loop_) {
     if (display_ == nullptr) {
         display_ = ownDisplay_.get();
     }
@@ -143,28 +145,15 @@ bool Program::IsGameWindow(const platform::Window* window) {
            ((main_ && &main_->Window() == window) || (splash_ && &splash_->Window() == window));
 }
 
-bool Program::IsFormLoaded(std::string_view name) {
-    if (name == "frmMain") {
-        return main_ != nullptr;
-    }
-    if (name == "frmSplash") {
-        return splash_ != nullptr;
-    }
-    return false;
-}
-
-void Program::UnloadForm(std::string_view name) {
-    if (name == "frmSplash") {
-        Retire(splash_);
-    } else if (name == "frmMain") {
-        if (main_) {
-            main_->Unload();  // its last step, ShutDown, ends the program
-        }
-        return;
-    }
-    if (!splash_ && !main_) {
+void Program::UnloadLauncher() {
+    Retire(splash_);
+    if (!main_) {
         End(exitStatus_);  // the last window is gone
     }
+}
+
+bool Program::Busy() const {
+    return (main_ && main_->Busy()) || screen_.Restoring();
 }
 
 void CloseWindowSystem() {

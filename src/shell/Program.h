@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -88,11 +87,16 @@ public:
     // so that its script goes on while the modal window is open.
     std::function<void(const std::function<bool()>& done)> RunModal;
 
-    // ScreenHost, and the window registry of the game.
+    // Whether a timed step of the game is under way (a flash, the centring pause, LOAD's
+    // message, the display restore); the scenario runner lets such steps finish after input.
+    bool Busy() const;
+
+    // ScreenHost: the game's windows.
     platform::Window* MainWindowHandle() override;
     bool IsGameWindow(const platform::Window* window) override;
-    bool IsFormLoaded(std::string_view name) override;
-    void UnloadForm(std::string_view name) override;
+    bool LauncherLoaded() override { return splash_ != nullptr; }
+    // Unloads the launcher or About window; the program ends when no window is left.
+    void UnloadLauncher() override;
 
 private:
     // A window being unloaded is hidden at once and destroyed from the loop, since the unload

@@ -302,6 +302,11 @@ void Run(Json& s, const Sources& src) {
     } else {
         s["launcher"] = nullptr;
     }
+    // The game's timed steps and the input that waits for them.
+    s["busy"] = src.program.Busy();
+    s["held_input"] = src.main ? Json(static_cast<int>(src.main->HeldInput())) : Json();
+    s["loads_done"] = src.main ? Json(src.main->LoadsDone()) : Json();
+    s["saves_done"] = src.main ? Json(src.main->SavesDone()) : Json();
 }
 
 using Filler = void (*)(Json&, const Sources&);

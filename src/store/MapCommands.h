@@ -16,7 +16,8 @@
 //   1. Store file missing: as for SAVE; stop.
 //   2. Stop tmr10, tmrAnimation, tmrRender and tmrScroll (remembering tmrAnimation and
 //      tmrScroll); EnableMapView(false).
-//   3. ShowStoreMessage(kMapLoadingText); WaitMs(10) so that it is drawn.
+//   3. ShowStoreMessage(kMapLoadingText); the rest runs through AfterMessageShown(10, ...), once
+//      the message is drawn: RunLoadCommand returns here and done gets the result at the end.
 //   4. LoadMap: read and check the whole stored map into a new world.
 //   5. A map: AdoptLoadedMap (the world in one step, with the view origin and a cleared tool),
 //      SetBalance, SetCurrentDate, ApplyCursor(""), then EscapeKey (hides the floating windows,
@@ -31,6 +32,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "store/MapStore.h"
@@ -60,15 +62,19 @@ public:
     virtual void ShowStoreMessage(std::string_view text) = 0;  // Message, then ShowWindow
     virtual void HideStoreMessage() = 0;
     virtual void PlaySound(std::string_view name) = 0;
-    virtual void WaitMs(int ms) = 0;  // waits while handling window events
+    // Runs next once the message shown last has fully appeared and ms more milliseconds have
+    // passed; input to the game waits meanwhile. Nothing else of the game may run inside it.
+    virtual void AfterMessageShown(int ms, std::function<void()> next) = 0;
     virtual void ApplyCursor(std::string_view name) = 0;
     virtual void EscapeKey() = 0;  // the main window's Esc handling
     virtual void Render() = 0;
 };
 
 // `store` is MapStorePath(program folder). The results tell what happened (for logs and tests);
-// a loaded map has already been adopted into host.World(), so the result holds none.
+// a loaded map has already been adopted into host.World(), so the result holds none. LOAD ends
+// after the host's wait; done, if given, then receives its result.
 SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& host);
-LoadResult RunLoadCommand(const std::filesystem::path& store, MapCommandHost& host);
+void RunLoadCommand(const std::filesystem::path& store, MapCommandHost& host,
+                    std::function<void(LoadResult)> done = {});
 
 }  // namespace store

@@ -9,6 +9,7 @@ set(TOLVANE_SCENARIOS
     exit_button
     failed_expect
     fullscreen_failure
+    held_input
     launcher_exit
     startup_fullscreen
     startup_window

@@ -116,9 +116,12 @@ TEST_F(DispatcherTest, ALeftClickWithoutAToolCentresTheViewAfterItsWait) {
     const auto before = clock_.NowMs();
     main_->Window().DispatchMouseDown(platform::MouseButton::Left, 400, 26 + 100);
     main_->Window().DispatchMouseUp(platform::MouseButton::Left, 400, 26 + 100);
+    EXPECT_EQ(View().mX, 100);  // the spot shows; the view moves after the pause
+    EXPECT_TRUE(main_->Busy());
+    Settle();
     EXPECT_EQ(View().mX, 180);
     EXPECT_EQ(View().mY, 0);  // 0 + (100 - 227) is clamped
-    EXPECT_GE(clock_.NowMs() - before, 200u);
+    EXPECT_EQ(clock_.NowMs() - before, 200u);
     EXPECT_NE(main_->DebugText().find("CX: 0  CY: 0"), std::string::npos);
 }
 

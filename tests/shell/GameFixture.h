@@ -52,6 +52,17 @@ protected:
         return p.Main();
     }
 
+    // Lets the timed steps under way (flashes, pauses, the display restore) run to their end.
+    void Settle() {
+        while (program_->Busy()) {
+            const std::int64_t next = program_->Loop().MsUntilNextTimer();
+            if (next < 0) {
+                break;
+            }
+            program_->Loop().AdvanceBy(static_cast<std::uint64_t>(next));
+        }
+    }
+
     std::filesystem::path SettingsFile() const {
         return config_.Path() / "Quenmar Tolvane" / "settings.ini";
     }

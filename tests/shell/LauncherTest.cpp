@@ -11,9 +11,8 @@ TEST_F(LauncherTest, FirstRunOffersBothModesWithFullScreenPreselected) {
     p.Start();
     Launcher* splash = p.Splash();
     ASSERT_NE(splash, nullptr);
-    EXPECT_TRUE(p.IsFormLoaded("frmSplash"));
-    EXPECT_FALSE(p.IsFormLoaded("frmMain"));
-    EXPECT_FALSE(p.IsFormLoaded("FRMSPLASH"));  // the name's letter case counts
+    EXPECT_TRUE(p.LauncherLoaded());
+    EXPECT_EQ(p.Main(), nullptr);
     EXPECT_TRUE(splash->Window().Visible());
     EXPECT_EQ(splash->ResolutionItems(),
               (std::vector<std::string>{"Window Mode", "Full Screen Mode"}));
@@ -63,7 +62,7 @@ TEST_F(LauncherTest, ExitEndsTheProgramWithoutTouchingAnySetting) {
         p.Splash()->PressExit();
         EXPECT_TRUE(p.Ended());
         EXPECT_EQ(p.ExitStatus(), kExitOk);
-        EXPECT_FALSE(p.IsFormLoaded("frmSplash"));
+        EXPECT_FALSE(p.LauncherLoaded());
         EXPECT_EQ(std::filesystem::exists(SettingsFile()), withFile);
         EXPECT_EQ(SettingsText(), before);
         program_.reset();
@@ -81,7 +80,7 @@ TEST_F(LauncherTest, TheCloseBoxActsAsExit) {
 TEST_F(LauncherTest, TheProgressBarReachesExactlyNineAndTheLauncherGoes) {
     ASSERT_NE(StartGame(0), nullptr);
     EXPECT_EQ(program_->StartupProgress(), (std::pair<int, int>{9, 9}));
-    EXPECT_FALSE(program_->IsFormLoaded("frmSplash"));
+    EXPECT_FALSE(program_->LauncherLoaded());
     EXPECT_TRUE(program_->Main()->Window().Visible());
 }
 
@@ -114,7 +113,7 @@ TEST_F(LauncherTest, AboutShowsOnlyTheSoundCheckBoxAndSwitchesSoundsAtOnce) {
     };
     main->ButtonClicked("ABOUT", 0);
     EXPECT_EQ(modalRuns, 1);
-    EXPECT_FALSE(program_->IsFormLoaded("frmSplash"));
+    EXPECT_FALSE(program_->LauncherLoaded());
     EXPECT_TRUE(main->PlayedSounds().empty());
 
     main->ButtonClicked("EXIT", 0);
@@ -128,7 +127,7 @@ TEST_F(LauncherTest, WhileAboutIsOpenTheMainWindowTakesNoInput) {
         main->Window().DispatchMouseDown(platform::MouseButton::Left, 300, 200);
         main->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
         main->Window().DispatchKeyPress(27);
-        program_->UnloadForm("frmSplash");
+        program_->UnloadLauncher();
     };
     main->ButtonClicked("DEBUG", 0);
     main->ButtonClicked("ABOUT", 0);

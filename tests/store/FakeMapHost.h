@@ -1,8 +1,11 @@
 // A main window stand-in for the SAVE and LOAD commands: records every call in order.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "store/MapCommands.h"
@@ -48,7 +51,11 @@ public:
     void PlaySound(std::string_view name) override {
         Calls.push_back("sound " + std::string(name));
     }
-    void WaitMs(int ms) override { Calls.push_back("wait " + std::to_string(ms)); }
+    // Goes on at once: the wait is the window's business.
+    void AfterMessageShown(int ms, std::function<void()> next) override {
+        Calls.push_back("wait " + std::to_string(ms));
+        next();
+    }
     void ApplyCursor(std::string_view name) override {
         Calls.push_back("cursor \"" + std::string(name) + "\"");
     }
@@ -69,5 +76,12 @@ public:
         return "?";
     }
 };
+
+// LOAD through a host that goes on at once; its result.
+inline store::LoadResult RunLoad(const std::filesystem::path& store, FakeMapHost& host) {
+    store::LoadResult result;
+    store::RunLoadCommand(store, host, [&](store::LoadResult r) { result = std::move(r); });
+    return result;
+}
 
 }  // namespace storetest

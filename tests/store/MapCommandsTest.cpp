@@ -85,7 +85,7 @@ TEST(LoadCommand, ReplacesTheWorldAndRestarts) {
     host.State.ViewState.Tool = world::kToolRoad;
     host.State.ViewState.ToolActive = world::kTrue;
     host.Timers[store::MapTimer::tmrScroll] = true;
-    store::LoadResult result = store::RunLoadCommand(store, host);
+    store::LoadResult result = storetest::RunLoad(store, host);
     ASSERT_EQ(result.Outcome, store::StoreOutcome::Done) << result.Detail;
     EXPECT_EQ(host.Calls,
               Join({kPause,
@@ -106,7 +106,7 @@ TEST(LoadCommand, StoreWithoutMapChangesNothing) {
     FakeMapHost host;
     host.State = storetest::SampleWorld();
     world::GameState before = world::CloneState(host.State);
-    store::LoadResult result = store::RunLoadCommand(store, host);
+    store::LoadResult result = storetest::RunLoad(store, host);
     EXPECT_EQ(result.Outcome, store::StoreOutcome::NoMap);
     EXPECT_EQ(host.Calls,
               Join({kPause,
@@ -128,7 +128,7 @@ TEST(LoadCommand, DamagedStoreLeavesTheWorldAndSaysWhy) {
     host.State = storetest::FullWorld();
     host.Timers[store::MapTimer::tmrScroll] = true;
     world::GameState before = world::CloneState(host.State);
-    store::LoadResult result = store::RunLoadCommand(store, host);
+    store::LoadResult result = storetest::RunLoad(store, host);
     EXPECT_EQ(result.Outcome, store::StoreOutcome::Damaged);
     EXPECT_EQ(host.Calls,
               Join({kPause,
@@ -145,7 +145,7 @@ TEST(LoadCommand, MissingStoreTouchesNothing) {
     FakeMapHost host;
     host.State = storetest::SampleWorld();
     world::GameState before = world::CloneState(host.State);
-    store::LoadResult result = store::RunLoadCommand(dir / "map.mdb", host);
+    store::LoadResult result = storetest::RunLoad(dir / "map.mdb", host);
     EXPECT_EQ(result.Outcome, store::StoreOutcome::Missing);
     EXPECT_THAT(
         host.Calls,

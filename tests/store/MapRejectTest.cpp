@@ -40,7 +40,7 @@ void ExpectRefusedAndUntouched(const std::filesystem::path& store, std::string_v
     static const world::GameState playing = storetest::FullWorld();
     FakeMapHost host;
     host.State = world::CloneState(playing);
-    store::LoadResult result = store::RunLoadCommand(store, host);
+    store::LoadResult result = storetest::RunLoad(store, host);
     EXPECT_NE(result.Outcome, store::StoreOutcome::Done) << label;
     EXPECT_FALSE(result.Map) << label;
     EXPECT_EQ(result.Message, message) << label << ": " << result.Detail;
@@ -191,7 +191,7 @@ TEST(MapReject, DamagedFilesAreRefused) {
         FakeMapHost host;
         host.State = storetest::FullWorld();
         world::GameState before = world::CloneState(host.State);
-        store::LoadResult result = store::RunLoadCommand(store, host);
+        store::LoadResult result = storetest::RunLoad(store, host);
         // An empty file is an SQLite database without tables: damaged as well.
         EXPECT_EQ(result.Outcome, store::StoreOutcome::Damaged) << c.Label << ": " << result.Detail;
         EXPECT_EQ(host.Calls.back(), "sound ERROR") << c.Label;

@@ -66,6 +66,7 @@ TEST_F(GoldenTest, ToolWindowFrameAtRestAndDuringTheFlash) {
     });
     probe.SetEnabled(true);
     w.ShowWindow();
+    loop.AdvanceBy(200);
     probe.SetEnabled(false);
     ASSERT_TRUE(flashing);
     ExpectGolden(*flashing, "toolwindow_flash");
