@@ -11,7 +11,7 @@ namespace platform {
 // Fires onTick every interval while enabled. A late timer fires once and then counts its next
 // period from the end of that tick (no burst of catch-up ticks). An interval of 0 never fires.
 // A disabled or destroyed timer never fires; the handler may disable or re-enable its own
-// timer, and may call WaitMs (other timers then run; this one does not until it returns).
+// timer, or destroy it.
 class Timer {
 public:
     Timer(EventLoop& loop, std::uint32_t intervalMs, std::function<void()> onTick,

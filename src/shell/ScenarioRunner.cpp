@@ -60,8 +60,7 @@ void MouseButtonEvent(Program& program, const platform::Window& window, bool dow
         down, x, y, Delivery(program, queued));
 }
 
-void MouseMoveEvent(Program& program, const platform::Window& window, int x, int y,
-                    bool queued) {
+void MouseMoveEvent(Program& program, const platform::Window& window, int x, int y, bool queued) {
     platform::PostMouseMotion(window, x, y, Delivery(program, queued));
 }
 

@@ -84,8 +84,7 @@ std::variant<std::vector<ScenarioStep>, ScenarioParseError> ParseScenario(std::s
             word = platform::AsciiLowerCopy(NextWord(p.rest));
             if (word != "move" && word != "press" && word != "release" && word != "click" &&
                 word != "key") {
-                return ScenarioParseError{lineNo,
-                                          "queue takes move, press, release, click or key"};
+                return ScenarioParseError{lineNo, "queue takes move, press, release, click or key"};
             }
         }
 

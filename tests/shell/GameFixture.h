@@ -48,6 +48,10 @@ protected:
         p.Start();
         p.Splash()->ChooseMode(mode);
         p.Splash()->PressStart();
+        // The loop then handles what the start-up left pending (the window's own events, the
+        // timers that fell due during its sleeps), as it does once the Start button's handler
+        // has returned.
+        p.Loop().ProcessPending();
         p.DestroyRetired();
         return p.Main();
     }

@@ -179,6 +179,8 @@ TEST_P(MainWindowActivationTest, SwitchingAwayMinimisesAndComingBackRestores) {
 
     w.DispatchFocus(false);
     program_->Loop().AdvanceBy(20);
+    EXPECT_EQ(program_->Busy(), mode == 1);  // full screen: the display is being restored
+    Settle();
     EXPECT_TRUE(w.Minimized());
     EXPECT_FALSE(w.Topmost());
     EXPECT_FALSE(program_->Screen().Switched());

@@ -18,9 +18,9 @@ public:
     std::int32_t BalanceValue = 200000;
     world::Date Date{2004, 12, 31};
     std::map<store::MapTimer, bool> Timers{{store::MapTimer::tmr10, true},
-                                          {store::MapTimer::tmrAnimation, true},
-                                          {store::MapTimer::tmrRender, true},
-                                          {store::MapTimer::tmrScroll, false}};
+                                           {store::MapTimer::tmrAnimation, true},
+                                           {store::MapTimer::tmrRender, true},
+                                           {store::MapTimer::tmrScroll, false}};
     bool ViewEnabled = true;
     std::vector<std::string> Calls;  // "timer tmr10 off", "message Loading...", "sound ERROR", ...
 
@@ -51,10 +51,17 @@ public:
     void PlaySound(std::string_view name) override {
         Calls.push_back("sound " + std::string(name));
     }
-    // Goes on at once: the wait is the window's business.
+    // Goes on at once (the wait is the window's business), unless told to keep the rest of the
+    // command in Pending, as a window's loop would until the message shows.
+    bool DeferAfterMessage = false;
+    std::function<void()> Pending;
     void AfterMessageShown(int ms, std::function<void()> next) override {
         Calls.push_back("wait " + std::to_string(ms));
-        next();
+        if (DeferAfterMessage) {
+            Pending = std::move(next);
+        } else {
+            next();
+        }
     }
     void ApplyCursor(std::string_view name) override {
         Calls.push_back("cursor \"" + std::string(name) + "\"");

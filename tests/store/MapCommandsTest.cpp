@@ -100,6 +100,29 @@ TEST(LoadCommand, ReplacesTheWorldAndRestarts) {
     EXPECT_EQ(host.State.ViewState.ToolActive, world::kFalse);
 }
 
+TEST(LoadCommand, ReturnsAtTheMessageAndLoadsWhenTheHostGoesOn) {
+    ScratchDir dir;
+    auto store = storetest::MakeEmptyStore(dir.path());
+    ASSERT_TRUE(
+        store::SaveMap(store, storetest::SampleWorld(), -1500, world::Date(2005, 2, 14)).Ok());
+    FakeMapHost host;
+    host.DeferAfterMessage = true;
+    int results = 0;
+    store::RunLoadCommand(store, host, [&](const store::LoadResult& r) {
+        ++results;
+        EXPECT_EQ(r.Outcome, store::StoreOutcome::Done) << r.Detail;
+    });
+    // Paused with the message up; nothing read yet.
+    EXPECT_EQ(host.Calls, Join({kPause, {"message Loading...", "wait 10"}}));
+    EXPECT_EQ(results, 0);
+    EXPECT_EQ(host.BalanceValue, 200000);
+    ASSERT_TRUE(host.Pending);
+    host.Pending();
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(host.BalanceValue, -1500);
+    EXPECT_EQ(host.Calls.back(), "hide message");
+}
+
 TEST(LoadCommand, StoreWithoutMapChangesNothing) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
