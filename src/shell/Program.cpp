@@ -36,9 +36,6 @@ Program::Program(ProgramOptions options)
     if (display_ == nullptr) {
         display_ = ownDisplay_.get();
     }
-    RunModal = [this](const std::function<bool()>& done) {
-        loop_.RunUntil([&] { return ended_ || done(); });
-    };
 }
 
 Program::~Program() {
@@ -113,18 +110,10 @@ void Program::ShowAbout() {
         return;
     }
     splash_ = std::make_unique<Launcher>(*this, Launcher::Mode::About);
-    Launcher* about = splash_.get();
     if (main_) {
-        main_->SetModalBlock(true);
+        main_->SetModalBlock(true);  // until UnloadLauncher
     }
-    about->Show();
-    RunModal([this, about] { return splash_.get() != about; });
-    if (splash_.get() == about) {
-        Retire(splash_);
-    }
-    if (main_) {
-        main_->SetModalBlock(false);
-    }
+    splash_->Show();
 }
 
 void Program::ShutDown() {
@@ -146,7 +135,11 @@ bool Program::IsGameWindow(const platform::Window* window) {
 }
 
 void Program::UnloadLauncher() {
+    const bool about = splash_ && splash_->GetMode() == Launcher::Mode::About;
     Retire(splash_);
+    if (about && main_) {
+        main_->SetModalBlock(false);  // the main window takes input again
+    }
     if (!main_) {
         End(exitStatus_);  // the last window is gone
     }

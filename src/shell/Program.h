@@ -78,14 +78,11 @@ public:
 
     // The launcher's Start: loads the main window and runs its load sequence.
     void LoadMainWindow();
-    // The toolbar's ABOUT: the launcher shown modally as the About window.
+    // The toolbar's ABOUT: the launcher shown as the About window. It is modal in that the main
+    // window takes no input until it is closed; the call returns at once, and the loop goes on.
     void ShowAbout();
     // Closes the sound-effects device, then unloads every window; the program ends.
     void ShutDown();
-
-    // Runs pending events until done() holds (a modal window). The scenario runner replaces it
-    // so that its script goes on while the modal window is open.
-    std::function<void(const std::function<bool()>& done)> RunModal;
 
     // Whether a timed step of the game is under way (a flash, the centring pause, LOAD's
     // message, the display restore); the scenario runner lets such steps finish after input.

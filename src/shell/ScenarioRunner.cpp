@@ -76,27 +76,19 @@ std::string ValueText(const Json& v) {
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(Program& program, std::vector<ScenarioStep> steps)
-    : program_(program), steps_(std::move(steps)) {
-    program_.RunModal = [this](const std::function<bool()>& done) {
-        ++depth_;
-        RunSteps(done);
-        --depth_;
-    };
-}
+    : program_(program), steps_(std::move(steps)) {}
 
 int ScenarioRunner::Run() {
     program_.Start();
     program_.Loop().ProcessPending();
-    RunSteps(nullptr);
+    RunSteps();
     return status_;
 }
 
-void ScenarioRunner::RunSteps(const std::function<bool()>& done) {
-    while (!stopped_ && next_ < steps_.size() && !(done && done())) {
+void ScenarioRunner::RunSteps() {
+    while (!stopped_ && next_ < steps_.size()) {
         Execute(steps_[next_++]);
-        if (depth_ == 0) {
-            program_.DestroyRetired();
-        }
+        program_.DestroyRetired();
     }
 }
 

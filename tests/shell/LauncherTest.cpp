@@ -89,32 +89,28 @@ TEST_F(LauncherTest, TheProgressBarReachesExactlyNineAndTheLauncherGoes) {
 TEST_F(LauncherTest, AboutShowsOnlyTheSoundCheckBoxAndSwitchesSoundsAtOnce) {
     MainWindow* main = StartGame(0);
     ASSERT_NE(main, nullptr);
-    int modalRuns = 0;
-    program_->RunModal = [&](const std::function<bool()>& done) {
-        ++modalRuns;
-        Launcher* about = program_->Splash();
-        ASSERT_NE(about, nullptr);
-        EXPECT_EQ(about->GetMode(), Launcher::Mode::About);
-        EXPECT_TRUE(about->Window().Visible());
-        EXPECT_TRUE(about->SoundsVisible());
-        EXPECT_TRUE(about->SoundsChecked());
-        EXPECT_FALSE(about->ResolutionVisible());
-        EXPECT_FALSE(about->StartVisible());
-        EXPECT_FALSE(about->ExitVisible());
-        EXPECT_FALSE(about->ProgressVisible());
-        EXPECT_FALSE(about->LoadingVisible());
-        EXPECT_EQ(about->VersionText(), "Version 1.0.0");
-        about->ClickSounds();
-        EXPECT_FALSE(program_->SoundsEnabled);
-        main->PlaySound("BEEP");  // silenced at once
-        EXPECT_FALSE(done());
-        about->Window().DispatchCloseRequest();
-        EXPECT_TRUE(done());
-    };
-    main->ButtonClicked("ABOUT", 0);
-    EXPECT_EQ(modalRuns, 1);
+    main->ButtonClicked("ABOUT", 0);  // returns with the About window open
+    Launcher* about = program_->Splash();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->GetMode(), Launcher::Mode::About);
+    EXPECT_TRUE(about->Window().Visible());
+    EXPECT_TRUE(about->SoundsVisible());
+    EXPECT_TRUE(about->SoundsChecked());
+    EXPECT_FALSE(about->ResolutionVisible());
+    EXPECT_FALSE(about->StartVisible());
+    EXPECT_FALSE(about->ExitVisible());
+    EXPECT_FALSE(about->ProgressVisible());
+    EXPECT_FALSE(about->LoadingVisible());
+    EXPECT_EQ(about->VersionText(), "Version 1.0.0");
+    about->ClickSounds();
+    EXPECT_FALSE(program_->SoundsEnabled);
+    main->PlaySound("BEEP");          // silenced at once
+    main->ButtonClicked("ABOUT", 0);  // already open: no second one
+    EXPECT_EQ(program_->Splash(), about);
+    about->Window().DispatchCloseRequest();
     EXPECT_FALSE(program_->LauncherLoaded());
     EXPECT_TRUE(main->PlayedSounds().empty());
+    program_->DestroyRetired();
 
     main->ButtonClicked("EXIT", 0);
     EXPECT_EQ(StoredSetting("Sounds"), "False");
@@ -123,16 +119,19 @@ TEST_F(LauncherTest, AboutShowsOnlyTheSoundCheckBoxAndSwitchesSoundsAtOnce) {
 TEST_F(LauncherTest, WhileAboutIsOpenTheMainWindowTakesNoInput) {
     MainWindow* main = StartGame(0);
     ASSERT_NE(main, nullptr);
-    program_->RunModal = [&](const std::function<bool()>&) {
-        main->Window().DispatchMouseDown(platform::MouseButton::Left, 300, 200);
-        main->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
-        main->Window().DispatchKeyPress(27);
-        program_->UnloadLauncher();
-    };
     main->ButtonClicked("DEBUG", 0);
     main->ButtonClicked("ABOUT", 0);
+    main->Window().DispatchMouseDown(platform::MouseButton::Left, 300, 200);
+    main->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
+    main->Window().DispatchKeyPress(27);
+    main->Window().DispatchCloseRequest();
     EXPECT_EQ(main->State().ViewState.mX, 0);                    // no centring click
     EXPECT_TRUE(main->ToolWindowByName("WndDebug")->Visible());  // no Esc
+    EXPECT_FALSE(program_->Ended());                             // no close
+
+    program_->UnloadLauncher();  // the About window closes: input reaches the game again
+    main->Window().DispatchKeyPress(27);
+    EXPECT_FALSE(main->ToolWindowByName("WndDebug")->Visible());
 }
 
 }  // namespace
