@@ -20,8 +20,8 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;  // message window: Message, ShowWindow
     virtual void PlaySound(const std::string& name) = 0;  // a sound effect ("ERROR", "BUILD", ...)
     virtual void Render() = 0;                            // composes one frame
-    virtual void EnableAnimationTimer(bool on) = 0;       // switches tmrAnimation on or off
-    virtual bool AnimationTimerEnabled() const = 0;       // whether tmrAnimation runs
+    virtual void EnableAnimationTimer(bool on) = 0;       // switches the animation timer on or off
+    virtual bool AnimationTimerEnabled() const = 0;       // whether the animation timer runs
     virtual bool ScrollTimerEnabled() const = 0;          // a drag scroll is running
     virtual int FrameCount() const = 0;                   // frames composed since the last reset
     virtual double RenderSeconds() const = 0;             // seconds spent composing them

@@ -41,7 +41,7 @@ public:
     // The status bar's DateChanged: frame statistics and the monthly tax pass. The host brings
     // the status bar to the front before calling it.
     void DateChanged(world::Date dDate);
-    // One tmrAnimation tick: construction phases, explosions and money labels.
+    // One the animation timer tick: construction phases, explosions and money labels.
     void AnimationTick();
 
 private:

@@ -58,8 +58,8 @@ public:
     void RestoreDisplayMode(std::function<void()> done = {});
     // Whether a restore is under way.
     bool Restoring() const { return restoreStep_.Waiting(); }
-    // Run first in every tmr10 tick: follows the game's activation. While a restore is under
-    // way it looks again when that has ended.
+    // Run first in every the watch timer tick: follows the game's activation. While a restore is
+    // under way it looks again when that has ended.
     void WatchActivation();
     // Topmost placement of window (nullptr: the main window), shown but not activated.
     void SetTopmost(bool topmost, platform::Window* window = nullptr);

@@ -29,7 +29,7 @@ public:
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
     // Whether the clock runs. Enabling starts a fresh second; there is no catch-up.
-    bool Enabled() const { return tmrDate_.Enabled(); }
+    bool Enabled() const { return dateTimer_.Enabled(); }
     void SetEnabled(bool enabled);
 
     // Raised once per day step, after the new date is shown.
@@ -56,7 +56,7 @@ private:
     std::string balanceText_;
     std::string text_;
     int balanceLeft_ = 0;
-    platform::Timer tmrDate_;
+    platform::Timer dateTimer_;
 };
 
 }  // namespace ui

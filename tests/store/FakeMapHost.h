@@ -17,12 +17,13 @@ public:
     world::GameState State;
     std::int32_t BalanceValue = 200000;
     world::Date Date{2004, 12, 31};
-    std::map<store::MapTimer, bool> Timers{{store::MapTimer::tmr10, true},
-                                           {store::MapTimer::tmrAnimation, true},
-                                           {store::MapTimer::tmrRender, true},
-                                           {store::MapTimer::tmrScroll, false}};
+    std::map<store::MapTimer, bool> Timers{{store::MapTimer::Watch, true},
+                                           {store::MapTimer::Animation, true},
+                                           {store::MapTimer::Present, true},
+                                           {store::MapTimer::Scroll, false}};
     bool ViewEnabled = true;
-    std::vector<std::string> Calls;  // "timer tmr10 off", "message Loading...", "sound ERROR", ...
+    std::vector<std::string>
+        Calls;  // "timer the watch timer off", "message Loading...", "sound ERROR", ...
 
     world::GameState& World() override { return State; }
     std::int32_t Balance() const override { return BalanceValue; }
@@ -71,13 +72,13 @@ public:
 
     static const char* Name(store::MapTimer timer) {
         switch (timer) {
-            case store::MapTimer::tmr10:
+            case store::MapTimer::Watch:
                 return "tmr10";
-            case store::MapTimer::tmrAnimation:
+            case store::MapTimer::Animation:
                 return "tmrAnimation";
-            case store::MapTimer::tmrRender:
+            case store::MapTimer::Present:
                 return "tmrRender";
-            case store::MapTimer::tmrScroll:
+            case store::MapTimer::Scroll:
                 return "tmrScroll";
         }
         return "?";

@@ -31,8 +31,8 @@ TEST(SaveCommand, SavesThenRestoresTimersThenReports) {
     auto store = storetest::MakeEmptyStore(dir.path());
     FakeMapHost host;
     host.State = storetest::SampleWorld();
-    host.Timers[store::MapTimer::tmrAnimation] = false;
-    host.Timers[store::MapTimer::tmrScroll] = true;
+    host.Timers[store::MapTimer::Animation] = false;
+    host.Timers[store::MapTimer::Scroll] = true;
 
     store::SaveResult result = store::RunSaveCommand(store, host);
     ASSERT_TRUE(result.Ok()) << result.Detail;
@@ -83,8 +83,8 @@ TEST(LoadCommand, ReplacesTheWorldAndRestarts) {
     FakeMapHost host;
     host.State = storetest::FullWorld();
     host.State.ViewState.Tool = world::kToolRoad;
-    host.State.ViewState.ToolActive = world::kTrue;
-    host.Timers[store::MapTimer::tmrScroll] = true;
+    host.State.ViewState.ToolActive = true;
+    host.Timers[store::MapTimer::Scroll] = true;
     store::LoadResult result = storetest::RunLoad(store, host);
     ASSERT_EQ(result.Outcome, store::StoreOutcome::Done) << result.Detail;
     EXPECT_EQ(host.Calls,
@@ -92,12 +92,12 @@ TEST(LoadCommand, ReplacesTheWorldAndRestarts) {
                     {"message Loading...", "wait 10", "balance -1500", "date 2005-02-14",
                      "cursor \"\"", "escape", "timer tmr10 on", "timer tmrAnimation on",
                      "timer tmrRender on", "view on", "render", "hide message"}}));
-    EXPECT_FALSE(host.Timers[store::MapTimer::tmrScroll]);
+    EXPECT_FALSE(host.Timers[store::MapTimer::Scroll]);
     EXPECT_EQ(host.State.Buildings.Count(), 4u);
     EXPECT_EQ(host.State.PropCount.Value, 57);
     EXPECT_EQ(host.State.ViewState.mX, 120);
     EXPECT_EQ(host.State.ViewState.Tool, world::kToolNone);
-    EXPECT_EQ(host.State.ViewState.ToolActive, world::kFalse);
+    EXPECT_EQ(host.State.ViewState.ToolActive, false);
 }
 
 TEST(LoadCommand, ReturnsAtTheMessageAndLoadsWhenTheHostGoesOn) {
@@ -149,7 +149,7 @@ TEST(LoadCommand, DamagedStoreLeavesTheWorldAndSaysWhy) {
     }
     FakeMapHost host;
     host.State = storetest::FullWorld();
-    host.Timers[store::MapTimer::tmrScroll] = true;
+    host.Timers[store::MapTimer::Scroll] = true;
     world::GameState before = world::CloneState(host.State);
     store::LoadResult result = storetest::RunLoad(store, host);
     EXPECT_EQ(result.Outcome, store::StoreOutcome::Damaged);
