@@ -106,6 +106,13 @@ std::string Catalogue::PlacementProblem() const {
     if (phaseDays_ < 0 || phaseDays_ > kInt16Max) {
         return "This building can't be constructed:\r\nits days per phase are not valid.";
     }
+    // A price below zero would pay the player for building or clearing.
+    if (cost_ < 0) {
+        return "This building can't be constructed:\r\nits price is not valid.";
+    }
+    if (clearCost_ < 0) {
+        return "This building can't be constructed:\r\nits clearing price is not valid.";
+    }
     return {};
 }
 

@@ -73,6 +73,10 @@ Rgb StatusBar::BalanceColor() const {
 }
 
 void StatusBar::DayStep() {
+    // A later day could not be saved: the calendar stands still on the last one instead.
+    if (date_ >= world::Date::LastStorable()) {
+        return;
+    }
     SetCurrentDate(date_.AddDays(1));
     if (DateChanged)
         DateChanged(date_);

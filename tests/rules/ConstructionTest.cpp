@@ -110,7 +110,7 @@ TEST_F(Construction, BuildingTakesTheCatalogueValues) {
 }
 
 TEST_F(Construction, OnePhaseBuildingIsCompleteAtOnce) {
-    UseEntry(EntrySpec{.phases = 1});
+    UseEntry(CatalogueEntry{.phases = 1});
     Construct(64, 32);
     const auto b = BuildingAt(64, 32);
     ASSERT_NE(b, nullptr);
@@ -119,7 +119,7 @@ TEST_F(Construction, OnePhaseBuildingIsCompleteAtOnce) {
 }
 
 TEST_F(Construction, FreeBuildingShowsGreenZeroLabel) {
-    UseEntry(EntrySpec{.cost = 0});
+    UseEntry(CatalogueEntry{.cost = 0});
     host_.balance = 0;
     Construct(64, 32);
     ASSERT_NE(BuildingAt(64, 32), nullptr);

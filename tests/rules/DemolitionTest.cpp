@@ -23,7 +23,7 @@ TEST_F(Demolition, ExplosionHasItsFortyFourFrames) {
 }
 
 TEST_F(Demolition, BlastingAHouseWithExactlyItsClearingCost) {
-    UseEntry(EntrySpec{.cost = 0, .phases = 1});
+    UseEntry(CatalogueEntry{.cost = 0, .phases = 1});
     Construct(64, 32);
     Tick(20);  // the purchase label is gone
     host_.balance = 500;
@@ -95,7 +95,7 @@ TEST_F(Demolition, BuildingUnderConstructionNeverCompletes) {
 }
 
 TEST_F(Demolition, ZeroClearingCostFallsBackToTheBlastPrice) {
-    UseEntry(EntrySpec{.cost = 0, .phases = 1, .clearCost = 0});
+    UseEntry(CatalogueEntry{.cost = 0, .phases = 1, .clearCost = 0});
     Construct(64, 32);
     host_.balance = 74;
     host_.ClearRecords();
@@ -117,16 +117,32 @@ TEST_F(Demolition, OutsideTheTerrainOnlyErrors) {
     EXPECT_EQ(host_.balance, 200000);
 }
 
-TEST_F(Demolition, NegativeBlastPriceIsStillACharge) {
+// A negative price would pay the player for blasting: it is refused with a reason, and so is
+// an object whose stored clearing price is negative.
+TEST_F(Demolition, NegativePricesAreRefused) {
     UseObjects("[Blast]\nCost=-75\n");
     host_.balance = 50;
     Blast(64, 32);
     EXPECT_EQ(BuildingAt(64, 32), nullptr);
-    ASSERT_EQ(host_.messages.size(), 1u);
-    host_.balance = 75;
+    EXPECT_EQ(host_.messages,
+              std::vector<std::string>{
+                  "This area can't be cleared:\r\nthe blasting price is not valid."});
+    EXPECT_EQ(host_.sounds, std::vector<std::string>{"ERROR"});
+    EXPECT_EQ(host_.balance, 50);
+
+    UseObjects("[Blast]\nCost=75\n");
+    UseEntry(CatalogueEntry{.phases = 1});
+    host_.balance = 200000;
+    Construct(64, 32);
+    (*state_.Buildings.Find(BuildingAt(64, 32)->Key))->CostToClear = -500;
+    host_.balance = 1000;
+    host_.ClearRecords();
     Blast(64, 32);
-    EXPECT_EQ(host_.balance, 0);
-    EXPECT_EQ(state_.Transactions.begin()->Value->Amount, "Cost:Rs.75");
+    EXPECT_EQ(BuildingAt(64, 32)->Name, "Cottage");
+    EXPECT_EQ(host_.messages,
+              std::vector<std::string>{
+                  "This area can't be cleared:\r\nits clearing price is not valid."});
+    EXPECT_EQ(host_.balance, 1000);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ControlsFixture.h"
+#include "UiFixture.h"
 #include "ui/NewsTicker.h"
 #include "ui/StatusBar.h"
 #include "ui/widgets/ClassicLook.h"
@@ -15,7 +15,7 @@ using world::Date;
 
 namespace {
 
-struct TickerTest : controls_test::ControlsFixture {
+struct TickerTest : ui_test::UiFixture {
     NewsTicker ticker{Root(), loop, {6, 96, 139, 13}};
 };
 
@@ -24,7 +24,7 @@ TEST_F(TickerTest, StoppedTickerParksItsTextBeyondTheRightEdge) {
     loop.AdvanceBy(1000);
     EXPECT_FALSE(ticker.Enabled());
     EXPECT_EQ(ticker.TextLeft(), 139);
-    EXPECT_FALSE(controls_test::HasColour(ticker.Canvas(), {0, 0, 139, 13}, {255, 255, 255}));
+    EXPECT_FALSE(ui_test::HasColour(ticker.Canvas(), {0, 0, 139, 13}, {255, 255, 255}));
 }
 
 TEST_F(TickerTest, MovesTwoPixelsEveryHundredMillisecondsAndRestartsWhenGone) {
@@ -34,7 +34,7 @@ TEST_F(TickerTest, MovesTwoPixelsEveryHundredMillisecondsAndRestartsWhenGone) {
     EXPECT_EQ(ticker.TextLeft(), 137);
     loop.AdvanceBy(1000);
     EXPECT_EQ(ticker.TextLeft(), 117);
-    EXPECT_TRUE(controls_test::HasColour(ticker.Canvas(), {117, 0, 22, 13}, {255, 255, 255}));
+    EXPECT_TRUE(ui_test::HasColour(ticker.Canvas(), {117, 0, 22, 13}, {255, 255, 255}));
     // The pass ends on the tick at which left + width <= 0.
     const int w = ticker.TextWidth();
     const int ticks = (139 + w + 1) / 2;
@@ -83,7 +83,7 @@ TEST_F(TickerTest, AHiddenTickerWakesNobody) {
 }
 
 // A ticker in a panel that is hidden and shown, beside one that is always shown.
-struct HiddenTickerTest : controls_test::ControlsFixture {
+struct HiddenTickerTest : ui_test::UiFixture {
     platform::Panel host{Root(), {0, 200, 300, 20}};
     NewsTicker hidden{host, loop, {6, 0, 139, 13}};
     NewsTicker shown{Root(), loop, {6, 96, 139, 13}};
@@ -237,7 +237,7 @@ TEST_F(HiddenTickerTest, AHiddenTickerRestsAndShowsWhatItWouldHaveShown) {
     }
 }
 
-struct StatusBarTest : controls_test::ControlsFixture {
+struct StatusBarTest : ui_test::UiFixture {
     StatusBarTest() {
         bar.DateChanged = [this](Date d) { days.push_back(d); };
     }
@@ -279,6 +279,16 @@ TEST_F(StatusBarTest, SettingTheDateRaisesNothingAndLeapDaysFollow) {
     EXPECT_EQ(days, (std::vector<Date>{Date(2008, 2, 29), Date(2008, 3, 1)}));
 }
 
+// A later day could not be stored with the map: the calendar stands on the last storable one.
+TEST_F(StatusBarTest, TheCalendarStopsOnTheLastStorableDay) {
+    bar.SetCurrentDate(Date(9999, 12, 30));
+    bar.SetEnabled(true);
+    loop.AdvanceBy(5000);
+    EXPECT_EQ(days, std::vector<Date>{Date(9999, 12, 31)});
+    EXPECT_EQ(bar.CurrentDate(), Date::LastStorable());
+    EXPECT_EQ(bar.CurrentDate().ToIso(), "9999-12-31");
+}
+
 TEST_F(StatusBarTest, DisablingStopsTheClockAndEnablingResumesWithoutCatchUp) {
     bar.SetEnabled(true);
     loop.AdvanceBy(1000);
@@ -315,8 +325,8 @@ TEST_F(StatusBarTest, BalanceIsDrawnInItsColourAtTheRight) {
     bar.SetBalance(-1500);
     bar.Resize(640, 18);  // no size change: the place stays
     const auto& s = bar.Canvas();
-    EXPECT_TRUE(controls_test::HasColour(s, {540, 0, 100, 18}, {255, 0, 0}));
-    EXPECT_FALSE(controls_test::HasColour(s, {0, 0, 540, 18}, {255, 0, 0}));
+    EXPECT_TRUE(ui_test::HasColour(s, {540, 0, 100, 18}, {255, 0, 0}));
+    EXPECT_FALSE(ui_test::HasColour(s, {0, 0, 540, 18}, {255, 0, 0}));
     bar.Resize(600, 18);  // a resize places it again by its own width
     const int w = ui::widgets::BoldDialogFont().TextWidth("Rs. -1,500");
     EXPECT_EQ(bar.BalanceLeft(), 600 - w - 14);
@@ -359,7 +369,7 @@ TEST_F(StatusBarTest, HeightGroovesAndEdges) {
 TEST_F(StatusBarTest, FreeTextIsShown) {
     bar.SetText("Hello");
     EXPECT_EQ(bar.Text(), "Hello");
-    EXPECT_TRUE(controls_test::HasColour(bar.Canvas(), {150, 2, 60, 13}, {255, 255, 255}));
+    EXPECT_TRUE(ui_test::HasColour(bar.Canvas(), {150, 2, 60, 13}, {255, 255, 255}));
 }
 
 }  // namespace
