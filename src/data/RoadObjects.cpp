@@ -21,12 +21,9 @@ std::vector<std::string> RoadObjects::LoadRoadData() const {
     return shapes;
 }
 
-std::int32_t RoadObjects::RoadCost() const {
-    return ReadININumber(file_, "Road", "Cost");
-}
-
-std::int32_t RoadObjects::RoadClearCost() const {
-    return ReadININumber(file_, "Road", "ClearCost");
+RoadPrices RoadObjects::ReadRoadPrices() const {
+    const IniSnapshot ini(file_);
+    return RoadPrices{ini.Number("Road", "Cost"), ini.Number("Road", "ClearCost")};
 }
 
 std::int32_t RoadObjects::BlastCost() const {

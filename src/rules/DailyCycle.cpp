@@ -1,5 +1,5 @@
-// The day handler (frame statistics, monthly tax) and the animation tick (phases, explosions,
-// rising money labels).
+// The calendar's clock, the day handler (frame statistics, monthly tax) and the animation tick
+// (phases, explosions, rising money labels).
 #include <cstdio>
 #include <string>
 #include <type_traits>
@@ -26,6 +26,25 @@ std::string FrameStatisticsText(int frames, double seconds) {
 }
 
 }  // namespace
+
+void Rules::AdvanceClock(std::uint32_t ms) {
+    world::DayClock& clock = state_.Clock;
+    if (!clock.Ticking()) {
+        return;
+    }
+    const std::uint64_t elapsed = std::uint64_t{clock.ElapsedMs} + ms;
+    if (elapsed < world::DayClock::kDayMs) {
+        clock.ElapsedMs = static_cast<std::uint32_t>(elapsed);
+        return;
+    }
+    clock.ElapsedMs = 0;
+    state_.CurrentDate = state_.CurrentDate.AddDays(1);
+    DateChanged(state_.CurrentDate);
+}
+
+void Rules::SetPaused(bool paused) {
+    state_.Clock.Paused = paused;
+}
 
 void Rules::DateChanged(world::Date dDate) {
     host_.Status("", FrameStatisticsText(host_.FrameCount(), host_.RenderSeconds()));
@@ -58,7 +77,7 @@ void Rules::AnimationTick() {
         host_.EnableAnimationTimer(false);
         return;
     }
-    const world::Date today = host_.CurrentDate();
+    const world::Date today = state_.CurrentDate;
     bool changed = false;
 
     // Advances one entry; returns true when the entry was taken out of Animations.

@@ -2,11 +2,11 @@
 // the road palette, the Esc key, and the mouse buttons on the map view.
 #include <cmath>
 
-#include "store/MapCommands.h"
-#include "store/MapStore.h"
 #include "shell/MainWindow.h"
 #include "shell/MapHost.h"
 #include "shell/Program.h"
+#include "store/MapCommands.h"
+#include "store/MapStore.h"
 
 namespace shell {
 
@@ -100,6 +100,9 @@ void MainWindow::EscapeKey() {
 }
 
 void MainWindow::KeyDown(int key) {
+    if (key == platform::keys::Pause || key == 'P') {
+        SetPaused(!state_.Clock.Paused);
+    }
     render::KeyDown(state_.ViewState, key, *this);
 }
 

@@ -1,7 +1,9 @@
 // The main window's make-up, timers, pointer tracking, debug text and game-host services.
 #include "shell/MainWindow.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "data/GamePath.h"
 #include "platform/Resources.h"
@@ -44,20 +46,21 @@ MainWindow::MainWindow(Program& program)
       measureFont_(platform::FaceForName("MS Sans Serif"), 8.25f),
       picDraw_(window_.Root()),
       tlBar_(window_.Root(), program.Loop(), 640),
-      wBuildings_(window_.Root(), program.Loop(), textures_, program.GameDir()),
-      wRoads_(window_.Root(), program.Loop(), program.GameDir()),
-      wInfo_(window_.Root(), program.Loop(), state_, [this] { return CurrentDate(); }),
+      wBuildings_(window_.Root(), program.Loop(), textures_, state_, program.GameDir()),
+      wRoads_(window_.Root(), program.Loop(), state_, program.GameDir()),
+      wInfo_(window_.Root(), program.Loop(), state_, [this] { return state_.CurrentDate; }),
       wDebug_(window_.Root(), program.Loop()),
       wMsgBox_(window_.Root(), program.Loop()),
       wMusicBox_(window_.Root(), program.Loop(), MusicOptions(program)),
-      stBar_(window_.Root(), program.Loop(), 640),
+      stBar_(window_.Root(), state_, 640),
       blocker_(window_.Root()),
-      rules_(state_, *this, wBuildings_.Entries(), wRoads_.Objects()),
+      rules_(state_, *this, wRoads_.Objects()),
       mapHost_(std::make_unique<MapHost>(*this)),
       tmrRender_(program.Loop(), 1, [this] { PresentTick(); }),
       tmr10_(program.Loop(), 10, [this] { Tick10(); }),
       tmrScroll_(program.Loop(), 1, [this] { ScrollTick(); }),
       tmrAnimation_(program.Loop(), 50, [this] { AnimationTick(); }),
+      tmrDate_(program.Loop(), world::DayClock::kDayMs, [this] { DayTick(); }),
       cursor_([](std::string_view r) { return platform::LoadCursorResource(r); },
               [this](const platform::Cursor* c) {
                   // The main window, the view, the toolbar and the status bar, in that order.
@@ -82,7 +85,6 @@ void MainWindow::BuildLayout() {
 
     // The status bar is docked at the bottom, over the view's last 18 pixels.
     stBar_.Move(0, 480 - ui::StatusBar::kHeight);
-    stBar_.DateChanged = [this](world::Date d) { DateChanged(d); };
     tlBar_.ButtonClicked = [this](const std::string& key, int state) { ButtonClicked(key, state); };
     tlBar_.PlaySound = [this](const std::string& name) { PlaySound(name); };
     // The tool windows are dragged within the map view.
@@ -157,6 +159,7 @@ void MainWindow::PresentNow() {
 }
 
 void MainWindow::Render() {
+    FollowWorld();
     if (!composer_) {
         return;  // nothing to compose with before the start-up has loaded the sprites
     }
@@ -245,8 +248,52 @@ void MainWindow::AnimationTick() {
     rules_.AnimationTick();
 }
 
-void MainWindow::DateChanged(world::Date date) {
-    rules_.DateChanged(date);
+// ---- The calendar -------------------------------------------------------------------------
+
+// The day timer fires when what is left of the current day has passed; it is off while the clock
+// is off or paused. The clock's progress lives in the world, so a pause resumes mid-day.
+void MainWindow::ArmDayTimer() {
+    const world::DayClock& clock = state_.Clock;
+    if (clock.Ticking() && !tmrDate_.Enabled()) {
+        tmrDate_.SetInterval(world::DayClock::kDayMs - clock.ElapsedMs);
+        clockSyncMs_ = program_.Loop().NowMs();
+        tmrDate_.SetEnabled(true);
+    } else if (!clock.Ticking() && tmrDate_.Enabled()) {
+        tmrDate_.SetEnabled(false);
+    }
+}
+
+void MainWindow::DayTick() {
+    const std::uint64_t now = program_.Loop().NowMs();
+    const std::uint64_t elapsed = now - clockSyncMs_;
+    clockSyncMs_ = now;
+    rules_.AdvanceClock(static_cast<std::uint32_t>(std::min<std::uint64_t>(elapsed, UINT32_MAX)));
+    // After a pause the first day was only what was left of it; the next ones are whole.
+    if (tmrDate_.Interval() != world::DayClock::kDayMs) {
+        tmrDate_.SetInterval(world::DayClock::kDayMs);
+    }
+    FollowWorld();
+}
+
+void MainWindow::SetPaused(bool paused) {
+    if (paused == state_.Clock.Paused) {
+        return;
+    }
+    if (paused && tmrDate_.Enabled()) {
+        // The part of the day that has run so far is kept for the restart.
+        const std::uint64_t now = program_.Loop().NowMs();
+        const std::uint64_t elapsed = now - clockSyncMs_;
+        clockSyncMs_ = now;
+        rules_.AdvanceClock(
+            static_cast<std::uint32_t>(std::min<std::uint64_t>(elapsed, UINT32_MAX)));
+    }
+    rules_.SetPaused(paused);
+    FollowWorld();
+}
+
+void MainWindow::FollowWorld() {
+    stBar_.Refresh();
+    ArmDayTimer();
 }
 
 bool MainWindow::TimerRunning(store::MapTimer timer) const {
@@ -265,16 +312,6 @@ bool MainWindow::TimerRunning(store::MapTimer timer) const {
 
 // ---- Game host ----------------------------------------------------------------------------
 
-std::int32_t MainWindow::Balance() const {
-    return stBar_.Balance();
-}
-void MainWindow::SetBalance(std::int32_t amount) {
-    stBar_.SetBalance(amount);
-}
-world::Date MainWindow::CurrentDate() const {
-    return stBar_.CurrentDate();
-}
-
 void MainWindow::ShowMessage(const std::string& text) {
     wMsgBox_.SetMessage(text);
     wMsgBox_.ShowWindow();
@@ -286,9 +323,6 @@ void MainWindow::PlaySound(const std::string& name) {
 
 void MainWindow::EnableAnimationTimer(bool on) {
     tmrAnimation_.SetEnabled(on);
-}
-bool MainWindow::AnimationTimerEnabled() const {
-    return tmrAnimation_.Enabled();
 }
 bool MainWindow::ScrollTimerEnabled() const {
     return tmrScroll_.Enabled();
@@ -307,10 +341,6 @@ void MainWindow::ResetFrameStatistics() {
         composer_->Stats().FrameCount = 0;
         composer_->Stats().RenderSeconds = 0;
     }
-}
-
-std::string MainWindow::SelectedRoad() const {
-    return wRoads_.SelectedRoad();
 }
 
 const platform::Panel* MainWindow::ToolWindowByName(const std::string& name) const {

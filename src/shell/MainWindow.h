@@ -10,13 +10,6 @@
 #include <vector>
 
 #include "audio/SoundEffects.h"
-#include "ui/WndMusic.h"
-#include "ui/Toolbar.h"
-#include "ui/WndDebug.h"
-#include "ui/WndMsgBox.h"
-#include "store/MapCommands.h"
-#include "ui/WndBuildings.h"
-#include "ui/WndRoads.h"
 #include "platform/Font.h"
 #include "platform/Panel.h"
 #include "platform/Surface.h"
@@ -29,8 +22,15 @@
 #include "render/pcMemDC.h"
 #include "rules/GameHost.h"
 #include "rules/Rules.h"
+#include "store/MapCommands.h"
 #include "ui/StatusBar.h"
+#include "ui/Toolbar.h"
+#include "ui/WndBuildings.h"
+#include "ui/WndDebug.h"
 #include "ui/WndInfo.h"
+#include "ui/WndMsgBox.h"
+#include "ui/WndMusic.h"
+#include "ui/WndRoads.h"
 #include "world/GameState.h"
 #include "world/TileMask.h"
 
@@ -99,20 +99,18 @@ public:
     void MapPointerAction(int kind, int x, int y);
 
     // rules::GameHost.
-    std::int32_t Balance() const override;
-    void SetBalance(std::int32_t amount) override;
-    world::Date CurrentDate() const override;
     void ShowMessage(const std::string& text) override;
     void PlaySound(const std::string& name) override;
     void EnableAnimationTimer(bool on) override;
-    bool AnimationTimerEnabled() const override;
     bool ScrollTimerEnabled() const override;
     int FrameCount() const override;
     double RenderSeconds() const override;
     void ResetFrameStatistics() override;
     int ViewWidth() const override { return kViewWidth; }
     int ViewHeight() const override { return kViewHeight; }
-    std::string SelectedRoad() const override;
+
+    // The Pause key and "P": stop or restart the calendar.
+    void SetPaused(bool paused);
 
     // What the state report reads.
     world::GameState& State() { return state_; }
@@ -120,7 +118,7 @@ public:
     const std::string& DebugText() const { return debugText_; }
     const std::string& AppliedCursor() const { return cursor_.Applied(); }
     bool TimerRunning(store::MapTimer timer) const;
-    bool DateTimerRunning() const { return stBar_.Enabled(); }
+    bool DateTimerRunning() const { return tmrDate_.Enabled(); }
     const ui::StatusBar& StatusBar() const { return stBar_; }
     const ui::Toolbar& Toolbar() const { return tlBar_; }
     const ui::WndBuildings& Buildings() const { return wBuildings_; }
@@ -141,15 +139,19 @@ private:
 
     void BuildLayout();
     void Advance();  // one step of the launcher's progress bar
-    void SelectTool(bool selected, std::int32_t tool, const char* cursor,
-                    ui::ToolWindow* window);
+    void SelectTool(bool selected, std::int32_t tool, const char* cursor, ui::ToolWindow* window);
     // A pick in a tool window latches its toolbar button and arms that tool.
     void PickTool(const char* button, std::int32_t tool, const char* cursor);
     void PresentTick();
     void Tick10();
     void ScrollTick();
     void AnimationTick();
-    void DateChanged(world::Date date);
+    // The day timer's tick: the calendar's clock moves on by the time since it last did.
+    void DayTick();
+    // Brings the window in line with the world: the status bar shows its date, balance and
+    // pause, and the day timer runs as its clock says.
+    void FollowWorld();
+    void ArmDayTimer();
     void PresentNow();
     void SetRenderTimer(bool on);
     void SetTick10(bool on);
@@ -189,10 +191,12 @@ private:
     platform::Timer tmr10_;
     platform::Timer tmrScroll_;
     platform::Timer tmrAnimation_;
-    bool renderOn_ = false;     // tmrRender as the game sees it
-    bool bufferDirty_ = false;  // the back buffer changed since the last present
-    bool tick10On_ = false;     // tmr10 as the game sees it
-    bool watchPending_ = true;  // a game window's focus changed since the last tmr10 tick
+    platform::Timer tmrDate_;        // wakes the calendar's clock when its day is full
+    std::uint64_t clockSyncMs_ = 0;  // loop time up to which the clock has been told
+    bool renderOn_ = false;          // tmrRender as the game sees it
+    bool bufferDirty_ = false;       // the back buffer changed since the last present
+    bool tick10On_ = false;          // tmr10 as the game sees it
+    bool watchPending_ = true;       // a game window's focus changed since the last tmr10 tick
 
     render::CursorApplier cursor_;
     bool modalBlock_ = false;

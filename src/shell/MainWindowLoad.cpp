@@ -3,7 +3,6 @@
 #include <string>
 
 #include "audio/JukeboxSettings.h"
-#include "ui/Toolbar.h"
 #include "data/GamePath.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
@@ -13,6 +12,7 @@
 #include "shell/MainWindow.h"
 #include "shell/MapHost.h"
 #include "shell/Program.h"
+#include "ui/Toolbar.h"
 #include "world/Geometry.h"
 
 namespace shell {
@@ -73,7 +73,8 @@ bool MainWindow::Load() {
         tmrRender_.SetEnabled(false);
         renderOn_ = false;
         tmrAnimation_.SetEnabled(false);
-        stBar_.SetEnabled(false);
+        state_.Clock.Running = false;
+        FollowWorld();
         platform::ShowMessageBox(
             "Tolvane",
             std::string("Tolvane cannot start.\n\n") + e.what() + "\n\nPlease reinstall the game.",
@@ -88,7 +89,8 @@ bool MainWindow::Load() {
         tmrRender_.SetEnabled(false);
         renderOn_ = false;
         tmrAnimation_.SetEnabled(false);
-        stBar_.SetEnabled(false);
+        state_.Clock.Running = false;
+        FollowWorld();
         program_.End(kExitStartupFailed);
         return false;
     }
@@ -158,8 +160,10 @@ void MainWindow::InitializeGame() {
     SetRenderTimer(true);
     tmrAnimation_.SetEnabled(true);
     // 13. The calendar, the starting balance and the plain cursor.
-    stBar_.SetEnabled(true);
-    SetBalance(200000);
+    state_.Clock.Running = true;
+    ArmDayTimer();
+    state_.Balance = 200000;
+    FollowWorld();
     ApplyCursor("");
     Advance();
     // 14. The first frame.

@@ -18,9 +18,9 @@
 //      tmrScroll); EnableMapView(false).
 //   3. ShowStoreMessage(kMapLoadingText); WaitMs(10) so that it is drawn.
 //   4. LoadMap: read and check the whole stored map into a new world.
-//   5. A map: AdoptLoadedMap (the world in one step, with the view origin and a cleared tool),
-//      SetBalance, SetCurrentDate, ApplyCursor(""), then EscapeKey (hides the floating windows,
-//      releases the toggles, redraws).
+//   5. A map: AdoptLoadedMap (the world in one step, with the view origin, the balance and the
+//      date, a cleared tool and the calendar running), ApplyCursor(""), then EscapeKey (hides
+//      the floating windows, releases the toggles, redraws).
 //      No map in the store: nothing changes.
 //   6. A map or none: start tmr10, tmrAnimation and tmrRender (tmrScroll stays stopped);
 //      EnableMapView(true); Render(); HideStoreMessage().
@@ -47,11 +47,8 @@ class MapCommandHost {
 public:
     virtual ~MapCommandHost() = default;
 
+    // The world that SAVE stores and LOAD replaces, with its balance and date.
     virtual world::GameState& World() = 0;
-    virtual std::int32_t Balance() const = 0;
-    virtual void SetBalance(std::int32_t balance) = 0;
-    virtual world::Date CurrentDate() const = 0;
-    virtual void SetCurrentDate(world::Date date) = 0;
 
     virtual bool TimerRunning(MapTimer timer) const = 0;
     virtual void SetTimer(MapTimer timer, bool running) = 0;
