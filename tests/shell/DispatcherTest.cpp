@@ -153,7 +153,7 @@ TEST_F(DispatcherTest, AClickWithTheConstructToolBuildsOnTheHoveredTile) {
     main_->Window().DispatchMouseDown(platform::MouseButton::Left, 300, 200);
     main_->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
     EXPECT_EQ(main_->State().Buildings.Count(), 1u);
-    EXPECT_LT(main_->Balance(), 200000);
+    EXPECT_LT(main_->State().Balance, 200000);
     EXPECT_EQ(View().Tool, world::kToolConstruct);  // the tool stays for the next tile
 }
 
