@@ -109,6 +109,21 @@ TEST_F(Construction, BuildingTakesTheCatalogueValues) {
     EXPECT_EQ(state_.CellList, (world::CellListType{{"0048,0096"}}));
 }
 
+// A building never mixes two versions of the catalogue file: the prices and the pictures are
+// those of the one read made when the entry was picked, whatever the file says later.
+TEST_F(Construction, AllValuesComeFromTheReadAtThePick) {
+    WriteFile(dir_ / "buildings.ini",
+              CatalogueText(EntrySpec{.name = "Manor", .cost = 9000, .phases = 2}));
+    Construct(96, 48);
+    const auto b = BuildingAt(96, 48);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Name, "Cottage");
+    EXPECT_EQ(b->Cost, 1500);
+    EXPECT_EQ(b->MaxPhases, 3);
+    EXPECT_EQ(b->Textures, (std::vector<std::string>{"BLD_1A", "BLD_2A", "BLD_3A"}));
+    EXPECT_EQ(state_.Balance, 200000 - 1500);
+}
+
 TEST_F(Construction, OnePhaseBuildingIsCompleteAtOnce) {
     UseEntry(EntrySpec{.phases = 1});
     Construct(64, 32);
