@@ -10,6 +10,7 @@ set(TOLVANE_SCENARIOS
     failed_expect
     fullscreen_failure
     launcher_exit
+    pause
     startup_fullscreen
     startup_window
     tool_toggles
