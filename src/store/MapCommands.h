@@ -39,7 +39,7 @@
 
 namespace store {
 
-// The main window's timers that the map store pauses. The status bar's day clock keeps running.
+// The main window's timers that the map store pauses. The calendar's day timer keeps running.
 enum class MapTimer { tmr10, tmrAnimation, tmrRender, tmrScroll };
 
 // What the commands need of the main window; the shell implements it, tests use a fake.
