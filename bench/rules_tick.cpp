@@ -19,10 +19,7 @@ public:
     void Render() override {}
     void EnableAnimationTimer(bool) override {}
     bool ScrollTimerEnabled() const override { return false; }
-    int FrameCount() const override { return 0; }
-    double RenderSeconds() const override { return 0; }
-    void ResetFrameStatistics() override {}
-    void Status(const std::string&, const std::string&) override {}
+    void DayPassed() override {}
     int ViewWidth() const override { return 640; }
     int ViewHeight() const override { return 454; }
 };

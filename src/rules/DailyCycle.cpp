@@ -1,6 +1,5 @@
 // The calendar's clock, the day handler (frame statistics, monthly tax) and the animation tick
 // (phases, explosions, rising money labels).
-#include <cstdio>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -16,14 +15,6 @@ constexpr int kTaxIntervalDays = 30;
 constexpr std::int16_t kLabelTicks = 20;
 constexpr float kLabelRise = 2.0f;
 constexpr float kExplosionStep = 0.25f;
-
-std::string FrameStatisticsText(int frames, double seconds) {
-    const double average = frames > 0 ? seconds / frames : 0.0;
-    char averageText[64];
-    std::snprintf(averageText, sizeof averageText, "%.6f", average);
-    return "FPS: " + std::to_string(frames) + "\r\nAverage rendering time: \r\n" + averageText +
-           " seconds";
-}
 
 }  // namespace
 
@@ -47,8 +38,7 @@ void Rules::SetPaused(bool paused) {
 }
 
 void Rules::DateChanged(world::Date dDate) {
-    host_.Status("", FrameStatisticsText(host_.FrameCount(), host_.RenderSeconds()));
-    host_.ResetFrameStatistics();
+    host_.DayPassed();
 
     const world::ViewStateRecord& view = state_.ViewState;
     const double viewWidth = host_.ViewWidth();

@@ -17,10 +17,9 @@ public:
     virtual void Render() = 0;                            // composes one frame
     virtual void EnableAnimationTimer(bool on) = 0;       // switches tmrAnimation on or off
     virtual bool ScrollTimerEnabled() const = 0;          // a drag scroll is running
-    virtual int FrameCount() const = 0;                   // frames composed since the last reset
-    virtual double RenderSeconds() const = 0;             // seconds spent composing them
-    virtual void ResetFrameStatistics() = 0;              // sets both to 0
-    virtual void Status(const std::string& text, const std::string& statistics) = 0;  // debug text
+    // A game day has passed: the debug text shows the frame statistics of the day just ended,
+    // and the counting starts afresh.
+    virtual void DayPassed() = 0;
     virtual int ViewWidth() const = 0;   // inner width of the map view (640)
     virtual int ViewHeight() const = 0;  // inner height of the map view (454)
 };

@@ -44,7 +44,8 @@ public:
     // Stops or restarts the calendar; the day's progress is kept across the pause.
     void SetPaused(bool paused);
 
-    // The day handler, run after each day step: frame statistics and the monthly tax pass.
+    // The day handler, run after each day step: the window's frame statistics, then the monthly
+    // tax pass.
     void DateChanged(world::Date dDate);
     // One tmrAnimation tick: construction phases, explosions and money labels.
     void AnimationTick();

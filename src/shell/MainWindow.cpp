@@ -332,11 +332,8 @@ int MainWindow::FrameCount() const {
     return composer_ ? composer_->Stats().FrameCount : 0;
 }
 
-double MainWindow::RenderSeconds() const {
-    return composer_ ? composer_->Stats().RenderSeconds : 0.0;
-}
-
-void MainWindow::ResetFrameStatistics() {
+void MainWindow::DayPassed() {
+    Status("", render::FrameStatisticsText(composer_ ? composer_->Stats() : render::FrameStats{}));
     if (composer_) {
         composer_->Stats().FrameCount = 0;
         composer_->Stats().RenderSeconds = 0;

@@ -81,7 +81,7 @@ public:
     // Methods used across the game (and what the scroll and hover steps need).
     void Render() override;
     void ValidateMovement() override;
-    void Status(const std::string& text, const std::string& statistics) override;
+    void Status(const std::string& text, const std::string& statistics);
     void DrawSpot(int x, int y) override;
     void ApplyCursor(const std::string& name) override;
     bool DragScrolling() const override { return tmrScroll_.Enabled(); }
@@ -103,9 +103,7 @@ public:
     void PlaySound(const std::string& name) override;
     void EnableAnimationTimer(bool on) override;
     bool ScrollTimerEnabled() const override;
-    int FrameCount() const override;
-    double RenderSeconds() const override;
-    void ResetFrameStatistics() override;
+    void DayPassed() override;
     int ViewWidth() const override { return kViewWidth; }
     int ViewHeight() const override { return kViewHeight; }
 
@@ -116,6 +114,7 @@ public:
     world::GameState& State() { return state_; }
     const world::GameState& State() const { return state_; }
     const std::string& DebugText() const { return debugText_; }
+    int FrameCount() const;  // frames composed since the day began
     const std::string& AppliedCursor() const { return cursor_.Applied(); }
     bool TimerRunning(store::MapTimer timer) const;
     bool DateTimerRunning() const { return tmrDate_.Enabled(); }

@@ -25,12 +25,13 @@ TEST_F(Calendar, OneDayPerSecondWithTheDayHandlerOnEach) {
     state_.CurrentDate = Date(2008, 2, 28);
     rules_->AdvanceClock(999);
     EXPECT_EQ(state_.CurrentDate, Date(2008, 2, 28));
-    EXPECT_EQ(host_.statistics, "");
+    EXPECT_EQ(host_.daysPassed, 0);
     rules_->AdvanceClock(1);
     EXPECT_EQ(state_.CurrentDate, Date(2008, 2, 29));
-    EXPECT_NE(host_.statistics, "");  // the day handler ran
+    EXPECT_EQ(host_.daysPassed, 1);  // the day handler ran
     Play(2000, 250);
     EXPECT_EQ(state_.CurrentDate, Date(2008, 3, 2));
+    EXPECT_EQ(host_.daysPassed, 3);
     EXPECT_EQ(state_.Clock.ElapsedMs, 0u);
 }
 

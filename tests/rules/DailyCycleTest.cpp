@@ -124,15 +124,10 @@ TEST_F(DailyCycle, RoadsAndExplosionsPayNoTax) {
     EXPECT_EQ(state_.Balance, balance);
 }
 
-TEST_F(DailyCycle, FrameStatisticsText) {
-    host_.frames = 2;
-    host_.renderSeconds = 0.02;
+TEST_F(DailyCycle, EachDayTellsTheWindowForItsFrameStatistics) {
     rules_->DateChanged(state_.CurrentDate.AddDays(1));
-    EXPECT_EQ(host_.statistics, "FPS: 2\r\nAverage rendering time: \r\n0.010000 seconds");
-    EXPECT_EQ(host_.frames, 0);
-    EXPECT_EQ(host_.renderSeconds, 0.0);
     rules_->DateChanged(state_.CurrentDate.AddDays(2));
-    EXPECT_EQ(host_.statistics, "FPS: 0\r\nAverage rendering time: \r\n0.000000 seconds");
+    EXPECT_EQ(host_.daysPassed, 2);
 }
 
 TEST_F(DailyCycle, LabelRisesTwentyTicksAndGoes) {

@@ -17,30 +17,14 @@ public:
     int renders = 0;
     bool animationTimer = false;
     bool scrolling = false;
-    int frames = 0;
-    double renderSeconds = 0;
-    std::string statusText;
-    std::string statistics;
+    int daysPassed = 0;
 
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
     void PlaySound(const std::string& name) override { sounds.push_back(name); }
     void Render() override { ++renders; }
     void EnableAnimationTimer(bool on) override { animationTimer = on; }
     bool ScrollTimerEnabled() const override { return scrolling; }
-    int FrameCount() const override { return frames; }
-    double RenderSeconds() const override { return renderSeconds; }
-    void ResetFrameStatistics() override {
-        frames = 0;
-        renderSeconds = 0;
-    }
-    void Status(const std::string& text, const std::string& stats) override {
-        if (!text.empty()) {
-            statusText = text;
-        }
-        if (!stats.empty()) {
-            statistics = stats;
-        }
-    }
+    void DayPassed() override { ++daysPassed; }
     int ViewWidth() const override { return 640; }
     int ViewHeight() const override { return 454; }
 
