@@ -263,11 +263,15 @@ void MainWindow::ArmDayTimer() {
     }
 }
 
-void MainWindow::DayTick() {
+std::uint32_t MainWindow::TakeClockTime() {
     const std::uint64_t now = program_.Loop().NowMs();
     const std::uint64_t elapsed = now - clockSyncMs_;
     clockSyncMs_ = now;
-    rules_.AdvanceClock(static_cast<std::uint32_t>(std::min<std::uint64_t>(elapsed, UINT32_MAX)));
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(elapsed, UINT32_MAX));
+}
+
+void MainWindow::DayTick() {
+    rules_.AdvanceClock(TakeClockTime());
     // After a pause the first day was only what was left of it; the next ones are whole.
     if (tmrDate_.Interval() != world::DayClock::kDayMs) {
         tmrDate_.SetInterval(world::DayClock::kDayMs);
@@ -281,11 +285,7 @@ void MainWindow::SetPaused(bool paused) {
     }
     if (paused && tmrDate_.Enabled()) {
         // The part of the day that has run so far is kept for the restart.
-        const std::uint64_t now = program_.Loop().NowMs();
-        const std::uint64_t elapsed = now - clockSyncMs_;
-        clockSyncMs_ = now;
-        rules_.AdvanceClock(
-            static_cast<std::uint32_t>(std::min<std::uint64_t>(elapsed, UINT32_MAX)));
+        rules_.AdvanceClock(TakeClockTime());
     }
     rules_.SetPaused(paused);
     FollowWorld();

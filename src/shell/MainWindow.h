@@ -151,6 +151,8 @@ private:
     // pause, and the day timer runs as its clock says.
     void FollowWorld();
     void ArmDayTimer();
+    // The loop time since the clock was last told, which it is now.
+    std::uint32_t TakeClockTime();
     void PresentNow();
     void SetRenderTimer(bool on);
     void SetTick10(bool on);
