@@ -86,7 +86,7 @@ set(TOLVANE_ASSET_FILES
     icons/W_ROAD_ROUND_RIGHT.png=${PROJECT_SOURCE_DIR}/assets/icons/W_ROAD_ROUND_RIGHT.png
     icons/W_ROAD_ROUND_UP.png=${PROJECT_SOURCE_DIR}/assets/icons/W_ROAD_ROUND_UP.png
     logo/LOGO.png=${PROJECT_SOURCE_DIR}/assets/logo/LOGO.png
-    strings/101.txt=${PROJECT_SOURCE_DIR}/assets/strings/101.txt
-    strings/102.txt=${PROJECT_SOURCE_DIR}/assets/strings/102.txt
-    strings/103.txt=${PROJECT_SOURCE_DIR}/assets/strings/103.txt
+    strings/toolbar_keys.txt=${PROJECT_SOURCE_DIR}/assets/strings/toolbar_keys.txt
+    strings/toolbar_items.txt=${PROJECT_SOURCE_DIR}/assets/strings/toolbar_items.txt
+    strings/base_sprites.txt=${PROJECT_SOURCE_DIR}/assets/strings/base_sprites.txt
 )

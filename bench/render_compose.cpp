@@ -63,7 +63,7 @@ std::unique_ptr<world::GameState> BusiestWorld() {
     world::ViewStateRecord& v = state->ViewState;
     v.mX = 320;
     v.mY = 96;
-    v.ToolActive = world::kTrue;
+    v.ToolActive = true;
     v.Tool = world::kToolInfo;
     v.CX = 640;
     v.CY = 320;
@@ -82,7 +82,7 @@ std::unique_ptr<world::GameState> BusiestWorld() {
 // Composes frames of world; before each one, step may change the view or the world.
 template <typename Step>
 void ComposeLoop(benchmark::State& bench, world::GameState& world, bool useLayer, Step step) {
-    render::pcMemDC back;
+    render::GrowingSurface back;
     back.SetHeight(kViewH);
     back.SetWidth(kViewW);
     const platform::Font label = platform::Font::Default();

@@ -22,8 +22,8 @@ std::optional<Surface> LoadBitmapResource(std::string_view name) {
     return Surface::FromPng(*bytes);
 }
 
-std::optional<std::string> LoadStringResource(int id) {
-    auto bytes = FindResource("strings/" + std::to_string(id) + ".txt");
+std::optional<std::string> LoadTextResource(std::string_view name) {
+    auto bytes = FindResource("strings/" + std::string(name) + ".txt");
     if (!bytes)
         return std::nullopt;
     std::string text(bytes->begin(), bytes->end());

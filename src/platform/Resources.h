@@ -17,8 +17,8 @@ std::optional<std::span<const std::uint8_t>> FindResource(std::string_view name)
 
 // "bitmaps/<name>.png" as an RGB surface.
 std::optional<Surface> LoadBitmapResource(std::string_view name);
-// "strings/<id>.txt" without its trailing line break(s).
-std::optional<std::string> LoadStringResource(int id);
+// "strings/<name>.txt" without its trailing line break(s).
+std::optional<std::string> LoadTextResource(std::string_view name);
 // "icons/<name>.png"; fully transparent pixels become kIconKey.
 std::optional<Surface> LoadIconResource(std::string_view name);
 // "cursors/<name>.png" with its hot spot from "cursors/hotspots.txt" (lines "NAME x y";

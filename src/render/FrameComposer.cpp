@@ -60,7 +60,7 @@ std::string FrameStatisticsText(const FrameStats& stats) {
 }
 
 FrameComposer::FrameComposer(const Textures& textures, const platform::Surface& terrain,
-                             pcMemDC& backBuffer, const platform::Font& labelFont,
+                             GrowingSurface& backBuffer, const platform::Font& labelFont,
                              const platform::Font& measureFont, SecondsClock clock, bool useLayer)
     : textures_(textures),
       terrain_(terrain),
@@ -92,12 +92,11 @@ void FrameComposer::Render(world::GameState& state, int viewWidth, int viewHeigh
     stats_.RenderStart = clock_();
     world::ViewStateRecord& v = state.ViewState;
     const MapView view{v.mX, v.mY, viewWidth, viewHeight};
-    const HoverDraw hover{v.ToolActive != world::kFalse, v.CX, v.CY,
-                          textures_.GetTexture("SELECT")};
+    const HoverDraw hover{v.ToolActive, v.CX, v.CY, textures_.GetTexture("SELECT")};
     const HighlightFn highlight = [this](const Texture& t) -> const platform::Surface& {
         return HighlightSprite(t);
     };
-    platform::Surface& dc = backBuffer_.hDC();
+    platform::Surface& dc = backBuffer_.Surface();
 
     CollectSceneItems(state, textures_, view, items_);
     if (ObjectsFromLayer(state, view)) {
@@ -111,7 +110,7 @@ void FrameComposer::Render(world::GameState& state, int viewWidth, int viewHeigh
         DrawScene(dc, terrain_, view, view.Rect(), items_, hover, highlight);
     }
     if (hover.toolActive) {
-        v.SelectionDrawn = world::kTrue;
+        v.SelectionDrawn = true;
     }
     DrawLabels(state, view);
 
@@ -121,7 +120,7 @@ void FrameComposer::Render(world::GameState& state, int viewWidth, int viewHeigh
 }
 
 void FrameComposer::DrawLabels(const world::GameState& state, const MapView& view) {
-    platform::Surface& dc = backBuffer_.hDC();
+    platform::Surface& dc = backBuffer_.Surface();
     for (const auto& [key, label] : state.Transactions) {
         if (!label) {
             continue;
@@ -140,11 +139,12 @@ const platform::Surface& FrameComposer::HighlightSprite(const Texture& picture) 
         const platform::Surface& src = picture.Picture;
         highlightBuffer_.SetWidth(src.Width());
         highlightBuffer_.SetHeight(src.Height());
-        PrepareHalftone(highlightBuffer_);
+        SetHighlightAdjustment(highlightBuffer_);
         const platform::Rect whole{0, 0, src.Width(), src.Height()};
-        highlightBuffer_.hDC().StretchAdjusted(src, whole, whole, highlightBuffer_.Adjustment());
+        highlightBuffer_.Surface().StretchAdjusted(src, whole, whole,
+                                                   highlightBuffer_.Adjustment());
     }
-    return highlightBuffer_.hDC();
+    return highlightBuffer_.Surface();
 }
 
 void FrameComposer::DrawSpot(int x, int y) {
@@ -153,8 +153,8 @@ void FrameComposer::DrawSpot(int x, int y) {
         return;
     }
     const platform::Surface& pic = spot->Picture;
-    backBuffer_.hDC().CopyTransparent(pic, platform::Rect{0, 0, pic.Width(), pic.Height()},
-                                      x - pic.Width() / 2, y - pic.Height() / 2, kSpotKey);
+    backBuffer_.Surface().CopyTransparent(pic, platform::Rect{0, 0, pic.Width(), pic.Height()},
+                                          x - pic.Width() / 2, y - pic.Height() / 2, kSpotKey);
     ++changes_;
 }
 

@@ -10,10 +10,10 @@
 #include "platform/Font.h"
 #include "platform/Surface.h"
 #include "platform/Types.h"
+#include "render/GrowingSurface.h"
 #include "render/ObjectLayer.h"
 #include "render/SceneItems.h"
 #include "render/Textures.h"
-#include "render/pcMemDC.h"
 #include "world/GameState.h"
 
 namespace render {
@@ -44,9 +44,10 @@ public:
     // the labels are centred. All references must outlive the composer, and the terrain and
     // sprites must not change while it lives. With useLayer, frames copy the objects from a
     // map-wide picture while the objects in view stay the same (same pixels, much less work).
-    FrameComposer(const Textures& textures, const platform::Surface& terrain, pcMemDC& backBuffer,
-                  const platform::Font& labelFont, const platform::Font& measureFont,
-                  SecondsClock clock = SteadySeconds(), bool useLayer = true);
+    FrameComposer(const Textures& textures, const platform::Surface& terrain,
+                  GrowingSurface& backBuffer, const platform::Font& labelFont,
+                  const platform::Font& measureFont, SecondsClock clock = SteadySeconds(),
+                  bool useLayer = true);
 
     // Render: composes one frame of the view (viewWidth x viewHeight) into the back buffer.
     // Sets the view's SelectionDrawn when the tile highlight is drawn.
@@ -79,7 +80,7 @@ private:
 
     const Textures& textures_;
     const platform::Surface& terrain_;
-    pcMemDC& backBuffer_;
+    GrowingSurface& backBuffer_;
     const platform::Font& labelFont_;
     const platform::Font& measureFont_;
     SecondsClock clock_;
@@ -87,7 +88,7 @@ private:
     ObjectLayer layer_;
     std::vector<SceneItem> items_;  // this frame's objects, kept to reuse the storage
 
-    pcMemDC highlightBuffer_;
+    GrowingSurface highlightBuffer_;
     std::string highlightTag_;  // tag of the sprite last copied into highlightBuffer_
 
     FrameStats stats_;

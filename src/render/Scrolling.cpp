@@ -70,19 +70,19 @@ void ScrollStep(world::ViewStateRecord& view, ViewHost& host) {
 }
 
 void HoverTick(world::ViewStateRecord& view, ViewHost& host) {
-    if (view.ToolActive == world::kFalse) {
+    if (!view.ToolActive) {
         return;
     }
     const world::TileOrigin16 tile = host.PickTile(view.mX + view.CurX, view.mY + view.CurY);
     if (tile.X != view.CX) {
         view.CX = tile.X;
-        view.SelectionDrawn = world::kFalse;
+        view.SelectionDrawn = false;
     }
     if (tile.Y != view.CY) {
         view.CY = tile.Y;
-        view.SelectionDrawn = world::kFalse;
+        view.SelectionDrawn = false;
     }
-    if (view.SelectionDrawn == world::kFalse && !host.DragScrolling()) {
+    if (!view.SelectionDrawn && !host.DragScrolling()) {
         host.Render();
     }
 }

@@ -56,9 +56,9 @@ void LoadTextures(Textures& store, const std::filesystem::path& gameDir,
 }
 
 void LoadTextures(Textures& store, const std::filesystem::path& gameDir) {
-    std::optional<std::string> base = platform::LoadStringResource(103);
+    std::optional<std::string> base = platform::LoadTextResource("base_sprites");
     if (!base) {
-        throw MissingResourceError("string 103");
+        throw MissingResourceError("text base_sprites");
     }
     LoadTextures(store, gameDir, *base,
                  [](std::string_view name) { return platform::LoadBitmapResource(name); });

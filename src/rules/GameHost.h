@@ -15,7 +15,7 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;  // message window: Message, ShowWindow
     virtual void PlaySound(const std::string& name) = 0;  // a sound effect ("ERROR", "BUILD", ...)
     virtual void Render() = 0;                            // composes one frame
-    virtual void EnableAnimationTimer(bool on) = 0;       // switches tmrAnimation on or off
+    virtual void EnableAnimationTimer(bool on) = 0;       // switches the animation timer on or off
     virtual bool ScrollTimerEnabled() const = 0;          // a drag scroll is running
     // A game day has passed: the debug text shows the frame statistics of the day just ended,
     // and the counting starts afresh.

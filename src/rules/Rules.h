@@ -47,7 +47,7 @@ public:
     // The day handler, run after each day step: the window's frame statistics, then the monthly
     // tax pass.
     void DateChanged(world::Date dDate);
-    // One tmrAnimation tick: construction phases, explosions and money labels.
+    // One the animation timer tick: construction phases, explosions and money labels.
     void AnimationTick();
 
 private:

@@ -16,10 +16,6 @@ constexpr int kBeginDragScroll = 1;
 constexpr int kEndDragScroll = 2;
 constexpr int kCentreView = 3;
 
-std::int16_t Flag(bool b) {
-    return b ? world::kTrue : world::kFalse;
-}
-
 }  // namespace
 
 void MainWindow::SelectTool(bool selected, std::int32_t tool, const char* cursor,
@@ -27,9 +23,9 @@ void MainWindow::SelectTool(bool selected, std::int32_t tool, const char* cursor
     auto& view = state_.ViewState;
     ApplyCursor(selected ? cursor : "");
     view.Tool = selected ? tool : world::kToolNone;
-    view.ToolActive = Flag(selected);
-    ArmTick10();
-    if (!selected && view.SelectionDrawn != world::kFalse) {
+    view.ToolActive = selected;
+    ArmWatchTimer();
+    if (!selected && view.SelectionDrawn) {
         Render();  // the highlight goes
     }
     if (window != nullptr) {
@@ -50,17 +46,17 @@ void MainWindow::ButtonClicked(const std::string& key, int state) {
     } else if (key == "SAVE") {
         store::RunSaveCommand(store::MapStorePath(program_.GameDir()), *mapHost_);
     } else if (key == "CONSTRUCT") {
-        SelectTool(selected, world::kToolConstruct, "BUILD", &wBuildings_);
+        SelectTool(selected, world::kToolConstruct, "BUILD", &catalogueWindow_);
     } else if (key == "ROAD") {
-        SelectTool(selected, world::kToolRoad, "ROAD", &wRoads_);
+        SelectTool(selected, world::kToolRoad, "ROAD", &roadWindow_);
     } else if (key == "BLAST") {
         SelectTool(selected, world::kToolBlast, "BLAST", nullptr);
     } else if (key == "INFO") {
         SelectTool(selected, world::kToolInfo, "INFO", nullptr);
     } else if (key == "MUSIC") {
-        wMusicBox_.ShowWindow();
+        musicWindow_.ShowWindow();
     } else if (key == "DEBUG") {
-        wDebug_.ShowWindow();
+        debugWindow_.ShowWindow();
     } else if (key == "ABOUT") {
         program_.ShowAbout();
     }
@@ -68,11 +64,11 @@ void MainWindow::ButtonClicked(const std::string& key, int state) {
 }
 
 void MainWindow::PickTool(const char* button, std::int32_t tool, const char* cursor) {
-    tlBar_.ButtonClick(button, true);
+    toolbar_.ButtonClick(button, true);
     ApplyCursor(cursor);
     state_.ViewState.Tool = tool;
-    state_.ViewState.ToolActive = world::kTrue;
-    ArmTick10();
+    state_.ViewState.ToolActive = true;
+    ArmWatchTimer();
 }
 
 void MainWindow::ItemClicked() {
@@ -85,16 +81,18 @@ void MainWindow::RoadClicked() {
 
 void MainWindow::EscapeKey() {
     for (platform::Panel* w :
-         {static_cast<platform::Panel*>(&wBuildings_), static_cast<platform::Panel*>(&wInfo_),
-          static_cast<platform::Panel*>(&wDebug_), static_cast<platform::Panel*>(&wMusicBox_),
-          static_cast<platform::Panel*>(&wMsgBox_), static_cast<platform::Panel*>(&wRoads_)}) {
+         {static_cast<platform::Panel*>(&catalogueWindow_),
+          static_cast<platform::Panel*>(&infoWindow_), static_cast<platform::Panel*>(&debugWindow_),
+          static_cast<platform::Panel*>(&musicWindow_),
+          static_cast<platform::Panel*>(&messageWindow_),
+          static_cast<platform::Panel*>(&roadWindow_)}) {
         w->SetVisible(false);
     }
-    state_.ViewState.ToolActive = world::kFalse;
+    state_.ViewState.ToolActive = false;
     state_.ViewState.Tool = world::kToolNone;
     ApplyCursor("");
-    tlBar_.SelectNone();
-    if (!tmrScroll_.Enabled()) {
+    toolbar_.SelectNone();
+    if (!scrollTimer_.Enabled()) {
         Render();
     }
 }
@@ -127,8 +125,8 @@ void MainWindow::ViewMouseDown(platform::MouseButton button, int x, int y) {
                 rules_.BlastCell();
                 break;
             case world::kToolInfo: {
-                wInfo_.SetCoordinates(view.CX, view.CY);
-                wInfo_.ShowWindow();
+                infoWindow_.SetCoordinates(view.CX, view.CY);
+                infoWindow_.ShowWindow();
                 break;
             }
             default:
@@ -157,18 +155,18 @@ void MainWindow::MapPointerAction(int kind, int x, int y) {
             view.oY = y;
             view.lmX = view.mX;
             view.lmY = view.mY;
-            tmrScroll_.SetEnabled(true);
+            scrollTimer_.SetEnabled(true);
             break;
         case kEndDragScroll: {
-            tmrScroll_.SetEnabled(false);
+            scrollTimer_.SetEnabled(false);
             const char* cursor = "";
-            if (tlBar_.ButtonSelected("CONSTRUCT")) {
+            if (toolbar_.ButtonSelected("CONSTRUCT")) {
                 cursor = "BUILD";
-            } else if (tlBar_.ButtonSelected("ROAD")) {
+            } else if (toolbar_.ButtonSelected("ROAD")) {
                 cursor = "ROAD";
-            } else if (tlBar_.ButtonSelected("BLAST")) {
+            } else if (toolbar_.ButtonSelected("BLAST")) {
                 cursor = "BLAST";
-            } else if (tlBar_.ButtonSelected("INFO")) {
+            } else if (toolbar_.ButtonSelected("INFO")) {
                 cursor = "INFO";
             }
             ApplyCursor(cursor);
@@ -178,7 +176,7 @@ void MainWindow::MapPointerAction(int kind, int x, int y) {
         case kCentreView:
             DrawSpot(x, y);
             PresentNow();
-            DoEvents();
+            ProcessPendingEvents();
             WaitMs(200);
             view.mX += x - kViewWidth / 2;
             view.mY += y - kViewHeight / 2;

@@ -44,28 +44,28 @@ MainWindow::MainWindow(Program& program)
       sounds_(program.SoundsEnabled, program.Loop().GetClock()),
       labelFont_(platform::FaceForName("MS Sans Serif"), 8.25f, true),
       measureFont_(platform::FaceForName("MS Sans Serif"), 8.25f),
-      picDraw_(window_.Root()),
-      tlBar_(window_.Root(), program.Loop(), 640),
-      wBuildings_(window_.Root(), program.Loop(), textures_, state_, program.GameDir()),
-      wRoads_(window_.Root(), program.Loop(), state_, program.GameDir()),
-      wInfo_(window_.Root(), program.Loop(), state_, [this] { return state_.CurrentDate; }),
-      wDebug_(window_.Root(), program.Loop()),
-      wMsgBox_(window_.Root(), program.Loop()),
-      wMusicBox_(window_.Root(), program.Loop(), MusicOptions(program)),
-      stBar_(window_.Root(), state_, 640),
+      mapView_(window_.Root()),
+      toolbar_(window_.Root(), program.Loop(), 640),
+      catalogueWindow_(window_.Root(), program.Loop(), textures_, state_, program.GameDir()),
+      roadWindow_(window_.Root(), program.Loop(), state_, program.GameDir()),
+      infoWindow_(window_.Root(), program.Loop(), state_, [this] { return state_.CurrentDate; }),
+      debugWindow_(window_.Root(), program.Loop()),
+      messageWindow_(window_.Root(), program.Loop()),
+      musicWindow_(window_.Root(), program.Loop(), MusicOptions(program)),
+      statusBar_(window_.Root(), state_, 640),
       blocker_(window_.Root()),
-      rules_(state_, *this, wRoads_.Objects()),
+      rules_(state_, *this, roadWindow_.Objects()),
       mapHost_(std::make_unique<MapHost>(*this)),
-      tmrRender_(program.Loop(), 1, [this] { PresentTick(); }),
-      tmr10_(program.Loop(), 10, [this] { Tick10(); }),
-      tmrScroll_(program.Loop(), 1, [this] { ScrollTick(); }),
-      tmrAnimation_(program.Loop(), 50, [this] { AnimationTick(); }),
-      tmrDate_(program.Loop(), world::DayClock::kDayMs, [this] { DayTick(); }),
+      presentTimer_(program.Loop(), 1, [this] { PresentTick(); }),
+      watchTimer_(program.Loop(), 10, [this] { WatchTick(); }),
+      scrollTimer_(program.Loop(), 1, [this] { ScrollTick(); }),
+      animationTimer_(program.Loop(), 50, [this] { AnimationTick(); }),
+      dateTimer_(program.Loop(), world::DayClock::kDayMs, [this] { DayTick(); }),
       cursor_([](std::string_view r) { return platform::LoadCursorResource(r); },
               [this](const platform::Cursor* c) {
                   // The main window, the view, the toolbar and the status bar, in that order.
                   for (platform::Panel* p : std::initializer_list<platform::Panel*>{
-                           &window_.Root(), &picDraw_, &tlBar_, &stBar_}) {
+                           &window_.Root(), &mapView_, &toolbar_, &statusBar_}) {
                       p->SetCursor(c);
                   }
               }) {
@@ -75,28 +75,31 @@ MainWindow::MainWindow(Program& program)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildLayout() {
-    picDraw_.SetBackground({0, 0, 0});
-    picDraw_.SetBounds({0, kToolbarHeight, 640, 480 - kToolbarHeight});
-    picDraw_.onMouseDown = [this](platform::MouseButton b, int x, int y) {
+    mapView_.SetBackground({0, 0, 0});
+    mapView_.SetBounds({0, kToolbarHeight, 640, 480 - kToolbarHeight});
+    mapView_.onMouseDown = [this](platform::MouseButton b, int x, int y) {
         ViewMouseDown(b, x, y);
     };
-    picDraw_.onMouseUp = [this](platform::MouseButton b, int, int) { ViewMouseUp(b); };
-    picDraw_.onMouseMove = [this](platform::ButtonMask, int x, int y) { ViewMouseMove(x, y); };
+    mapView_.onMouseUp = [this](platform::MouseButton b, int, int) { ViewMouseUp(b); };
+    mapView_.onMouseMove = [this](platform::ButtonMask, int x, int y) { ViewMouseMove(x, y); };
 
     // The status bar is docked at the bottom, over the view's last 18 pixels.
-    stBar_.Move(0, 480 - ui::StatusBar::kHeight);
-    tlBar_.ButtonClicked = [this](const std::string& key, int state) { ButtonClicked(key, state); };
-    tlBar_.PlaySound = [this](const std::string& name) { PlaySound(name); };
+    statusBar_.Move(0, 480 - ui::StatusBar::kHeight);
+    toolbar_.ButtonClicked = [this](const std::string& key, int state) {
+        ButtonClicked(key, state);
+    };
+    toolbar_.PlaySound = [this](const std::string& name) { PlaySound(name); };
     // The tool windows are dragged within the map view.
-    for (ui::ToolWindow* w : std::initializer_list<ui::ToolWindow*>{
-             &wBuildings_, &wRoads_, &wInfo_, &wDebug_, &wMsgBox_, &wMusicBox_}) {
-        w->SetMapView(picDraw_.Bounds());
+    for (ui::ToolWindow* w :
+         std::initializer_list<ui::ToolWindow*>{&catalogueWindow_, &roadWindow_, &infoWindow_,
+                                                &debugWindow_, &messageWindow_, &musicWindow_}) {
+        w->SetMapView(mapView_.Bounds());
     }
 
     // The road palette is the one tool window shown from the start.
-    wRoads_.SetVisible(true);
-    wBuildings_.ItemClicked = [this] { ItemClicked(); };
-    wRoads_.RoadClicked = [this] { RoadClicked(); };
+    roadWindow_.SetVisible(true);
+    catalogueWindow_.ItemClicked = [this] { ItemClicked(); };
+    roadWindow_.RoadClicked = [this] { RoadClicked(); };
 
     // An invisible cover that swallows the mouse while a modal window is open.
     blocker_.SetBounds({0, 0, 640, 480});
@@ -144,17 +147,17 @@ double MainWindow::ClockSeconds() const {
 void MainWindow::SetRenderTimer(bool on) {
     renderOn_ = on;
     // The 1 ms timer only needs to wake the loop when there is a new frame to show.
-    tmrRender_.SetEnabled(renderOn_ && bufferDirty_);
+    presentTimer_.SetEnabled(renderOn_ && bufferDirty_);
 }
 
 void MainWindow::PresentTick() {
     PresentNow();
-    tmrRender_.SetEnabled(false);
+    presentTimer_.SetEnabled(false);
 }
 
 void MainWindow::PresentNow() {
-    backBuffer_.Draw(picDraw_.Canvas());
-    picDraw_.Invalidate();
+    backBuffer_.Draw(mapView_.Canvas());
+    mapView_.Invalidate();
     bufferDirty_ = false;
 }
 
@@ -163,7 +166,7 @@ void MainWindow::Render() {
     if (!composer_) {
         return;  // nothing to compose with before the start-up has loaded the sprites
     }
-    composer_->Render(state_, picDraw_.Width(), picDraw_.Height());
+    composer_->Render(state_, mapView_.Width(), mapView_.Height());
     bufferDirty_ = true;
     SetRenderTimer(renderOn_);
 }
@@ -211,33 +214,33 @@ void MainWindow::Status(const std::string& text, const std::string& statistics) 
                  "   lmY: " + n(v.lmY) + "\r\n" + "oX: " + n(v.oX) + "   oY: " + n(v.oY) + "\r\n" +
                  "CurX: " + n(v.CurX) + "   CurY: " + n(v.CurY) + "\r\n" + statusText_ + "\r\n" +
                  fpsText_;
-    wDebug_.SetStatus(debugText_);
+    debugWindow_.SetStatus(debugText_);
 }
 
 // ---- Timers -------------------------------------------------------------------------------
 
-// tmr10 runs every 10 ms as far as the game can tell, but its tick only has work after a
+// the watch timer runs every 10 ms as far as the game can tell, but its tick only has work after a
 // change of the focus or while a tool is selected; in between the timer sleeps, so an idle
 // game does not wake a hundred times a second.
-void MainWindow::SetTick10(bool on) {
-    tick10On_ = on;
-    ArmTick10();
+void MainWindow::SetWatchTimer(bool on) {
+    watchTimerOn_ = on;
+    ArmWatchTimer();
 }
 
-void MainWindow::ArmTick10() {
-    tmr10_.SetEnabled(tick10On_ && (watchPending_ || state_.ViewState.ToolActive != world::kFalse));
+void MainWindow::ArmWatchTimer() {
+    watchTimer_.SetEnabled(watchTimerOn_ && (watchPending_ || state_.ViewState.ToolActive));
 }
 
 void MainWindow::ActivationChanged() {
     watchPending_ = true;
-    ArmTick10();
+    ArmWatchTimer();
 }
 
-void MainWindow::Tick10() {
+void MainWindow::WatchTick() {
     watchPending_ = false;
     program_.Screen().WatchActivation();
     render::HoverTick(state_.ViewState, *this);
-    ArmTick10();
+    ArmWatchTimer();
 }
 
 void MainWindow::ScrollTick() {
@@ -254,12 +257,12 @@ void MainWindow::AnimationTick() {
 // is off or paused. The clock's progress lives in the world, so a pause resumes mid-day.
 void MainWindow::ArmDayTimer() {
     const world::DayClock& clock = state_.Clock;
-    if (clock.Ticking() && !tmrDate_.Enabled()) {
-        tmrDate_.SetInterval(world::DayClock::kDayMs - clock.ElapsedMs);
+    if (clock.Ticking() && !dateTimer_.Enabled()) {
+        dateTimer_.SetInterval(world::DayClock::kDayMs - clock.ElapsedMs);
         clockSyncMs_ = program_.Loop().NowMs();
-        tmrDate_.SetEnabled(true);
-    } else if (!clock.Ticking() && tmrDate_.Enabled()) {
-        tmrDate_.SetEnabled(false);
+        dateTimer_.SetEnabled(true);
+    } else if (!clock.Ticking() && dateTimer_.Enabled()) {
+        dateTimer_.SetEnabled(false);
     }
 }
 
@@ -273,8 +276,8 @@ std::uint32_t MainWindow::TakeClockTime() {
 void MainWindow::DayTick() {
     rules_.AdvanceClock(TakeClockTime());
     // After a pause the first day was only what was left of it; the next ones are whole.
-    if (tmrDate_.Interval() != world::DayClock::kDayMs) {
-        tmrDate_.SetInterval(world::DayClock::kDayMs);
+    if (dateTimer_.Interval() != world::DayClock::kDayMs) {
+        dateTimer_.SetInterval(world::DayClock::kDayMs);
     }
     FollowWorld();
 }
@@ -283,7 +286,7 @@ void MainWindow::SetPaused(bool paused) {
     if (paused == state_.Clock.Paused) {
         return;
     }
-    if (paused && tmrDate_.Enabled()) {
+    if (paused && dateTimer_.Enabled()) {
         // The part of the day that has run so far is kept for the restart.
         rules_.AdvanceClock(TakeClockTime());
     }
@@ -292,20 +295,20 @@ void MainWindow::SetPaused(bool paused) {
 }
 
 void MainWindow::FollowWorld() {
-    stBar_.Refresh();
+    statusBar_.Refresh();
     ArmDayTimer();
 }
 
 bool MainWindow::TimerRunning(store::MapTimer timer) const {
     switch (timer) {
-        case store::MapTimer::tmr10:
-            return tick10On_;
-        case store::MapTimer::tmrAnimation:
-            return tmrAnimation_.Enabled();
-        case store::MapTimer::tmrRender:
+        case store::MapTimer::Watch:
+            return watchTimerOn_;
+        case store::MapTimer::Animation:
+            return animationTimer_.Enabled();
+        case store::MapTimer::Present:
             return renderOn_;
-        case store::MapTimer::tmrScroll:
-            return tmrScroll_.Enabled();
+        case store::MapTimer::Scroll:
+            return scrollTimer_.Enabled();
     }
     return false;
 }
@@ -313,8 +316,8 @@ bool MainWindow::TimerRunning(store::MapTimer timer) const {
 // ---- Game host ----------------------------------------------------------------------------
 
 void MainWindow::ShowMessage(const std::string& text) {
-    wMsgBox_.SetMessage(text);
-    wMsgBox_.ShowWindow();
+    messageWindow_.SetMessage(text);
+    messageWindow_.ShowWindow();
 }
 
 void MainWindow::PlaySound(const std::string& name) {
@@ -322,10 +325,10 @@ void MainWindow::PlaySound(const std::string& name) {
 }
 
 void MainWindow::EnableAnimationTimer(bool on) {
-    tmrAnimation_.SetEnabled(on);
+    animationTimer_.SetEnabled(on);
 }
 bool MainWindow::ScrollTimerEnabled() const {
-    return tmrScroll_.Enabled();
+    return scrollTimer_.Enabled();
 }
 
 int MainWindow::FrameCount() const {
@@ -342,17 +345,17 @@ void MainWindow::DayPassed() {
 
 const platform::Panel* MainWindow::ToolWindowByName(const std::string& name) const {
     if (name == "WndBuildings")
-        return &wBuildings_;
+        return &catalogueWindow_;
     if (name == "WndRoads")
-        return &wRoads_;
+        return &roadWindow_;
     if (name == "WndInfo")
-        return &wInfo_;
+        return &infoWindow_;
     if (name == "WndDebug")
-        return &wDebug_;
+        return &debugWindow_;
     if (name == "WndMsgBox")
-        return &wMsgBox_;
+        return &messageWindow_;
     if (name == "WndMusic")
-        return &wMusicBox_;
+        return &musicWindow_;
     return nullptr;
 }
 

@@ -17,9 +17,9 @@
 #include "platform/Window.h"
 #include "render/Cursors.h"
 #include "render/FrameComposer.h"
+#include "render/GrowingSurface.h"
 #include "render/Scrolling.h"
 #include "render/Textures.h"
-#include "render/pcMemDC.h"
 #include "rules/GameHost.h"
 #include "rules/Rules.h"
 #include "store/MapCommands.h"
@@ -84,7 +84,7 @@ public:
     void Status(const std::string& text, const std::string& statistics);
     void DrawSpot(int x, int y) override;
     void ApplyCursor(const std::string& name) override;
-    bool DragScrolling() const override { return tmrScroll_.Enabled(); }
+    bool DragScrolling() const override { return scrollTimer_.Enabled(); }
     world::TileOrigin16 PickTile(int x, int y) override;
 
     // The dispatcher: toolbar, catalogue and palette events, Esc and the view's buttons.
@@ -117,20 +117,20 @@ public:
     int FrameCount() const;  // frames composed since the day began
     const std::string& AppliedCursor() const { return cursor_.Applied(); }
     bool TimerRunning(store::MapTimer timer) const;
-    bool DateTimerRunning() const { return tmrDate_.Enabled(); }
-    const ui::StatusBar& StatusBar() const { return stBar_; }
-    const ui::Toolbar& Toolbar() const { return tlBar_; }
-    const ui::WndBuildings& Buildings() const { return wBuildings_; }
-    const ui::WndInfo& Info() const { return wInfo_; }
-    const ui::WndMusic& MusicBox() const { return wMusicBox_; }
+    bool DateTimerRunning() const { return dateTimer_.Enabled(); }
+    const ui::StatusBar& StatusBar() const { return statusBar_; }
+    const ui::Toolbar& Toolbar() const { return toolbar_; }
+    const ui::WndBuildings& Buildings() const { return catalogueWindow_; }
+    const ui::WndInfo& Info() const { return infoWindow_; }
+    const ui::WndMusic& MusicBox() const { return musicWindow_; }
     const std::vector<std::string>& PlayedSounds() const { return sounds_.Started(); }
-    bool Music() const { return wMusicBox_.Music(); }
-    int Volume() const { return wMusicBox_.Volume(); }
+    bool Music() const { return musicWindow_.Music(); }
+    int Volume() const { return musicWindow_.Volume(); }
     // The floating windows by name ("WndBuildings", ...), nullptr for another name.
     const platform::Panel* ToolWindowByName(const std::string& name) const;
-    std::string MessageText() const { return wMsgBox_.Message(); }
+    std::string MessageText() const { return messageWindow_.Message(); }
     // The picture the view shows (the back buffer as last presented).
-    const platform::Surface& BackBuffer() const { return backBuffer_.hDC(); }
+    const platform::Surface& BackBuffer() const { return backBuffer_.Surface(); }
 
 private:
     class MapHost;
@@ -142,7 +142,7 @@ private:
     // A pick in a tool window latches its toolbar button and arms that tool.
     void PickTool(const char* button, std::int32_t tool, const char* cursor);
     void PresentTick();
-    void Tick10();
+    void WatchTick();
     void ScrollTick();
     void AnimationTick();
     // The day timer's tick: the calendar's clock moves on by the time since it last did.
@@ -155,8 +155,8 @@ private:
     std::uint32_t TakeClockTime();
     void PresentNow();
     void SetRenderTimer(bool on);
-    void SetTick10(bool on);
-    void ArmTick10();
+    void SetWatchTimer(bool on);
+    void ArmWatchTimer();
     double ClockSeconds() const;
 
     Program& program_;
@@ -167,41 +167,41 @@ private:
     // The sprites, the terrain picture and the back buffer, and the frame composition on them.
     render::Textures textures_;
     platform::Surface terrain_;
-    render::pcMemDC backBuffer_;
+    render::GrowingSurface backBuffer_;
     platform::Font labelFont_;    // the bold font selected into the back buffer
     platform::Font measureFont_;  // the window's own font, which centres the money labels
     std::unique_ptr<render::FrameComposer> composer_;
     world::TileMask mask_;  // from GRASS_MASK
 
     // The controls, back to front.
-    platform::Panel picDraw_;
-    ui::Toolbar tlBar_;
-    ui::WndBuildings wBuildings_;
-    ui::WndRoads wRoads_;
-    ui::WndInfo wInfo_;
-    ui::WndDebug wDebug_;
-    ui::WndMsgBox wMsgBox_;
-    ui::WndMusic wMusicBox_;
-    ui::StatusBar stBar_;
+    platform::Panel mapView_;
+    ui::Toolbar toolbar_;
+    ui::WndBuildings catalogueWindow_;
+    ui::WndRoads roadWindow_;
+    ui::WndInfo infoWindow_;
+    ui::WndDebug debugWindow_;
+    ui::WndMsgBox messageWindow_;
+    ui::WndMusic musicWindow_;
+    ui::StatusBar statusBar_;
     platform::Panel blocker_;  // covers the window while a modal window is open
 
     rules::Rules rules_;
     std::unique_ptr<MapHost> mapHost_;
 
-    platform::Timer tmrRender_;
-    platform::Timer tmr10_;
-    platform::Timer tmrScroll_;
-    platform::Timer tmrAnimation_;
-    platform::Timer tmrDate_;        // wakes the calendar's clock when its day is full
+    platform::Timer presentTimer_;
+    platform::Timer watchTimer_;
+    platform::Timer scrollTimer_;
+    platform::Timer animationTimer_;
+    platform::Timer dateTimer_;      // wakes the calendar's clock when its day is full
     std::uint64_t clockSyncMs_ = 0;  // loop time up to which the clock has been told
-    bool renderOn_ = false;          // tmrRender as the game sees it
+    bool renderOn_ = false;          // the present timer as the game sees it
     bool bufferDirty_ = false;       // the back buffer changed since the last present
-    bool tick10On_ = false;          // tmr10 as the game sees it
-    bool watchPending_ = true;       // a game window's focus changed since the last tmr10 tick
+    bool watchTimerOn_ = false;      // the watch timer as the game sees it
+    bool watchPending_ = true;  // a game window's focus changed since the last the watch timer tick
 
     render::CursorApplier cursor_;
     bool modalBlock_ = false;
-    bool viewEnabled_ = true;  // picDraw takes input
+    bool viewEnabled_ = true;  // the map view takes input
     bool unloading_ = false;
 
     // Window-level state (the frame statistics live in the composer).

@@ -37,10 +37,10 @@ void RequireDataFile(const std::filesystem::path& gameDir, const char* relative)
 
 // The toolbar's texts and icons.
 void RequireToolbarResources() {
-    const auto keys = platform::LoadStringResource(101);
-    if (!keys || !platform::LoadStringResource(102)) {
-        throw StartupError(std::string("The program's string resource ") + (keys ? "102" : "101") +
-                           " is missing.");
+    const auto keys = platform::LoadTextResource("toolbar_keys");
+    if (!keys || !platform::LoadTextResource("toolbar_items")) {
+        throw StartupError(std::string("The program's text resource ") +
+                           (keys ? "toolbar_items" : "toolbar_keys") + " is missing.");
     }
     for (std::string_view part : platform::SplitCommas(*keys)) {
         const std::string key(platform::Trim(part));
@@ -64,15 +64,15 @@ bool MainWindow::Load() {
         splash->Show();
         splash->SetProgressMax(kStartupSteps);
     }
-    DoEvents();
+    ProcessPendingEvents();
     loop.Sleep(500);
     try {
         InitializeGame();
     } catch (const std::exception& e) {
         // The game cannot start: say what is missing and end with a failure status.
-        tmrRender_.SetEnabled(false);
+        presentTimer_.SetEnabled(false);
         renderOn_ = false;
-        tmrAnimation_.SetEnabled(false);
+        animationTimer_.SetEnabled(false);
         state_.Clock.Running = false;
         FollowWorld();
         platform::ShowMessageBox(
@@ -86,44 +86,44 @@ bool MainWindow::Load() {
     program_.UnloadForm("frmSplash");
     if (!program_.Screen().EnterFullScreen()) {
         // No unload sequence and no settings beyond the display mode already stored.
-        tmrRender_.SetEnabled(false);
+        presentTimer_.SetEnabled(false);
         renderOn_ = false;
-        tmrAnimation_.SetEnabled(false);
+        animationTimer_.SetEnabled(false);
         state_.Clock.Running = false;
         FollowWorld();
         program_.End(kExitStartupFailed);
         return false;
     }
-    SetTick10(true);
+    SetWatchTimer(true);
     window_.Show();
     // Showing the window lays out its docked bars again, so the balance set during the
     // start-up gets its full width.
-    stBar_.OnResize();
+    statusBar_.OnResize();
     loop.Sleep(500);
-    DoEvents();
+    ProcessPendingEvents();
     program_.Screen().SetTopmost(true);
-    DoEvents();
+    ProcessPendingEvents();
     return true;
 }
 
 void MainWindow::InitializeGame() {
-    // 1. The view fills the window below the toolbar; the status bar lies over its bottom.
-    picDraw_.SetBounds(
-        {0, tlBar_.Height(), window_.ClientWidth(), window_.ClientHeight() - tlBar_.Height()});
-    // 2. The view rectangle follows the view's size.
+    // The view fills the window below the toolbar; the status bar lies over its bottom.
+    mapView_.SetBounds(
+        {0, toolbar_.Height(), window_.ClientWidth(), window_.ClientHeight() - toolbar_.Height()});
+    // The view rectangle follows the view's size.
     Advance();
-    // 3.-5. The back buffer, height first, with a transparent text background (the surfaces
+    // The back buffer, height first, with a transparent text background (the surfaces
     // always draw text so) and the bold label font.
-    backBuffer_.SetHeight(picDraw_.Height());
-    backBuffer_.SetWidth(picDraw_.Width());
-    // 6. The toolbar.
+    backBuffer_.SetHeight(mapView_.Height());
+    backBuffer_.SetWidth(mapView_.Width());
+    // The toolbar.
     RequireToolbarResources();
-    ui::BuildToolbar(tlBar_);
+    ui::BuildToolbar(toolbar_);
     Advance();
-    // 7. The sound-effects device.
+    // The sound-effects device.
     sounds_.InitSounds(program_.GameDir());
     Advance();
-    // 8. Every sprite.
+    // Every sprite.
     try {
         render::LoadTextures(textures_, program_.GameDir());
     } catch (const render::MissingResourceError& e) {
@@ -131,16 +131,16 @@ void MainWindow::InitializeGame() {
         throw StartupError("The program's picture resource \"" + e.Resource() + "\" is missing.");
     }
     Advance();
-    // 9. The building catalogue, then the road palette.
+    // The building catalogue, then the road palette.
     RequireDataFile(program_.GameDir(), "\\data\\buildings.ini");
     RequireDataFile(program_.GameDir(), "\\data\\objects.ini");
-    wBuildings_.LoadBuildingsData();
-    wRoads_.LoadRoadData();
+    catalogueWindow_.LoadBuildingsData();
+    roadWindow_.LoadRoadData();
     Advance();
-    // 10. The terrain picture.
+    // The terrain picture.
     terrain_ = render::BuildTerrain(textures_);
     Advance();
-    // 11. The SELECT, SPOT and GRASS_MASK pictures, which composition and picking use.
+    // The SELECT, SPOT and GRASS_MASK pictures, which composition and picking use.
     for (const char* name : {"SELECT", "SPOT", "GRASS_MASK"}) {
         if (textures_.GetTexture(name) == nullptr) {
             throw StartupError(std::string("The program's picture resource \"") + name +
@@ -156,22 +156,22 @@ void MainWindow::InitializeGame() {
         std::make_unique<render::FrameComposer>(textures_, terrain_, backBuffer_, labelFont_,
                                                 measureFont_, [this] { return ClockSeconds(); });
     Advance();
-    // 12. The present and animation timers.
+    // The present and animation timers.
     SetRenderTimer(true);
-    tmrAnimation_.SetEnabled(true);
-    // 13. The calendar, the starting balance and the plain cursor.
+    animationTimer_.SetEnabled(true);
+    // The calendar, the starting balance and the plain cursor.
     state_.Clock.Running = true;
     ArmDayTimer();
     state_.Balance = 200000;
     FollowWorld();
     ApplyCursor("");
     Advance();
-    // 14. The first frame.
+    // The first frame.
     Render();
     Advance();
-    // 15. The settings.
+    // The settings.
     const auto& settings = program_.Settings();
-    audio::ApplyMusicSettings(settings, wMusicBox_.Box());
+    audio::ApplyMusicSettings(settings, musicWindow_.Box());
     program_.SoundsEnabled = settings.Sounds();
 }
 
@@ -180,39 +180,39 @@ void MainWindow::Unload() {
         return;
     }
     unloading_ = true;
-    // 1. The music stops.
-    wMusicBox_.StopAll();
-    // 2. The timers, in this order.
-    SetTick10(false);
-    tmrScroll_.SetEnabled(false);
-    tmrAnimation_.SetEnabled(false);
+    // The music stops.
+    musicWindow_.StopAll();
+    // The timers, in this order.
+    SetWatchTimer(false);
+    scrollTimer_.SetEnabled(false);
+    animationTimer_.SetEnabled(false);
     SetRenderTimer(false);
-    // 3. Not topmost any more, then hidden.
+    // Not topmost any more, then hidden.
     program_.Screen().SetTopmost(false, &window_);
     window_.Hide();
-    // 4. The desktop's own mode.
+    // The desktop's own mode.
     program_.Screen().RestoreDisplayMode();
-    // 5. The settings; a file that cannot be written does not stop the shut-down.
+    // The settings; a file that cannot be written does not stop the shut-down.
     auto& settings = program_.Settings();
-    audio::SaveMusicSettings(settings, wMusicBox_.Box());
+    audio::SaveMusicSettings(settings, musicWindow_.Box());
     settings.SaveSounds(program_.SoundsEnabled);
-    // 6. The sound device closes and every window goes.
+    // The sound device closes and every window goes.
     program_.ShutDown();
 }
 
 void MainWindow::MapHost::SetTimer(store::MapTimer timer, bool running) {
     switch (timer) {
-        case store::MapTimer::tmr10:
-            main_.SetTick10(running);
+        case store::MapTimer::Watch:
+            main_.SetWatchTimer(running);
             break;
-        case store::MapTimer::tmrAnimation:
-            main_.tmrAnimation_.SetEnabled(running);
+        case store::MapTimer::Animation:
+            main_.animationTimer_.SetEnabled(running);
             break;
-        case store::MapTimer::tmrRender:
+        case store::MapTimer::Present:
             main_.SetRenderTimer(running);
             break;
-        case store::MapTimer::tmrScroll:
-            main_.tmrScroll_.SetEnabled(running);
+        case store::MapTimer::Scroll:
+            main_.scrollTimer_.SetEnabled(running);
             break;
     }
 }

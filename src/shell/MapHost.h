@@ -15,7 +15,7 @@ public:
     void SetTimer(store::MapTimer timer, bool running) override;
     void EnableMapView(bool enabled) override { main_.viewEnabled_ = enabled; }
     void ShowStoreMessage(std::string_view text) override { main_.ShowMessage(std::string(text)); }
-    void HideStoreMessage() override { main_.wMsgBox_.SetVisible(false); }
+    void HideStoreMessage() override { main_.messageWindow_.SetVisible(false); }
     void PlaySound(std::string_view name) override { main_.PlaySound(std::string(name)); }
     void WaitMs(int ms) override;
     void ApplyCursor(std::string_view name) override { main_.ApplyCursor(std::string(name)); }

@@ -18,7 +18,7 @@ void WaitMs(std::uint32_t ms) {
     }
 }
 
-void DoEvents() {
+void ProcessPendingEvents() {
     if (auto* loop = platform::EventLoop::Current()) {
         loop->ProcessPending();
     }
@@ -63,9 +63,9 @@ bool ScreenMode::RestoreDisplayMode() {
         SetDisplayMode(SavedScreenWidth, SavedScreenHeight, bits);
     }
     displayContext_.reset();
-    DoEvents();
+    ProcessPendingEvents();
     WaitMs(2000);
-    DoEvents();
+    ProcessPendingEvents();
     return true;
 }
 
@@ -79,7 +79,7 @@ void ScreenMode::WatchActivation() {
     // Every game window is a top-level window, so it is its own ancestor.
     if (active != nullptr && host_.IsGameWindow(active)) {
         EnterFullScreen();
-        DoEvents();
+        ProcessPendingEvents();
         SetTopmost(true);
         return;
     }

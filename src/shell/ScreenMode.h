@@ -37,7 +37,7 @@ public:
 // included) all the while. WaitMs(0) returns at once.
 void WaitMs(std::uint32_t ms);
 // Handles the events that are pending now, without waiting.
-void DoEvents();
+void ProcessPendingEvents();
 
 class ScreenMode {
 public:
@@ -54,7 +54,7 @@ public:
     bool EnterFullScreen();
     // Always true.
     bool RestoreDisplayMode();
-    // Run first in every tmr10 tick: follows the game's activation.
+    // Run first in every the watch timer tick: follows the game's activation.
     void WatchActivation();
     // Topmost placement of window (nullptr: the main window), shown but not activated.
     void SetTopmost(bool topmost, platform::Window* window = nullptr);

@@ -88,8 +88,8 @@ void View(Json& s, const Sources& src) {
     field("CX", v ? v->CX : 0);
     field("CY", v ? v->CY : 0);
     field("Tool", v ? v->Tool : 0);
-    s["ToolActive"] = v ? Json(v->ToolActive != world::kFalse) : Json();
-    s["SelectionDrawn"] = v ? Json(v->SelectionDrawn != world::kFalse) : Json();
+    s["ToolActive"] = v ? Json(v->ToolActive) : Json();
+    s["SelectionDrawn"] = v ? Json(v->SelectionDrawn) : Json();
 }
 
 void World(Json& s, const Sources& src) {
@@ -261,10 +261,10 @@ void Timers(Json& s, const Sources& src) {
         return;
     }
     const MainWindow& m = *src.main;
-    s["timers"] = Json(Json::Object{{"tmrRender", m.TimerRunning(store::MapTimer::tmrRender)},
-                                    {"tmr10", m.TimerRunning(store::MapTimer::tmr10)},
-                                    {"tmrScroll", m.TimerRunning(store::MapTimer::tmrScroll)},
-                                    {"tmrAnimation", m.TimerRunning(store::MapTimer::tmrAnimation)},
+    s["timers"] = Json(Json::Object{{"tmrRender", m.TimerRunning(store::MapTimer::Present)},
+                                    {"tmr10", m.TimerRunning(store::MapTimer::Watch)},
+                                    {"tmrScroll", m.TimerRunning(store::MapTimer::Scroll)},
+                                    {"tmrAnimation", m.TimerRunning(store::MapTimer::Animation)},
                                     {"tmrDate", m.DateTimerRunning()}});
 }
 

@@ -25,30 +25,30 @@ void ReportMissing(MapCommandHost& host) {
 class PausedGame {
 public:
     explicit PausedGame(MapCommandHost& host) : host_(host) {
-        host.SetTimer(MapTimer::tmr10, false);
-        animation_ = host.TimerRunning(MapTimer::tmrAnimation);
-        host.SetTimer(MapTimer::tmrAnimation, false);
-        host.SetTimer(MapTimer::tmrRender, false);
-        scroll_ = host.TimerRunning(MapTimer::tmrScroll);
-        host.SetTimer(MapTimer::tmrScroll, false);
+        host.SetTimer(MapTimer::Watch, false);
+        animation_ = host.TimerRunning(MapTimer::Animation);
+        host.SetTimer(MapTimer::Animation, false);
+        host.SetTimer(MapTimer::Present, false);
+        scroll_ = host.TimerRunning(MapTimer::Scroll);
+        host.SetTimer(MapTimer::Scroll, false);
         host.EnableMapView(false);
     }
 
     // Every timer as it was.
     void Restore() {
-        host_.SetTimer(MapTimer::tmr10, true);
-        host_.SetTimer(MapTimer::tmrAnimation, animation_);
-        host_.SetTimer(MapTimer::tmrRender, true);
-        host_.SetTimer(MapTimer::tmrScroll, scroll_);
+        host_.SetTimer(MapTimer::Watch, true);
+        host_.SetTimer(MapTimer::Animation, animation_);
+        host_.SetTimer(MapTimer::Present, true);
+        host_.SetTimer(MapTimer::Scroll, scroll_);
         host_.EnableMapView(true);
     }
 
     // After a load: the animation timer runs (it stops itself when nothing animates); a drag
     // scroll is over.
     void RestartAfterLoad() {
-        host_.SetTimer(MapTimer::tmr10, true);
-        host_.SetTimer(MapTimer::tmrAnimation, true);
-        host_.SetTimer(MapTimer::tmrRender, true);
+        host_.SetTimer(MapTimer::Watch, true);
+        host_.SetTimer(MapTimer::Animation, true);
+        host_.SetTimer(MapTimer::Present, true);
         host_.EnableMapView(true);
     }
 

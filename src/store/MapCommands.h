@@ -3,10 +3,12 @@
 // SAVE (RunSaveCommand):
 //   1. Store file missing: ShowStoreMessage(kMapMissingText), PlaySound("ERROR"); stop. Timers
 //      and world untouched.
-//   2. Stop tmr10; remember tmrAnimation and stop it; stop tmrRender; remember tmrScroll and
+//   2. Stop the watch timer; remember the animation timer and stop it; stop the present timer;
+//   remember the scroll timer and
 //      stop it; EnableMapView(false).
 //   3. StoreMap: the whole world in one transaction.
-//   4. Start tmr10; tmrAnimation as remembered; start tmrRender; tmrScroll as remembered;
+//   4. Start the watch timer; the animation timer as remembered; start the present timer; the
+//   scroll timer as remembered;
 //      EnableMapView(true). (Whether or not the save worked.)
 //   5. Saved: compact the store (silent), ShowStoreMessage(kMapSavedText).
 //      Not saved: ShowStoreMessage(kMapSaveFailedText, or kMapMissingText when the file vanished
@@ -14,15 +16,17 @@
 //
 // LOAD (RunLoadCommand):
 //   1. Store file missing: as for SAVE; stop.
-//   2. Stop tmr10, tmrAnimation, tmrRender and tmrScroll (remembering tmrAnimation and
-//      tmrScroll); EnableMapView(false).
+//   2. Stop the watch timer, the animation timer, the present timer and the scroll timer
+//   (remembering the animation timer and
+//      the scroll timer); EnableMapView(false).
 //   3. ShowStoreMessage(kMapLoadingText); WaitMs(10) so that it is drawn.
 //   4. LoadMap: read and check the whole stored map into a new world.
 //   5. A map: AdoptLoadedMap (the world in one step, with the view origin, the balance and the
 //      date, a cleared tool and the calendar running), ApplyCursor(""), then EscapeKey (hides
 //      the floating windows, releases the toggles, redraws).
 //      No map in the store: nothing changes.
-//   6. A map or none: start tmr10, tmrAnimation and tmrRender (tmrScroll stays stopped);
+//   6. A map or none: start the watch timer, the animation timer and the present timer (the scroll
+//   timer stays stopped);
 //      EnableMapView(true); Render(); HideStoreMessage().
 //   7. Damaged or unreadable store, or the file vanished: the world is untouched; restore the
 //      timers as in SAVE step 4; ShowStoreMessage(kMapDamagedText, kMapLoadFailedText or
@@ -40,7 +44,7 @@
 namespace store {
 
 // The main window's timers that the map store pauses. The calendar's day timer keeps running.
-enum class MapTimer { tmr10, tmrAnimation, tmrRender, tmrScroll };
+enum class MapTimer { Watch, Animation, Present, Scroll };
 
 // What the commands need of the main window; the shell implements it, tests use a fake.
 class MapCommandHost {
@@ -52,7 +56,7 @@ public:
 
     virtual bool TimerRunning(MapTimer timer) const = 0;
     virtual void SetTimer(MapTimer timer, bool running) = 0;
-    virtual void EnableMapView(bool enabled) = 0;  // picDraw's input
+    virtual void EnableMapView(bool enabled) = 0;  // the map view's input
 
     virtual void ShowStoreMessage(std::string_view text) = 0;  // Message, then ShowWindow
     virtual void HideStoreMessage() = 0;

@@ -115,8 +115,8 @@ void AdoptLoadedMap(world::GameState& state, LoadedMap&& loaded) noexcept {
     state.PropCount = next.PropCount;
     state.ViewState.mX = next.ViewState.mX;
     state.ViewState.mY = next.ViewState.mY;
-    state.ViewState.ToolActive = world::kFalse;
-    state.ViewState.SelectionDrawn = world::kFalse;
+    state.ViewState.ToolActive = false;
+    state.ViewState.SelectionDrawn = false;
     state.ViewState.Tool = world::kToolNone;
     state.Balance = loaded.Balance;
     state.CurrentDate = loaded.CurrentDate;

@@ -97,7 +97,7 @@ void LineButton::SetStyle(int style) {
 
 void LineButton::SetEnabled(bool enabled) {
     enabled_ = enabled;
-    captionColor_ = enabled ? Rgb{0, 0, 0} : ui::widgets::kDarkShadow3D;
+    captionColor_ = enabled ? Rgb{0, 0, 0} : widgets::kDarkShadow3D;
     Redraw();
 }
 

@@ -16,11 +16,11 @@ namespace ui {
 
 // The properties a host layout gives a button, applied in this order at creation.
 struct LineButtonProps {
-    platform::Rgb ColorNormal = ui::widgets::kButtonFace;
-    platform::Rgb ColorLight = ui::widgets::kLight3D;
-    platform::Rgb ColorDark = ui::widgets::kButtonShadow;
+    platform::Rgb ColorNormal = widgets::kButtonFace;
+    platform::Rgb ColorLight = widgets::kLight3D;
+    platform::Rgb ColorDark = widgets::kButtonShadow;
     std::string Caption = "x";
-    platform::Font Font = ui::widgets::BoldDialogFont();
+    platform::Font Font = widgets::BoldDialogFont();
     const platform::Surface* Picture = nullptr;  // copied by the button
     int Style = 0;
     bool FlatButtons = false;
@@ -90,9 +90,9 @@ private:
     void HoverTick();
     void Redraw();
 
-    platform::Rgb colorNormal_ = ui::widgets::kButtonFace;
-    platform::Rgb colorLight_ = ui::widgets::kLight3D;
-    platform::Rgb colorDark_ = ui::widgets::kButtonShadow;
+    platform::Rgb colorNormal_ = widgets::kButtonFace;
+    platform::Rgb colorLight_ = widgets::kLight3D;
+    platform::Rgb colorDark_ = widgets::kButtonShadow;
     bool enabled_ = true;
     int style_ = 0;
     bool flatButtons_ = false;
@@ -102,16 +102,16 @@ private:
     int drawState_ = kNormal;
 
     std::string caption_ = "x";
-    platform::Font font_ = ui::widgets::BoldDialogFont();
+    platform::Font font_ = widgets::BoldDialogFont();
     platform::Rgb captionColor_{0, 0, 0};
     std::optional<platform::Surface> picture_;
 
     // What was last laid out and painted: the face colour, the caption and picture places
     // and the colours of the top-left and bottom-right bevel lines.
-    platform::Rgb face_ = ui::widgets::kButtonFace;
+    platform::Rgb face_ = widgets::kButtonFace;
     platform::Point captionAt_, pictureAt_;
-    platform::Rgb lineTopLeft_ = ui::widgets::kButtonFace;
-    platform::Rgb lineBottomRight_ = ui::widgets::kButtonFace;
+    platform::Rgb lineTopLeft_ = widgets::kButtonFace;
+    platform::Rgb lineBottomRight_ = widgets::kButtonFace;
 
     platform::Timer hoverTimer_;
 };

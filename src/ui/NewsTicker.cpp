@@ -10,13 +10,13 @@ namespace ui {
 
 NewsTicker::NewsTicker(platform::Panel& parent, platform::EventLoop& loop, platform::Rect bounds)
     : platform::Panel(parent, bounds), timer_(loop, kStepMs, [this] { Tick(); }) {
-    SetBackground(ui::widgets::kButtonFace);
+    SetBackground(widgets::kButtonFace);
     timer_.SetQuiet(!Shown());
     Restart();
 }
 
 int NewsTicker::TextWidth() const {
-    return ui::widgets::BoldDialogFont().TextWidth(caption_);
+    return widgets::BoldDialogFont().TextWidth(caption_);
 }
 
 void NewsTicker::SetCaption(std::string text) {
@@ -72,8 +72,8 @@ void NewsTicker::OnResize() {
 
 void NewsTicker::Redraw() {
     platform::Surface& s = Canvas();
-    s.Clear(ui::widgets::kButtonFace);
-    DrawShadowText(s, ui::widgets::BoldDialogFont(), left_, 0, caption_, {255, 255, 255});
+    s.Clear(widgets::kButtonFace);
+    DrawShadowText(s, widgets::BoldDialogFont(), left_, 0, caption_, {255, 255, 255});
     Invalidate();
 }
 

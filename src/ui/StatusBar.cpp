@@ -29,7 +29,7 @@ constexpr int kBalanceGroove = 100;  // from the right edge
 
 StatusBar::StatusBar(platform::Panel& parent, const world::GameState& state, int width)
     : platform::Panel(parent), state_(state) {
-    SetBackground(ui::kBarBack);
+    SetBackground(kBarBack);
     date_ = state_.CurrentDate;
     dateText_ = date_.ToLongText();
     balance_ = state_.Balance;
@@ -60,13 +60,13 @@ void StatusBar::ShowBalance(std::int32_t amount) {
     balanceText_ = world::RupeeText(amount);
     // The balance keeps its left edge and grows to the right, but never past the right edge:
     // a text that would run off the bar is placed again as a resize places it.
-    const platform::Font font = ui::widgets::BoldDialogFont();
+    const platform::Font font = widgets::BoldDialogFont();
     if (balanceLeft_ + font.TextWidth(balanceText_) > Width() - 1)
         PlaceBalance();
 }
 
 void StatusBar::PlaceBalance() {
-    const platform::Font font = ui::widgets::BoldDialogFont();
+    const platform::Font font = widgets::BoldDialogFont();
     balanceLeft_ = Width() - (font.TextWidth(balanceText_) + kBalanceRightGap);
 }
 
@@ -91,18 +91,18 @@ void StatusBar::OnResize() {
 void StatusBar::Redraw() {
     platform::Surface& s = Canvas();
     const int w = Width(), h = Height();
-    s.Clear(ui::kBarBack);
-    s.Line(w - 1, 0, w - 1, h, ui::kBarLight);
-    s.Line(kDateGroove, 0, kDateGroove, h, ui::kBarLight);
-    s.Line(kDateGroove + 1, 0, kDateGroove + 1, h, ui::kBarDark);
-    s.Line(w - kBalanceGroove, 0, w - kBalanceGroove, h, ui::kBarLight);
-    s.Line(w - kBalanceGroove - 1, 0, w - kBalanceGroove - 1, h, ui::kBarDark);
-    s.Line(0, 0, w, 0, ui::kBarLight);
-    s.Line(0, h - 1, w, h - 1, ui::kBarDark);
-    const platform::Font font = ui::widgets::BoldDialogFont();
-    ui::DrawShadowText(s, font, kDateLeft, kTextTop, dateText_, kWhite);
-    ui::DrawShadowText(s, font, kTextLeft, kTextTop, ShownText(), kWhite);
-    ui::DrawShadowText(s, font, balanceLeft_, kTextTop, balanceText_, BalanceColor());
+    s.Clear(kBarBack);
+    s.Line(w - 1, 0, w - 1, h, kBarLight);
+    s.Line(kDateGroove, 0, kDateGroove, h, kBarLight);
+    s.Line(kDateGroove + 1, 0, kDateGroove + 1, h, kBarDark);
+    s.Line(w - kBalanceGroove, 0, w - kBalanceGroove, h, kBarLight);
+    s.Line(w - kBalanceGroove - 1, 0, w - kBalanceGroove - 1, h, kBarDark);
+    s.Line(0, 0, w, 0, kBarLight);
+    s.Line(0, h - 1, w, h - 1, kBarDark);
+    const platform::Font font = widgets::BoldDialogFont();
+    DrawShadowText(s, font, kDateLeft, kTextTop, dateText_, kWhite);
+    DrawShadowText(s, font, kTextLeft, kTextTop, ShownText(), kWhite);
+    DrawShadowText(s, font, balanceLeft_, kTextTop, balanceText_, BalanceColor());
     Invalidate();
 }
 

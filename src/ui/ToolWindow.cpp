@@ -101,7 +101,7 @@ void ToolWindow::PaintFrame() {
     s.Line(13, 12, w - 1, 12, light_);    // bottom of the caption strip
     s.Line(w - 2, 2, w - 2, 12, light_);  // right side of the caption strip
     s.Line(w - 1, 0, w - 1, h, dark_);    // right edge
-    DrawShadowTextCentred(s, ui::widgets::BoldDialogFont(), 0, 0, w, caption_, kWhite);
+    DrawShadowTextCentred(s, widgets::BoldDialogFont(), 0, 0, w, caption_, kWhite);
     PaintContent(s);
     Invalidate();
     closeButton_->BringToFront();

@@ -170,8 +170,8 @@ void BuildToolbar(Toolbar& toolbar, std::string_view keys, std::string_view item
 }
 
 void BuildToolbar(Toolbar& toolbar) {
-    BuildToolbar(toolbar, platform::LoadStringResource(101).value_or(""),
-                 platform::LoadStringResource(102).value_or(""),
+    BuildToolbar(toolbar, platform::LoadTextResource("toolbar_keys").value_or(""),
+                 platform::LoadTextResource("toolbar_items").value_or(""),
                  [](const std::string& name) { return platform::LoadIconResource(name); });
 }
 

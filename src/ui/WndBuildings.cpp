@@ -34,24 +34,24 @@ int FloorHalf(int v) {
 
 WndBuildings::WndBuildings(platform::Panel& host, platform::EventLoop& loop,
                            const render::Textures& textures, world::GameState& state,
-                           std::filesystem::path gameDir, const ui::ToolWindowStyle& style)
-    : ui::ToolWindow(host, loop, style),
+                           std::filesystem::path gameDir, const ToolWindowStyle& style)
+    : ToolWindow(host, loop, style),
       textures_(textures),
       state_(state),
       gameDir_(std::move(gameDir)),
       catalogue_(CatalogueFile(gameDir_)),
-      picItem_(*this, kPreviewBox),
-      lstBuildings_(*this, kListBox) {
-    picItem_.SetBackground(kPreviewBack);
-    picItem_.Clear();
-    lstBuildings_.ItemClick = [this](int index) { Pick(index); };
-    lstBuildings_.ItemDoubleClick = [this](int) {
+      preview_(*this, kPreviewBox),
+      buildingList_(*this, kListBox) {
+    preview_.SetBackground(kPreviewBack);
+    preview_.Clear();
+    buildingList_.ItemClick = [this](int index) { Pick(index); };
+    buildingList_.ItemDoubleClick = [this](int) {
         // The click before it has already picked the entry.
-        if (lstBuildings_.SelectedIndex() >= 0) {
+        if (buildingList_.SelectedIndex() >= 0) {
             Hide();
         }
     };
-    TrackFocus(lstBuildings_);
+    TrackFocus(buildingList_);
     PaintFrame();
 }
 
@@ -69,23 +69,23 @@ void WndBuildings::LoadBuildingsData() {
         return;
     }
     catalogue_.LoadBuildingsData();
-    lstBuildings_.Clear();
+    buildingList_.Clear();
     for (const data::CatalogueItem& item : catalogue_.Items()) {
-        lstBuildings_.Add(item.Key, item.Text, item.Tag);
+        buildingList_.Add(item.Key, item.Text, item.Tag);
     }
     // The start entry (House1) is picked without an event.
     const int start = catalogue_.StartIndex();
-    lstBuildings_.SetSelectedIndex(start);
+    buildingList_.SetSelectedIndex(start);
     state_.PickedBuilding = catalogue_.ReadEntry(start);
     DrawPreview();
     PaintFrame();
 }
 
 void WndBuildings::Pick(int index) {
-    if (index < 0 || index >= lstBuildings_.Count()) {
+    if (index < 0 || index >= buildingList_.Count()) {
         return;
     }
-    lstBuildings_.SetSelectedIndex(index);
+    buildingList_.SetSelectedIndex(index);
     state_.PickedBuilding = catalogue_.ReadEntry(index);
     DrawPreview();
     PaintFrame();
@@ -95,7 +95,7 @@ void WndBuildings::Pick(int index) {
 }
 
 std::string WndBuildings::SelectedKey() const {
-    const ui::widgets::ListItem* item = lstBuildings_.SelectedItem();
+    const widgets::ListItem* item = buildingList_.SelectedItem();
     return item != nullptr ? item->key : std::string();
 }
 
@@ -104,19 +104,19 @@ void WndBuildings::BeforeShow() {
 }
 
 void WndBuildings::DrawPreview() {
-    platform::Surface& s = picItem_.Canvas();
-    const int w = picItem_.Width(), h = picItem_.Height();
+    platform::Surface& s = preview_.Canvas();
+    const int w = preview_.Width(), h = preview_.Height();
     s.Clear(kPreviewBack);
     s.RectOutline({0, 0, w, h}, kPreviewOutline);
     const world::CatalogueEntry* picked = Picked();
     previewNote_ = picked != nullptr ? data::PlacementProblem(picked) : std::string();
     if (!previewNote_.empty()) {
         // An entry that can't be constructed says why instead of showing its picture.
-        const platform::Font font = ui::widgets::BoldDialogFont();
-        const std::vector<std::string> lines = ui::SplitLines(previewNote_);
+        const platform::Font font = widgets::BoldDialogFont();
+        const std::vector<std::string> lines = SplitLines(previewNote_);
         int y = FloorHalf(h - static_cast<int>(lines.size()) * kNoteLineHeight);
         for (const std::string& line : lines) {
-            ui::DrawShadowTextCentred(s, font, 0, y, w, line, kCaptionColour);
+            DrawShadowTextCentred(s, font, 0, y, w, line, kCaptionColour);
             y += kNoteLineHeight;
         }
     } else if (const render::Texture* sprite =
@@ -126,15 +126,15 @@ void WndBuildings::DrawPreview() {
                           FloorHalf(w - picture.Width()), FloorHalf(h - picture.Height()),
                           platform::kPureGreen);
     }
-    picItem_.Invalidate();
+    preview_.Invalidate();
 }
 
 void WndBuildings::PaintContent(platform::Surface& s) {
-    const platform::Font font = ui::widgets::BoldDialogFont();
+    const platform::Font font = widgets::BoldDialogFont();
     const std::string values[] = {NameLine(), CostLine(), TaxLine(), DaysLine()};
     for (int i = 0; i < 4; ++i) {
-        ui::DrawShadowText(s, font, kCaptionLeft, kLineTops[i], kCaptions[i], kCaptionColour);
-        ui::DrawShadowText(s, font, kValueLeft, kLineTops[i], values[i], kValueColour);
+        DrawShadowText(s, font, kCaptionLeft, kLineTops[i], kCaptions[i], kCaptionColour);
+        DrawShadowText(s, font, kValueLeft, kLineTops[i], values[i], kValueColour);
     }
 }
 

@@ -20,7 +20,7 @@ class Textures;
 
 namespace ui {
 
-class WndBuildings : public ui::ToolWindow {
+class WndBuildings : public ToolWindow {
 public:
     // The preview box and its colours.
     static constexpr platform::Rect kPreviewBox{6, 24, 199, 109};
@@ -32,7 +32,7 @@ public:
     // must outlive the window). The catalogue file is "\data\buildings.ini" below gameDir.
     WndBuildings(platform::Panel& host, platform::EventLoop& loop, const render::Textures& textures,
                  world::GameState& state, std::filesystem::path gameDir = {},
-                 const ui::ToolWindowStyle& style = ui::tool_windows::kBuildings);
+                 const ToolWindowStyle& style = tool_windows::kBuildings);
 
     // Fills the list once and picks House1 without raising ItemClicked; later calls do nothing.
     void LoadBuildingsData();
@@ -63,7 +63,7 @@ public:
 
     // The key of the list's selected entry ("House1"); empty when nothing is selected.
     std::string SelectedKey() const;
-    int SelectedIndex() const { return lstBuildings_.SelectedIndex(); }
+    int SelectedIndex() const { return buildingList_.SelectedIndex(); }
 
     // The four value lines as shown; empty until the first pick.
     std::string NameLine() const { return BuildingName(); }
@@ -76,8 +76,8 @@ public:
     // The catalogue's list and file (lives as long as the window).
     const data::Catalogue& Entries() const { return catalogue_; }
 
-    ui::widgets::ListView& List() { return lstBuildings_; }
-    const platform::Panel& Preview() const { return picItem_; }
+    widgets::ListView& List() { return buildingList_; }
+    const platform::Panel& Preview() const { return preview_; }
 
     // Raised after a pick while the window is shown.
     std::function<void()> ItemClicked;
@@ -94,8 +94,8 @@ private:
     std::filesystem::path gameDir_;
     data::Catalogue catalogue_;
     std::string previewNote_;
-    platform::Panel picItem_;
-    ui::widgets::ListView lstBuildings_;
+    platform::Panel preview_;
+    widgets::ListView buildingList_;
 };
 
 }  // namespace ui

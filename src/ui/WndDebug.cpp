@@ -4,17 +4,17 @@
 namespace ui {
 
 WndDebug::WndDebug(platform::Panel& host, platform::EventLoop& loop, const ToolWindowStyle& style)
-    : ToolWindow(host, loop, style), txtStatus_(*this, {8, 24, 205, 127}) {
-    txtStatus_.SetFont(platform::Font(platform::FaceForName("Courier New"), 8.25f));
-    txtStatus_.SetBackColor({64, 64, 100});
-    txtStatus_.SetForeColor({255, 255, 255});
-    txtStatus_.SetReadOnly(false);  // the player may type; nothing reads it
-    TrackFocus(txtStatus_);
+    : ToolWindow(host, loop, style), textBox_(*this, {8, 24, 205, 127}) {
+    textBox_.SetFont(platform::Font(platform::FaceForName("Courier New"), 8.25f));
+    textBox_.SetBackColor({64, 64, 100});
+    textBox_.SetForeColor({255, 255, 255});
+    textBox_.SetReadOnly(false);  // the player may type; nothing reads it
+    TrackFocus(textBox_);
     PaintFrame();
 }
 
 void WndDebug::SetStatus(std::string text) {
-    txtStatus_.SetText(std::move(text));
+    textBox_.SetText(std::move(text));
 }
 
 }  // namespace ui

@@ -15,11 +15,11 @@ public:
 
     // Replaces the whole text (line breaks are CR LF).
     void SetStatus(std::string text);
-    const std::string& StatusText() const { return txtStatus_.Text(); }
-    ui::widgets::MultiLineTextBox& TextBox() { return txtStatus_; }
+    const std::string& StatusText() const { return textBox_.Text(); }
+    widgets::MultiLineTextBox& TextBox() { return textBox_; }
 
 private:
-    ui::widgets::MultiLineTextBox txtStatus_;
+    widgets::MultiLineTextBox textBox_;
 };
 
 }  // namespace ui

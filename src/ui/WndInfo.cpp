@@ -17,8 +17,8 @@ platform::Rgb ToRgb(world::RgbColor c) {
 }  // namespace
 
 WndInfo::WndInfo(platform::Panel& host, platform::EventLoop& loop, const world::GameState& state,
-                 std::function<world::Date()> currentDate, const ui::ToolWindowStyle& style)
-    : ui::ToolWindow(host, loop, style), state_(state), currentDate_(std::move(currentDate)) {
+                 std::function<world::Date()> currentDate, const ToolWindowStyle& style)
+    : ToolWindow(host, loop, style), state_(state), currentDate_(std::move(currentDate)) {
     PaintFrame();
 }
 
@@ -28,14 +28,14 @@ void WndInfo::SetCoordinates(std::int32_t X, std::int32_t Y) {
 }
 
 void WndInfo::PaintContent(platform::Surface& s) {
-    const platform::Font font = ui::widgets::BoldDialogFont();
-    ui::DrawShadowTextCentred(s, font, 0, kNameTop, kNameWidth, info_.Name.Text,
-                              ToRgb(info_.Name.Color));
-    ui::DrawShadowTextCentred(s, font, 0, kCostTop, kCostWidth, info_.CostToClear.Text,
-                              ToRgb(info_.CostToClear.Color));
+    const platform::Font font = widgets::BoldDialogFont();
+    DrawShadowTextCentred(s, font, 0, kNameTop, kNameWidth, info_.Name.Text,
+                          ToRgb(info_.Name.Color));
+    DrawShadowTextCentred(s, font, 0, kCostTop, kCostWidth, info_.CostToClear.Text,
+                          ToRgb(info_.CostToClear.Color));
     if (info_.Days.Visible) {
-        ui::DrawShadowTextCentred(s, font, 0, kDaysTop, kDaysWidth, info_.Days.Text,
-                                  ToRgb(info_.Days.Color));
+        DrawShadowTextCentred(s, font, 0, kDaysTop, kDaysWidth, info_.Days.Text,
+                              ToRgb(info_.Days.Color));
     }
 }
 

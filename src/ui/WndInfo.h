@@ -11,7 +11,7 @@
 
 namespace ui {
 
-class WndInfo : public ui::ToolWindow {
+class WndInfo : public ToolWindow {
 public:
     // Tops and widths of the three lines; each starts at the window's left edge.
     static constexpr int kNameTop = 24, kNameWidth = 208;
@@ -21,7 +21,7 @@ public:
     // Reads the world and the current game date (both must outlive the window).
     WndInfo(platform::Panel& host, platform::EventLoop& loop, const world::GameState& state,
             std::function<world::Date()> currentDate,
-            const ui::ToolWindowStyle& style = ui::tool_windows::kInfo);
+            const ToolWindowStyle& style = tool_windows::kInfo);
 
     // Fills the three lines for the tile with origin (X, Y); does not show the window.
     void SetCoordinates(std::int32_t X, std::int32_t Y);

@@ -47,7 +47,7 @@ void WndMsgBox::AfterClose() {
 }
 
 void WndMsgBox::PaintContent(platform::Surface& s) {
-    const platform::Font font = ui::widgets::BoldDialogFont();
+    const platform::Font font = widgets::BoldDialogFont();
     int y = kMessageTop;
     for (const std::string& line : SplitLines(message_)) {
         DrawShadowTextCentred(s, font, 0, y, Width(), line, platform::Rgb{255, 255, 255});

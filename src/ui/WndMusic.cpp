@@ -19,8 +19,8 @@ constexpr platform::Rgb kScreen{0, 0, 0};
 constexpr platform::Rgb kScreenText{168, 208, 168};
 constexpr platform::Rgb kScreenDim{96, 128, 96};
 
-ui::LineButtonProps Button(std::string caption, std::string tip) {
-    ui::LineButtonProps p;
+LineButtonProps Button(std::string caption, std::string tip) {
+    LineButtonProps p;
     p.ColorNormal = kFace;
     p.ColorLight = kLight;
     p.ColorDark = kDark;
@@ -29,8 +29,8 @@ ui::LineButtonProps Button(std::string caption, std::string tip) {
     return p;
 }
 
-ui::LineButtonProps SymbolButton(const platform::Surface& symbol, std::string tip) {
-    ui::LineButtonProps p = Button("", std::move(tip));
+LineButtonProps SymbolButton(const platform::Surface& symbol, std::string tip) {
+    LineButtonProps p = Button("", std::move(tip));
     p.Picture = &symbol;  // copied by the button
     p.Style = 1;
     return p;
@@ -52,30 +52,30 @@ const char* StateText(audio::PlayState s) {
 }  // namespace
 
 WndMusic::WndMusic(platform::Panel& host, platform::EventLoop& loop, audio::JukeboxOptions options,
-                   const ui::ToolWindowStyle& style)
-    : ui::ToolWindow(host, loop, style),
-      picWMP_(*this, {1, 24, 149, 155}),
-      wmp_(picWMP_, {6, 0, 139, 91}),
-      ntFileName_(picWMP_, loop, {6, 96, 139, 13}),
-      btnVolDecrease_(picWMP_, loop, {6, 114, 13, 13}, Button("-", "Decrease Volume")),
-      picVol_(picWMP_, {24, 114, 103, 13}),
-      btnVolIncrease_(picWMP_, loop, {132, 114, 13, 13}, Button("+", "Increase Volume")),
-      btnPrev_(picWMP_, loop, {6, 132, 31, 19},
-               SymbolButton(DrawPlayerSymbol(PlayerSymbol::Previous), "Previous Track")),
-      btnPlay_(picWMP_, loop, {42, 132, 31, 19},
-               SymbolButton(DrawPlayerSymbol(PlayerSymbol::Play), "Play")),
-      btnStop_(picWMP_, loop, {78, 132, 31, 19},
-               SymbolButton(DrawPlayerSymbol(PlayerSymbol::Stop), "Stop")),
-      btnNext_(picWMP_, loop, {114, 132, 31, 19},
-               SymbolButton(DrawPlayerSymbol(PlayerSymbol::Next), "Next Track")) {
-    picWMP_.SetBackground(kFace);
-    picWMP_.Clear();
-    picVol_.SetBackground(kVolumeBack);
-    picVol_.SetToolTip("Volume");
+                   const ToolWindowStyle& style)
+    : ToolWindow(host, loop, style),
+      playerPanel_(*this, {1, 24, 149, 155}),
+      wmp_(playerPanel_, {6, 0, 139, 91}),
+      trackTicker_(playerPanel_, loop, {6, 96, 139, 13}),
+      volumeDownButton_(playerPanel_, loop, {6, 114, 13, 13}, Button("-", "Decrease Volume")),
+      volumeStrip_(playerPanel_, {24, 114, 103, 13}),
+      volumeUpButton_(playerPanel_, loop, {132, 114, 13, 13}, Button("+", "Increase Volume")),
+      previousButton_(playerPanel_, loop, {6, 132, 31, 19},
+                      SymbolButton(DrawPlayerSymbol(PlayerSymbol::Previous), "Previous Track")),
+      playButton_(playerPanel_, loop, {42, 132, 31, 19},
+                  SymbolButton(DrawPlayerSymbol(PlayerSymbol::Play), "Play")),
+      stopButton_(playerPanel_, loop, {78, 132, 31, 19},
+                  SymbolButton(DrawPlayerSymbol(PlayerSymbol::Stop), "Stop")),
+      nextButton_(playerPanel_, loop, {114, 132, 31, 19},
+                  SymbolButton(DrawPlayerSymbol(PlayerSymbol::Next), "Next Track")) {
+    playerPanel_.SetBackground(kFace);
+    playerPanel_.Clear();
+    volumeStrip_.SetBackground(kVolumeBack);
+    volumeStrip_.SetToolTip("Volume");
     wmp_.SetBackground(kScreen);
 
     jukebox_ = std::make_unique<audio::Jukebox>(loop, std::move(options));
-    ntFileName_.SetCaption(audio::kJukeboxCaption);
+    trackTicker_.SetCaption(audio::kJukeboxCaption);
     DrawVolumeBar();
     DrawDisplay();
 
@@ -85,23 +85,23 @@ WndMusic::WndMusic(platform::Panel& host, platform::EventLoop& loop, audio::Juke
         DrawDisplay();
     };
     jukebox_->PlayerChanged = [this] { DrawDisplay(); };
-    btnVolDecrease_.Click = [this] { jukebox_->VolumeDownClicked(); };
-    btnVolIncrease_.Click = [this] { jukebox_->VolumeUpClicked(); };
-    btnPrev_.Click = [this] { jukebox_->PreviousClicked(); };
-    btnPlay_.Click = [this] { jukebox_->PlayClicked(); };
-    btnStop_.Click = [this] { jukebox_->StopClicked(); };
-    btnNext_.Click = [this] { jukebox_->NextClicked(); };
+    volumeDownButton_.Click = [this] { jukebox_->VolumeDownClicked(); };
+    volumeUpButton_.Click = [this] { jukebox_->VolumeUpClicked(); };
+    previousButton_.Click = [this] { jukebox_->PreviousClicked(); };
+    playButton_.Click = [this] { jukebox_->PlayClicked(); };
+    stopButton_.Click = [this] { jukebox_->StopClicked(); };
+    nextButton_.Click = [this] { jukebox_->NextClicked(); };
     PaintFrame();
 }
 
 void WndMusic::ShowTicker() {
-    ntFileName_.SetEnabled(jukebox_->TickerEnabled());
-    ntFileName_.SetCaption(jukebox_->TickerCaption());
+    trackTicker_.SetEnabled(jukebox_->TickerEnabled());
+    trackTicker_.SetCaption(jukebox_->TickerCaption());
 }
 
 void WndMusic::DrawVolumeBar() {
-    ui::DrawVolumeBar(picVol_.Canvas(), jukebox_->Volume());
-    picVol_.Invalidate();
+    ui::DrawVolumeBar(volumeStrip_.Canvas(), jukebox_->Volume());
+    volumeStrip_.Invalidate();
 }
 
 // The player's own display: its state, the track and its place in the playlist.
@@ -109,8 +109,8 @@ void WndMusic::DrawDisplay() {
     platform::Surface& s = wmp_.Canvas();
     s.Clear(kScreen);
     const audio::PlaylistPlayer& player = jukebox_->Player();
-    const platform::Font font = ui::widgets::DialogFont();
-    const platform::Font bold = ui::widgets::BoldDialogFont();
+    const platform::Font font = widgets::DialogFont();
+    const platform::Font bold = widgets::BoldDialogFont();
     const int line = font.TextHeight() + 2;
     s.DrawText(bold, 4, 4, StateText(player.State()), kScreenText);
     if (const auto name = player.CurrentMediaName()) {

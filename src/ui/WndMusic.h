@@ -12,10 +12,10 @@
 
 namespace ui {
 
-class WndMusic : public ui::ToolWindow {
+class WndMusic : public ToolWindow {
 public:
     WndMusic(platform::Panel& host, platform::EventLoop& loop, audio::JukeboxOptions options,
-             const ui::ToolWindowStyle& style = ui::tool_windows::kMusic);
+             const ToolWindowStyle& style = tool_windows::kMusic);
 
     // The host's members: music wanted, the volume, and stopping everything at exit.
     bool Music() const { return jukebox_->Music(); }
@@ -29,32 +29,32 @@ public:
     audio::MusicState State() const { return jukebox_->State(); }
 
     // The parts, for the host and for tests.
-    platform::Panel& PlayerPanel() { return picWMP_; }
+    platform::Panel& PlayerPanel() { return playerPanel_; }
     platform::Panel& Display() { return wmp_; }
-    ui::NewsTicker& Ticker() { return ntFileName_; }
-    platform::Panel& VolumeStrip() { return picVol_; }
-    ui::LineButton& VolumeDecreaseButton() { return btnVolDecrease_; }
-    ui::LineButton& VolumeIncreaseButton() { return btnVolIncrease_; }
-    ui::LineButton& PreviousButton() { return btnPrev_; }
-    ui::LineButton& PlayButton() { return btnPlay_; }
-    ui::LineButton& StopButton() { return btnStop_; }
-    ui::LineButton& NextButton() { return btnNext_; }
+    NewsTicker& Ticker() { return trackTicker_; }
+    platform::Panel& VolumeStrip() { return volumeStrip_; }
+    LineButton& VolumeDecreaseButton() { return volumeDownButton_; }
+    LineButton& VolumeIncreaseButton() { return volumeUpButton_; }
+    LineButton& PreviousButton() { return previousButton_; }
+    LineButton& PlayButton() { return playButton_; }
+    LineButton& StopButton() { return stopButton_; }
+    LineButton& NextButton() { return nextButton_; }
 
 private:
     void DrawVolumeBar();
     void DrawDisplay();
     void ShowTicker();
 
-    platform::Panel picWMP_;
+    platform::Panel playerPanel_;
     platform::Panel wmp_;
-    ui::NewsTicker ntFileName_;
-    ui::LineButton btnVolDecrease_;
-    platform::Panel picVol_;
-    ui::LineButton btnVolIncrease_;
-    ui::LineButton btnPrev_;
-    ui::LineButton btnPlay_;
-    ui::LineButton btnStop_;
-    ui::LineButton btnNext_;
+    NewsTicker trackTicker_;
+    LineButton volumeDownButton_;
+    platform::Panel volumeStrip_;
+    LineButton volumeUpButton_;
+    LineButton previousButton_;
+    LineButton playButton_;
+    LineButton stopButton_;
+    LineButton nextButton_;
     // Last, so it goes first: it stops the music while the window's parts still exist.
     std::unique_ptr<audio::Jukebox> jukebox_;
 };

@@ -31,16 +31,15 @@ std::optional<platform::Surface> ListImage(std::optional<platform::Surface> icon
 }  // namespace
 
 WndRoads::WndRoads(platform::Panel& host, platform::EventLoop& loop, world::GameState& state,
-                   std::filesystem::path gameDir, IconLoader icons,
-                   const ui::ToolWindowStyle& style)
-    : ui::ToolWindow(host, loop, style),
+                   std::filesystem::path gameDir, IconLoader icons, const ToolWindowStyle& style)
+    : ToolWindow(host, loop, style),
       state_(state),
       gameDir_(std::move(gameDir)),
       icons_(icons ? std::move(icons) : IconLoader(platform::LoadIconResource)),
       objects_(ObjectsFile(gameDir_)) {
     for (int i = 0; i < kButtonCount; ++i) {
-        auto& button = btnRoad_[static_cast<std::size_t>(i)];
-        button = std::make_unique<ui::LineButton>(
+        auto& button = roadButtons_[static_cast<std::size_t>(i)];
+        button = std::make_unique<LineButton>(
             *this, Loop(),
             platform::Rect{1 + kButtonPitch * i, kButtonTop, kButtonSize, kButtonSize});
         button->Click = [this, i] { ButtonClicked(i); };
@@ -58,10 +57,10 @@ void WndRoads::LoadRoadData() {
     const std::vector<std::string> shapes = objects_.LoadRoadData();  // at most kButtonCount
     shapeCount_ = static_cast<int>(shapes.size());
     for (int i = 0; i < kButtonCount; ++i) {
-        ui::LineButton& button = Button(i);
+        LineButton& button = Button(i);
         tags_[static_cast<std::size_t>(i)].clear();
         // A second load starts again from plain buttons.
-        const ui::LineButtonProps defaults;
+        const LineButtonProps defaults;
         button.SetCheckButton(false);
         button.SetSelected(false);
         button.SetStyle(defaults.Style);
@@ -95,7 +94,7 @@ void WndRoads::LoadRoadData() {
 }
 
 void WndRoads::ButtonClicked(int index) {
-    ui::LineButton& clicked = Button(index);
+    LineButton& clicked = Button(index);
     // A check button has toggled itself already: a click on the pressed road released it.
     if (!clicked.Selected()) {
         clicked.SetSelected(true);

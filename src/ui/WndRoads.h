@@ -17,7 +17,7 @@
 
 namespace ui {
 
-class WndRoads : public ui::ToolWindow {
+class WndRoads : public ToolWindow {
 public:
     static constexpr int kButtonCount = data::RoadObjects::kMaxShapes;
     static constexpr int kButtonTop = 16;
@@ -36,7 +36,7 @@ public:
     // resources unless another loader is given.
     WndRoads(platform::Panel& host, platform::EventLoop& loop, world::GameState& state,
              std::filesystem::path gameDir = {}, IconLoader icons = {},
-             const ui::ToolWindowStyle& style = ui::tool_windows::kRoads);
+             const ToolWindowStyle& style = tool_windows::kRoads);
 
     // Sets up one button per road shape of the objects file and presses the first, which
     // becomes the world's SelectedRoad.
@@ -50,9 +50,9 @@ public:
     int ShapeCount() const { return shapeCount_; }
     // The shape name a button carries (its Tag); empty for a spare button.
     const std::string& Tag(int index) const { return tags_.at(static_cast<std::size_t>(index)); }
-    ui::LineButton& Button(int index) { return *btnRoad_.at(static_cast<std::size_t>(index)); }
-    const ui::LineButton& Button(int index) const {
-        return *btnRoad_.at(static_cast<std::size_t>(index));
+    LineButton& Button(int index) { return *roadButtons_.at(static_cast<std::size_t>(index)); }
+    const LineButton& Button(int index) const {
+        return *roadButtons_.at(static_cast<std::size_t>(index));
     }
 
     // The objects file, for road building and blasting (lives as long as the window).
@@ -70,7 +70,7 @@ private:
     data::RoadObjects objects_;
     int shapeCount_ = 0;
     std::array<std::string, kButtonCount> tags_;
-    std::array<std::unique_ptr<ui::LineButton>, kButtonCount> btnRoad_;
+    std::array<std::unique_ptr<LineButton>, kButtonCount> roadButtons_;
 };
 
 }  // namespace ui

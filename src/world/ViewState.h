@@ -5,10 +5,6 @@
 
 namespace world {
 
-// 16-bit flags of shared records: true is -1.
-inline constexpr std::int16_t kTrue = -1;
-inline constexpr std::int16_t kFalse = 0;
-
 // Values of ViewStateRecord::Tool.
 inline constexpr std::int32_t kToolNone = 0;       // a left click centres the view
 inline constexpr std::int32_t kToolConstruct = 1;  // "CONSTRUCT"
@@ -27,8 +23,8 @@ struct ViewStateRecord {
     std::int32_t CurY = 0;
     std::int32_t CX = 0;  // origin of the hovered tile in map pixels
     std::int32_t CY = 0;
-    std::int16_t ToolActive = kFalse;
-    std::int16_t SelectionDrawn = kFalse;
+    bool ToolActive = false;
+    bool SelectionDrawn = false;
     std::int32_t Tool = kToolNone;
 
     bool operator==(const ViewStateRecord&) const = default;

@@ -87,12 +87,12 @@ TEST(Strings, TextsAreExact) {
         const char* file;
         const char* text;
     } cases[] = {
-        {"assets/strings/101.txt",
+        {"assets/strings/toolbar_keys.txt",
          "EXIT,LOAD,SAVE,MAP,CONSTRUCT,ROAD,BLAST,INFO,MUSIC,DEBUG,ABOUT"},
-        {"assets/strings/102.txt",
+        {"assets/strings/toolbar_items.txt",
          "Exit Game,Load Map,Save Map,,Show Map,,_Construct Buildings,_Road,_Destroy,_Building "
          "Information,,Music Settings,Debug Information,About Tolvane"},
-        {"assets/strings/103.txt", "GRASS,GRASS_MASK,SPOT,SELECT"},
+        {"assets/strings/base_sprites.txt", "GRASS,GRASS_MASK,SPOT,SELECT"},
     };
     for (const Case& c : cases) {
         std::string text = ReadText(c.file);

@@ -18,5 +18,5 @@ TEST(Resources, MissingResourcesAreEmpty) {
     EXPECT_FALSE(platform::LoadBitmapResource("NO_SUCH_PICTURE"));
     EXPECT_FALSE(platform::LoadIconResource("NO_SUCH_ICON"));
     EXPECT_FALSE(platform::LoadCursorResource("NO_SUCH_CURSOR"));
-    EXPECT_FALSE(platform::LoadStringResource(-1));
+    EXPECT_FALSE(platform::LoadTextResource("no_such_text"));
 }

@@ -50,14 +50,14 @@ protected:
         back.SetWidth(kViewW);
     }
 
-    platform::Rgb At(int x, int y) const { return back.hDC().GetPixel(x, y).value(); }
+    platform::Rgb At(int x, int y) const { return back.Surface().GetPixel(x, y).value(); }
     void Render() { composer.Render(state, kViewW, kViewH); }
 
     static constexpr int kViewW = 640;
     static constexpr int kViewH = 454;
     Textures textures;
     platform::Surface terrain = NumberedTerrain();
-    pcMemDC back;
+    GrowingSurface back;
     testing::Fonts fonts;
     FrameComposer composer{textures,    terrain,       back,
                            fonts.label, fonts.measure, testing::SteppingClock(0.01)};
@@ -71,7 +71,7 @@ TEST_F(Compose, EmptyMapIsTheTerrainAtTheViewOrigin) {
     for (auto [x, y] : {std::pair{0, 0}, {639, 453}, {320, 17}}) {
         EXPECT_EQ(At(x, y), TerrainAt(37 + x, 100 + y));
     }
-    EXPECT_EQ(state.ViewState.SelectionDrawn, world::kFalse);
+    EXPECT_EQ(state.ViewState.SelectionDrawn, false);
 }
 
 TEST_F(Compose, TallBuildingStandsOnItsTileBaseLine) {
@@ -147,32 +147,32 @@ TEST_F(Compose, BackToFrontByRowThenColumn) {
 
 TEST_F(Compose, SelectOnAnEmptyHoveredTile) {
     auto& v = state.ViewState;
-    v.ToolActive = world::kTrue;
+    v.ToolActive = true;
     v.CX = 160;
     v.CY = 48;
     v.mX = 64;
     Render();
     EXPECT_EQ(At(96 + 32, 48 + 15), kSelect);
     EXPECT_EQ(At(96, 48), TerrainAt(160, 48));  // corner: transparent
-    EXPECT_EQ(v.SelectionDrawn, world::kTrue);
+    EXPECT_EQ(v.SelectionDrawn, true);
 }
 
 TEST_F(Compose, SelectShowsOverARoad) {
     Place(state, "r1", "_Road", {"ROAD"}, 128, 64);
-    state.ViewState.ToolActive = world::kTrue;
+    state.ViewState.ToolActive = true;
     state.ViewState.CX = 128;
     state.ViewState.CY = 64;
     Render();
     EXPECT_EQ(At(160, 64 + 15), kSelect);
 
-    state.ViewState.ToolActive = world::kFalse;
+    state.ViewState.ToolActive = false;
     Render();
     EXPECT_EQ(At(160, 64 + 15), kRoad);
 }
 
 TEST_F(Compose, HoveredBuildingIsHighlightedWithTheFrontHalfOfSelect) {
     Place(state, "b1", "House", {"B88"}, 128, 64);
-    state.ViewState.ToolActive = world::kTrue;
+    state.ViewState.ToolActive = true;
     state.ViewState.CX = 128;
     state.ViewState.CY = 64;
     Render();
@@ -190,7 +190,7 @@ TEST_F(Compose, HighlightBufferCopiesOnlyTheSpriteSize) {
     // one later must not bring the rest of it along.
     Place(state, "b1", "House", {"B88"}, 128, 64);
     Place(state, "b2", "House", {"P1"}, 256, 128);
-    state.ViewState.ToolActive = world::kTrue;
+    state.ViewState.ToolActive = true;
     state.ViewState.CX = 128;
     state.ViewState.CY = 64;
     Render();

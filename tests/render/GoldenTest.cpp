@@ -28,13 +28,13 @@ protected:
         testing::AddLabel(state, "t5", "Rs.-12,500", world::kCostColor, 192, 80);
         state.ViewState.mX = 64;
         state.ViewState.mY = 16;
-        state.ViewState.ToolActive = world::kTrue;
+        state.ViewState.ToolActive = true;
         state.ViewState.Tool = world::kToolInfo;
     }
 
     void Compare(const std::string& name) {
         composer.Render(state, kViewW, kViewH);
-        const platform::Surface& frame = back.hDC();
+        const platform::Surface& frame = back.Surface();
         const std::filesystem::path file = kGolden / (name + ".png");
         const char* update = std::getenv("TOLVANE_UPDATE_GOLDEN");
         if (update != nullptr && std::string(update) == "1") {
@@ -62,7 +62,7 @@ protected:
     static constexpr int kViewH = 192;
     Textures textures;
     platform::Surface terrain;
-    pcMemDC back;
+    GrowingSurface back;
     testing::Fonts fonts;
     FrameComposer composer{textures, terrain, back, fonts.label, fonts.measure};
     world::GameState state;

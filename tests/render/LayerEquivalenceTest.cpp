@@ -34,7 +34,7 @@ protected:
             textures.Add("S" + std::to_string(i), Noise(rng, sizes[i].first, sizes[i].second));
         }
         terrain = Noise(rng, 1280, 640);
-        for (pcMemDC* dc : {&layered, &direct}) {
+        for (GrowingSurface* dc : {&layered, &direct}) {
             dc->SetHeight(kViewH);
             dc->SetWidth(kViewW);
         }
@@ -70,7 +70,7 @@ protected:
         ASSERT_EQ(afterLayered, state.ViewState) << what;
         for (int y = 0; y < kViewH; ++y) {
             for (int x = 0; x < kViewW; ++x) {
-                if (layered.hDC().GetPixel(x, y) != direct.hDC().GetPixel(x, y)) {
+                if (layered.Surface().GetPixel(x, y) != direct.Surface().GetPixel(x, y)) {
                     FAIL() << what << ": first difference at " << x << "," << y;
                 }
             }
@@ -82,7 +82,7 @@ protected:
     std::mt19937 rng{20240611};
     Textures textures;
     platform::Surface terrain;
-    pcMemDC layered, direct;
+    GrowingSurface layered, direct;
     testing::Fonts fonts;
     FrameComposer composerLayered{
         textures, terrain, layered, fonts.label, fonts.measure, testing::SteppingClock(0), true};
@@ -108,7 +108,7 @@ TEST_F(LayerEquivalence, RandomScenesViewsAndChanges) {
                 v.mY += int(rng() % 21) - 10;
                 break;
             case 2: {  // hover a tile in view, often an occupied one
-                v.ToolActive = rng() % 4 ? world::kTrue : world::kFalse;
+                v.ToolActive = rng() % 4 ? true : false;
                 auto it = state.Buildings.begin();
                 std::advance(it, rng() % state.Buildings.Count());
                 v.CX = int(it->Value->X);
@@ -164,7 +164,7 @@ TEST_F(LayerEquivalence, HighlightOfAWideSpriteOverItsNeighbours) {
         testing::Place(state, "c" + std::to_string(x), "House", {"S1"}, float(x + 32), 80);
     }
     state.ViewState.mX = 64;
-    state.ViewState.ToolActive = world::kTrue;
+    state.ViewState.ToolActive = true;
     for (int cx : {128, 192}) {
         state.ViewState.CX = cx;
         state.ViewState.CY = 64;

@@ -153,7 +153,7 @@ TEST(ArrowKeys, IgnoredDuringDragScroll) {
 
 TEST(Hover, ComposesOncePerTileCrossing) {
     world::ViewStateRecord v;
-    v.ToolActive = world::kTrue;
+    v.ToolActive = true;
     v.CurX = 96;  // centre of tile (64, 32)
     v.CurY = 48;
     FakeHost host(v);
@@ -161,7 +161,7 @@ TEST(Hover, ComposesOncePerTileCrossing) {
     EXPECT_EQ(v.CX, 64);
     EXPECT_EQ(v.CY, 32);
     EXPECT_EQ(host.renders, 1);
-    v.SelectionDrawn = world::kTrue;  // what the composed frame does
+    v.SelectionDrawn = true;  // what the composed frame does
 
     v.CurX = 100;  // same tile
     HoverTick(v, host);
@@ -171,13 +171,13 @@ TEST(Hover, ComposesOncePerTileCrossing) {
     v.CurX = 96 + 64;  // next tile to the right
     HoverTick(v, host);
     EXPECT_EQ(v.CX, 128);
-    EXPECT_EQ(v.SelectionDrawn, world::kFalse);
+    EXPECT_EQ(v.SelectionDrawn, false);
     EXPECT_EQ(host.renders, 2);
 }
 
 TEST(Hover, UsesTheViewOriginAndKeepsCutTiles) {
     world::ViewStateRecord v;
-    v.ToolActive = world::kTrue;
+    v.ToolActive = true;
     v.CX = 5;
     v.CurX = 2;  // top-left corner region of the first cell
     v.CurY = 2;
@@ -204,7 +204,7 @@ TEST(Hover, NothingWithoutToolAndNoFrameDuringDragScroll) {
     EXPECT_EQ(v.CX, 0);
     EXPECT_EQ(host.renders, 0);
 
-    v.ToolActive = world::kTrue;
+    v.ToolActive = true;
     host.dragging = true;
     HoverTick(v, host);
     EXPECT_EQ(v.CX, 64);  // still tracked
@@ -213,7 +213,7 @@ TEST(Hover, NothingWithoutToolAndNoFrameDuringDragScroll) {
 
 TEST(Hover, ComposesAfterAToolBecomesActiveOnTheSameTile) {
     world::ViewStateRecord v;
-    v.ToolActive = world::kTrue;
+    v.ToolActive = true;
     v.CurX = 32;
     v.CurY = 16;  // tile (0, 0), which is already CX, CY
     FakeHost host(v);

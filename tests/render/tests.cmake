@@ -5,7 +5,7 @@ tolvane_add_test(render_tests
     render/GoldenTest.cpp
     render/LayerEquivalenceTest.cpp
     render/LayerUpdateTest.cpp
-    render/pcMemDCTest.cpp
+    render/GrowingSurfaceTest.cpp
     render/ScrollingTest.cpp
     render/TerrainTest.cpp
     render/TexturesTest.cpp

@@ -49,7 +49,7 @@ TEST_P(ToolToggleTest, SelectingAndDeselectingATool) {
     ClickButton(c.key);
     EXPECT_TRUE(Selected(c.key));
     EXPECT_EQ(View().Tool, c.tool);
-    EXPECT_NE(View().ToolActive, world::kFalse);
+    EXPECT_NE(View().ToolActive, false);
     EXPECT_EQ(main_->AppliedCursor(), c.cursor);
     if (c.window != nullptr) {
         EXPECT_TRUE(Shown(c.window));
@@ -58,7 +58,7 @@ TEST_P(ToolToggleTest, SelectingAndDeselectingATool) {
     ClickButton(c.key);  // clicked again: the tool goes
     EXPECT_FALSE(Selected(c.key));
     EXPECT_EQ(View().Tool, world::kToolNone);
-    EXPECT_EQ(View().ToolActive, world::kFalse);
+    EXPECT_EQ(View().ToolActive, false);
     EXPECT_EQ(main_->AppliedCursor(), "CURSOR");
     if (c.window != nullptr) {
         EXPECT_FALSE(Shown(c.window));
@@ -163,7 +163,7 @@ TEST_F(DispatcherTest, WithAToolTheHoveredTileIsTrackedAndHighlighted) {
     program_->Loop().AdvanceBy(20);
     EXPECT_EQ(View().CX, 64);
     EXPECT_EQ(View().CY, 32);
-    EXPECT_NE(View().SelectionDrawn, world::kFalse);
+    EXPECT_NE(View().SelectionDrawn, false);
     const int frames = main_->FrameCount();
     main_->Window().DispatchMouseMove(101, 26 + 50);  // the same tile: no new frame
     program_->Loop().AdvanceBy(20);
@@ -184,7 +184,7 @@ TEST_F(DispatcherTest, AnIdleGameWakesOnlyForItsClock) {
     // The day clock and the jukebox's ticker (10 a second) wake it; the 1 ms and 10 ms timers
     // would add 1,100 a second.
     EXPECT_LE(wakeUps, 5 * 12);
-    EXPECT_TRUE(main_->TimerRunning(store::MapTimer::tmr10));  // as the game sees it
+    EXPECT_TRUE(main_->TimerRunning(store::MapTimer::Watch));  // as the game sees it
 }
 
 }  // namespace

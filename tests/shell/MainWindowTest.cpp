@@ -16,15 +16,15 @@ TEST_F(MainWindowTest, ANewGameStartsAtTheMapsCornerWithNoTool) {
     EXPECT_EQ(view.mX, 0);
     EXPECT_EQ(view.mY, 0);
     EXPECT_EQ(view.Tool, world::kToolNone);
-    EXPECT_EQ(view.ToolActive, world::kFalse);
+    EXPECT_EQ(view.ToolActive, false);
     EXPECT_EQ(main->AppliedCursor(), "CURSOR");
     EXPECT_EQ(main->Window().ClientWidth(), 640);
     EXPECT_EQ(main->Window().ClientHeight(), 480);
     EXPECT_TRUE(main->Window().Topmost());
     // The timers of the start-up; the scroll timer waits for a drag.
-    EXPECT_TRUE(main->TimerRunning(store::MapTimer::tmrRender));
-    EXPECT_TRUE(main->TimerRunning(store::MapTimer::tmr10));
-    EXPECT_FALSE(main->TimerRunning(store::MapTimer::tmrScroll));
+    EXPECT_TRUE(main->TimerRunning(store::MapTimer::Present));
+    EXPECT_TRUE(main->TimerRunning(store::MapTimer::Watch));
+    EXPECT_FALSE(main->TimerRunning(store::MapTimer::Scroll));
     EXPECT_TRUE(main->DateTimerRunning());
     // Only the road palette is open.
     for (const char* name : {"WndBuildings", "WndInfo", "WndDebug", "WndMsgBox", "WndMusic"}) {

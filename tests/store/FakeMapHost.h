@@ -13,12 +13,13 @@ namespace storetest {
 class FakeMapHost : public store::MapCommandHost {
 public:
     world::GameState State;
-    std::map<store::MapTimer, bool> Timers{{store::MapTimer::tmr10, true},
-                                           {store::MapTimer::tmrAnimation, true},
-                                           {store::MapTimer::tmrRender, true},
-                                           {store::MapTimer::tmrScroll, false}};
+    std::map<store::MapTimer, bool> Timers{{store::MapTimer::Watch, true},
+                                           {store::MapTimer::Animation, true},
+                                           {store::MapTimer::Present, true},
+                                           {store::MapTimer::Scroll, false}};
     bool ViewEnabled = true;
-    std::vector<std::string> Calls;  // "timer tmr10 off", "message Loading...", "sound ERROR", ...
+    std::vector<std::string>
+        Calls;  // "timer the watch timer off", "message Loading...", "sound ERROR", ...
 
     world::GameState& World() override { return State; }
     bool TimerRunning(store::MapTimer timer) const override { return Timers.at(timer); }
@@ -46,13 +47,13 @@ public:
 
     static const char* Name(store::MapTimer timer) {
         switch (timer) {
-            case store::MapTimer::tmr10:
+            case store::MapTimer::Watch:
                 return "tmr10";
-            case store::MapTimer::tmrAnimation:
+            case store::MapTimer::Animation:
                 return "tmrAnimation";
-            case store::MapTimer::tmrRender:
+            case store::MapTimer::Present:
                 return "tmrRender";
-            case store::MapTimer::tmrScroll:
+            case store::MapTimer::Scroll:
                 return "tmrScroll";
         }
         return "?";

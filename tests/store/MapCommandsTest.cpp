@@ -33,8 +33,8 @@ TEST(SaveCommand, SavesThenRestoresTimersThenReports) {
     host.State = storetest::SampleWorld();
     host.State.Balance = -1500;
     host.State.CurrentDate = world::Date(2005, 2, 14);
-    host.Timers[store::MapTimer::tmrAnimation] = false;
-    host.Timers[store::MapTimer::tmrScroll] = true;
+    host.Timers[store::MapTimer::Animation] = false;
+    host.Timers[store::MapTimer::Scroll] = true;
 
     store::SaveResult result = store::RunSaveCommand(store, host);
     ASSERT_TRUE(result.Ok()) << result.Detail;
@@ -89,10 +89,10 @@ TEST(LoadCommand, ReplacesTheWorldAndRestarts) {
     FakeMapHost host;
     host.State = storetest::FullWorld();
     host.State.ViewState.Tool = world::kToolRoad;
-    host.State.ViewState.ToolActive = world::kTrue;
+    host.State.ViewState.ToolActive = true;
     host.State.Clock = {.Running = true, .Paused = true, .ElapsedMs = 300};
     host.State.SelectedRoad = "ROAD_2";
-    host.Timers[store::MapTimer::tmrScroll] = true;
+    host.Timers[store::MapTimer::Scroll] = true;
     store::LoadResult result = store::RunLoadCommand(store, host);
     ASSERT_EQ(result.Outcome, store::StoreOutcome::Done) << result.Detail;
     EXPECT_EQ(host.Calls, Join({kPause,
@@ -105,12 +105,12 @@ TEST(LoadCommand, ReplacesTheWorldAndRestarts) {
     EXPECT_EQ(host.State.Clock,
               (world::DayClock{.Running = true, .Paused = false, .ElapsedMs = 300}));
     EXPECT_EQ(host.State.SelectedRoad, "ROAD_2");
-    EXPECT_FALSE(host.Timers[store::MapTimer::tmrScroll]);
+    EXPECT_FALSE(host.Timers[store::MapTimer::Scroll]);
     EXPECT_EQ(host.State.Buildings.Count(), 4u);
     EXPECT_EQ(host.State.PropCount.Value, 57);
     EXPECT_EQ(host.State.ViewState.mX, 120);
     EXPECT_EQ(host.State.ViewState.Tool, world::kToolNone);
-    EXPECT_EQ(host.State.ViewState.ToolActive, world::kFalse);
+    EXPECT_EQ(host.State.ViewState.ToolActive, false);
 }
 
 TEST(LoadCommand, StoreWithoutMapChangesNothing) {
@@ -138,7 +138,7 @@ TEST(LoadCommand, DamagedStoreLeavesTheWorldAndSaysWhy) {
     }
     FakeMapHost host;
     host.State = storetest::FullWorld();
-    host.Timers[store::MapTimer::tmrScroll] = true;
+    host.Timers[store::MapTimer::Scroll] = true;
     world::GameState before = world::CloneState(host.State);
     store::LoadResult result = store::RunLoadCommand(store, host);
     EXPECT_EQ(result.Outcome, store::StoreOutcome::Damaged);

@@ -125,8 +125,8 @@ TEST(MapRoundTrip, AdoptingReplacesTheWorldAndKeepsThePointer) {
     playing.ViewState.CX = 96;
     playing.ViewState.CY = 48;
     playing.ViewState.Tool = world::kToolBlast;
-    playing.ViewState.ToolActive = world::kTrue;
-    playing.ViewState.SelectionDrawn = world::kTrue;
+    playing.ViewState.ToolActive = true;
+    playing.ViewState.SelectionDrawn = true;
     world::GameState sample = storetest::SampleWorld();
     store::LoadedMap map = SaveAndLoad(sample);
 
@@ -137,8 +137,8 @@ TEST(MapRoundTrip, AdoptingReplacesTheWorldAndKeepsThePointer) {
     EXPECT_EQ(playing.ViewState.CurX, 300);
     EXPECT_EQ(playing.ViewState.CX, 96);
     EXPECT_EQ(playing.ViewState.Tool, world::kToolNone);
-    EXPECT_EQ(playing.ViewState.ToolActive, world::kFalse);
-    EXPECT_EQ(playing.ViewState.SelectionDrawn, world::kFalse);
+    EXPECT_EQ(playing.ViewState.ToolActive, false);
+    EXPECT_EQ(playing.ViewState.SelectionDrawn, false);
     EXPECT_TRUE(world::CheckInvariants(playing).empty());
 }
 

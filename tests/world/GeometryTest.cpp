@@ -80,7 +80,7 @@ TEST(ValidateMovementTest, TouchesOnlyTheOrigin) {
     ViewStateRecord v;
     v.mX = -3;
     v.CX = 96;
-    v.ToolActive = kTrue;
+    v.ToolActive = true;
     v.Tool = kToolBlast;
     ViewStateRecord want = v;
     want.mX = 0;
@@ -93,10 +93,9 @@ TEST(ViewStateTest, StartsAtZero) {
     EXPECT_EQ(v.mX, 0);
     EXPECT_EQ(v.CX, 0);
     EXPECT_EQ(v.CY, 0);
-    EXPECT_EQ(v.ToolActive, kFalse);
-    EXPECT_EQ(v.SelectionDrawn, kFalse);
+    EXPECT_FALSE(v.ToolActive);
+    EXPECT_FALSE(v.SelectionDrawn);
     EXPECT_EQ(v.Tool, kToolNone);
-    EXPECT_EQ(kTrue, -1);
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 
 namespace render {
 
-class pcMemDC {
+class GrowingSurface {
 public:
-    pcMemDC() = default;
+    GrowingSurface() = default;
 
     // The surface drawn into. It is empty (draws nothing) until both sides have been set.
-    platform::Surface& hDC() { return surface_; }
-    const platform::Surface& hDC() const { return surface_; }
+    platform::Surface& Surface() { return surface_; }
+    const platform::Surface& Surface() const { return surface_; }
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -26,7 +26,8 @@ public:
     void Draw(platform::Surface& target, int xSrc = 0, int ySrc = 0, int widthSrc = 0,
               int heightSrc = 0, int xDst = 0, int yDst = 0) const;
 
-    // Colour adjustment applied by stretching copies into this surface (see PrepareHalftone).
+    // Colour adjustment applied by stretching copies into this surface (see
+    // SetHighlightAdjustment).
     const platform::ColorAdjustment& Adjustment() const { return adjustment_; }
     void SetAdjustment(const platform::ColorAdjustment& adj) { adjustment_ = adj; }
 
@@ -41,9 +42,9 @@ private:
 
 // Puts the highlight colour adjustment on a surface: red and green gamma 1.0034, blue gamma
 // 0.25, reference black 3.83 %, reference white 94.53 %.
-void PrepareHalftone(pcMemDC& dc);
+void SetHighlightAdjustment(GrowingSurface& dc);
 
-// The adjustment PrepareHalftone sets.
+// The adjustment SetHighlightAdjustment sets.
 inline constexpr platform::ColorAdjustment kHighlightAdjustment{10034, 10034, 2500, 383, 9453};
 
 }  // namespace render

@@ -1,21 +1,21 @@
 // Grow-only offscreen surface.
-#include "render/pcMemDC.h"
+#include "render/GrowingSurface.h"
 
 namespace render {
 
-void pcMemDC::SetWidth(int value) {
+void GrowingSurface::SetWidth(int value) {
     if (value > width_) {
         Allocate(value, height_);
     }
 }
 
-void pcMemDC::SetHeight(int value) {
+void GrowingSurface::SetHeight(int value) {
     if (value > height_) {
         Allocate(width_, value);
     }
 }
 
-void pcMemDC::Allocate(int w, int h) {
+void GrowingSurface::Allocate(int w, int h) {
     // A surface with one side still 0 is allocated but unusable; the sizes are kept so that
     // setting the other side afterwards completes it.
     surface_ = platform::Surface();
@@ -29,8 +29,8 @@ void pcMemDC::Allocate(int w, int h) {
     height_ = h;
 }
 
-void pcMemDC::Draw(platform::Surface& target, int xSrc, int ySrc, int widthSrc, int heightSrc,
-                   int xDst, int yDst) const {
+void GrowingSurface::Draw(platform::Surface& target, int xSrc, int ySrc, int widthSrc,
+                          int heightSrc, int xDst, int yDst) const {
     if (widthSrc <= 0) {
         widthSrc = width_;
     }
@@ -40,7 +40,7 @@ void pcMemDC::Draw(platform::Surface& target, int xSrc, int ySrc, int widthSrc, 
     target.Copy(surface_, platform::Rect{xSrc, ySrc, widthSrc, heightSrc}, xDst, yDst);
 }
 
-void PrepareHalftone(pcMemDC& dc) {
+void SetHighlightAdjustment(GrowingSurface& dc) {
     dc.SetAdjustment(kHighlightAdjustment);
 }
 
