@@ -75,7 +75,7 @@ void BM_StateReport(benchmark::State& state) {
         world.Buildings.Add(b->Key, b);
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(shell::BuildState(*game.program).Dump(2));
+        benchmark::DoNotOptimize(shell::StateText(shell::BuildState(*game.program), 2));
     }
 }
 BENCHMARK(BM_StateReport)->Arg(0)->Arg(400)->Unit(benchmark::kMicrosecond);

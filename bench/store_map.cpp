@@ -1,9 +1,8 @@
-// SaveMap and LoadMap on a full map (every tile inside the map occupied, half of them animating)
-// and on an empty map, in a scratch folder.
+// SaveMap (a fresh store file, read back, renamed into place) and LoadMap on a full map (every
+// tile inside the map occupied, half of them animating) and on an empty map, in a scratch folder.
 #include <benchmark/benchmark.h>
 
 #include "../tests/store/StoreTestSupport.h"
-#include "store/MapCompaction.h"
 #include "store/MapStore.h"
 
 namespace {
@@ -27,23 +26,6 @@ void BM_SaveMap(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveMap)->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-void BM_StoreMapWithoutCompaction(benchmark::State& state) {
-    storetest::ScratchDir dir;
-    auto store = storetest::MakeEmptyStore(dir.path());
-    world::GameState world = MapOf(state.range(0) != 0);
-    for (auto _ : state) {
-        if (!store::StoreMap(store, world, 200000, kDay).Ok()) {
-            state.SkipWithError("save failed");
-            break;
-        }
-    }
-}
-BENCHMARK(BM_StoreMapWithoutCompaction)
-    ->ArgName("full")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond);
 
 void BM_LoadMap(benchmark::State& state) {
     storetest::ScratchDir dir;

@@ -19,12 +19,8 @@ foreach(f IN LISTS TOLVANE_SHIPPED_FILES)
                 ${TOLVANE_GAME_DIR}/${f}
         DEPENDS ${PROJECT_SOURCE_DIR}/game/${f})
     list(APPEND TOLVANE_GAME_FILES ${TOLVANE_GAME_DIR}/${f})
-    cmake_path(GET f PARENT_PATH dir)
-    install(FILES ${PROJECT_SOURCE_DIR}/game/${f} DESTINATION ${dir})
 endforeach()
 add_custom_target(tolvane_game_folder ALL
     DEPENDS ${TOLVANE_GAME_FILES}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${TOLVANE_GAME_DIR}/music)
 add_dependencies(tolvane tolvane_game_folder)
-
-install(DIRECTORY DESTINATION music)

@@ -1,6 +1,6 @@
 # The map store "map.mdb": created empty (both tables, no records) by the build, never by the
 # game. The copy in build/game/ keeps a map saved into it across rebuilds; the installed copy is
-# always a fresh, empty one.
+# always a fresh, empty one (cmake/Install.cmake).
 set(TOLVANE_MAP_STORE ${TOLVANE_GAME_DIR}/map.mdb)
 set(TOLVANE_EMPTY_MAP_STORE ${CMAKE_BINARY_DIR}/map-store/map.mdb)
 
@@ -17,5 +17,3 @@ add_custom_command(OUTPUT ${TOLVANE_EMPTY_MAP_STORE}
 add_custom_target(tolvane_map_store ALL
     DEPENDS ${TOLVANE_MAP_STORE} ${TOLVANE_EMPTY_MAP_STORE})
 add_dependencies(tolvane_game_folder tolvane_map_store)
-
-install(FILES ${TOLVANE_EMPTY_MAP_STORE} DESTINATION .)

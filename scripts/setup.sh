@@ -1,13 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need; quiet when all are there.
+# Installs the Debian packages that are missing; quiet when all are there.
+#   scripts/setup.sh play   what building and playing the game need (scripts/play.sh)
+#   scripts/setup.sh test   that and what the tests, the sanitizer build, the real-window test
+#                           and the package test need (scripts/test.sh; the default)
 set -euo pipefail
 
-packages=(
-    build-essential cmake pkg-config clang libclang-rt-14-dev
+play_packages=(
+    build-essential cmake pkg-config
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
-    libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-    fonts-dejavu-core xvfb xdotool x11-utils imagemagick zlib1g-dev
+    libsqlite3-dev nlohmann-json3-dev fonts-dejavu-core
 )
+test_packages=(
+    clang libclang-rt-14-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xdotool x11-utils imagemagick zlib1g-dev
+    desktop-file-utils appstream dpkg-dev file
+)
+
+case "${1:-test}" in
+    play) packages=("${play_packages[@]}") ;;
+    test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: scripts/setup.sh [play|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

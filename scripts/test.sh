@@ -3,7 +3,7 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer (clang) together with the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 jobs=${TOLVANE_JOBS:-2}
 

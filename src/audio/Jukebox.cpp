@@ -20,13 +20,27 @@ std::function<double()> TimeOfDayRandom() {
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 
+// The ticker's note on names that cannot go into a playlist.
+std::string SkippedNote(std::size_t skipped) {
+    if (skipped == 0)
+        return {};
+    if (skipped == 1)
+        return "Skipped 1 music file: its name holds a control character";
+    return "Skipped " + std::to_string(skipped) +
+           " music files: their names hold control characters";
+}
+
 }  // namespace
 
 Jukebox::Jukebox(platform::EventLoop& loop, JukeboxOptions options)
-    : options_(std::move(options)), musicDir_(options_.gameDir / "music"), player_(loop) {
+    : options_(std::move(options)),
+      musicFolders_(options_.musicFolders.empty()
+                        ? std::vector<std::filesystem::path>{options_.gameDir / "music"}
+                        : options_.musicFolders),
+      player_(loop) {
     if (!options_.random)
         options_.random = TimeOfDayRandom();
-    files_ = ListMusicFiles(musicDir_);
+    files_ = ListMusicPaths(musicFolders_);
     player_.AutoStart = true;
     player_.Loop = true;
     player_.PlayStateChange = [this](PlayState s) { OnPlayState(s); };
@@ -69,11 +83,16 @@ void Jukebox::StopAll() {
 void Jukebox::StartMusic() {
     music_ = true;
     // Listed again each time, so music added to the folder is found by the play button.
-    files_ = ListMusicFiles(musicDir_);
+    std::size_t skipped = 0;
+    files_ = ListMusicPaths(musicFolders_, &skipped);
+    skippedNote_ = SkippedNote(skipped);
     if (files_.empty()) {
-        SetTicker(kNoMusicFiles, true);
+        SetTicker(skipped > 0 ? skippedNote_ : std::string(kNoMusicFiles), true);
+        skippedNote_.clear();
         return;
     }
+    if (!skippedNote_.empty())
+        SetTicker(skippedNote_, true);
     if (!folder_) {
         std::string error;
         folder_ = PrivateFolder::Acquire(options_.runtimeDir, &error);
@@ -84,7 +103,7 @@ void Jukebox::StartMusic() {
     }
     const std::size_t start = StartPosition(options_.random(), files_.size());
     const auto path = folder_->Path() / kPlaylistName;
-    const std::string error = WritePlaylistFile(path, RotatedEntries(files_, musicDir_, start));
+    const std::string error = WritePlaylistFile(path, Rotated(files_, start));
     if (!error.empty()) {
         playlistPath_.clear();
         SetTicker("ERROR: " + error, true);
@@ -140,7 +159,12 @@ void Jukebox::SetTicker(std::string caption, bool scroll) {
 void Jukebox::OnPlayState(PlayState state) {
     if (state == PlayState::Playing) {
         music_ = true;
-        SetTicker(player_.CurrentMediaName().value_or(""), true);
+        std::string caption = player_.CurrentMediaName().value_or("");
+        if (!skippedNote_.empty()) {
+            caption = skippedNote_ + " - " + caption;
+            skippedNote_.clear();
+        }
+        SetTicker(std::move(caption), true);
     }
     if (PlayerChanged)
         PlayerChanged();

@@ -18,8 +18,10 @@ inline constexpr const char* kJukeboxCaption = "Music Jukebox";
 inline constexpr const char* kNoMusicFiles = "No music files found in Music folder";
 
 struct JukeboxOptions {
-    // The game's folder; the music is in its "music" folder.
+    // The game's folder; the music is in its "music" folder unless musicFolders says otherwise.
     std::filesystem::path gameDir;
+    // The folders whose files make the playlist, in name order across all of them.
+    std::vector<std::filesystem::path> musicFolders;
     // Random numbers in [0, 1) for the playlist's first entry; by default a generator seeded
     // from the time of day.
     std::function<double()> random;
@@ -70,9 +72,9 @@ public:
     bool TickerEnabled() const { return tickerEnabled_; }
     // Empty until a playlist has been written.
     const std::string& PlaylistPath() const { return playlistPath_; }
-    // The music folder's files as last listed.
+    // Full paths of the music folders' files as last listed.
     const std::vector<std::string>& Files() const { return files_; }
-    const std::filesystem::path& MusicDir() const { return musicDir_; }
+    const std::vector<std::filesystem::path>& MusicFolders() const { return musicFolders_; }
     PlaylistPlayer& Player() { return player_; }
     const PlaylistPlayer& Player() const { return player_; }
     MusicState State() const;
@@ -89,13 +91,15 @@ private:
     void OnError();
 
     JukeboxOptions options_;
-    std::filesystem::path musicDir_;
+    std::vector<std::filesystem::path> musicFolders_;
     PlaylistPlayer player_;
     bool music_ = false;
     std::string playlistPath_;
     std::optional<PrivateFolder> folder_;
     std::vector<std::string> files_;
     std::string tickerCaption_ = kJukeboxCaption;
+    // Said in front of the next track's name: music files left out of the playlist.
+    std::string skippedNote_;
     bool tickerEnabled_ = false;
 };
 

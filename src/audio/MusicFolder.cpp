@@ -1,4 +1,4 @@
-// Lists the music folder.
+// Lists the music folders.
 #include "audio/MusicFolder.h"
 
 #include <algorithm>
@@ -25,7 +25,16 @@ bool NameLess(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::vector<std::string> ListMusicFiles(const std::filesystem::path& folder) {
+bool HasControlCharacter(const std::string& name) {
+    return std::any_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 32 || byte == 127;
+    });
+}
+
+std::vector<std::string> ListMusicFiles(const std::filesystem::path& folder, std::size_t* skipped) {
+    if (skipped)
+        *skipped = 0;
     std::vector<std::string> names;
     std::error_code ec;
     std::filesystem::directory_iterator it(folder, ec), end;
@@ -34,11 +43,45 @@ std::vector<std::string> ListMusicFiles(const std::filesystem::path& folder) {
         if (name.empty() || name.front() == '.')
             continue;
         std::error_code typeError;
-        if (it->is_regular_file(typeError))
-            names.push_back(name);
+        if (!it->is_regular_file(typeError))
+            continue;
+        if (HasControlCharacter(name)) {
+            if (skipped)
+                ++*skipped;
+            continue;
+        }
+        names.push_back(name);
     }
     std::sort(names.begin(), names.end(), NameLess);
     return names;
+}
+
+std::vector<std::string> ListMusicPaths(const std::vector<std::filesystem::path>& folders,
+                                        std::size_t* skipped) {
+    if (skipped)
+        *skipped = 0;
+    struct Entry {
+        std::string name;
+        std::string path;
+    };
+    std::vector<Entry> entries;
+    for (const auto& folder : folders) {
+        std::size_t left = 0;
+        std::vector<std::string> names = ListMusicFiles(folder, &left);
+        if (skipped)
+            *skipped += left;
+        for (std::string& name : names) {
+            std::string path = (folder / name).string();
+            entries.push_back({std::move(name), std::move(path)});
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return NameLess(a.name, b.name); });
+    std::vector<std::string> paths;
+    paths.reserve(entries.size());
+    for (Entry& e : entries)
+        paths.push_back(std::move(e.path));
+    return paths;
 }
 
 }  // namespace audio

@@ -1,4 +1,4 @@
-// The music folder's file list: every visible regular file, in name order.
+// The music folders' file lists: every visible regular file, in name order.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +9,17 @@ namespace audio {
 
 // File names (not paths) of the files in folder, hidden ones (a leading dot) left out, sorted
 // by name without regard to letter case (ties by exact bytes). A missing or unreadable folder
-// gives an empty list.
-std::vector<std::string> ListMusicFiles(const std::filesystem::path& folder);
+// gives an empty list. A name holding a control character (a line break would split its
+// playlist line in two) is left out and counted in `skipped` when given.
+std::vector<std::string> ListMusicFiles(const std::filesystem::path& folder,
+                                        std::size_t* skipped = nullptr);
+
+// True when the name holds a byte below 32 or DEL.
+bool HasControlCharacter(const std::string& name);
+
+// Full paths of the files of all the folders as one list in the same name order; files of the
+// same name keep the folders' order. Names left out are counted in `skipped` when given.
+std::vector<std::string> ListMusicPaths(const std::vector<std::filesystem::path>& folders,
+                                        std::size_t* skipped = nullptr);
 
 }  // namespace audio

@@ -59,14 +59,22 @@ std::size_t StartPosition(double random, std::size_t count) {
     return start > count - 1 ? count - 1 : start;
 }
 
+std::vector<std::string> Rotated(const std::vector<std::string>& entries, std::size_t start) {
+    std::vector<std::string> out;
+    const std::size_t count = entries.size();
+    out.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        out.push_back(entries[(start + i) % count]);
+    return out;
+}
+
 std::vector<std::string> RotatedEntries(const std::vector<std::string>& names,
                                         const std::filesystem::path& musicDir, std::size_t start) {
-    std::vector<std::string> entries;
-    const std::size_t count = names.size();
-    entries.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        entries.push_back((musicDir / names[(start + i) % count]).string());
-    return entries;
+    std::vector<std::string> paths;
+    paths.reserve(names.size());
+    for (const std::string& name : names)
+        paths.push_back((musicDir / name).string());
+    return Rotated(paths, start);
 }
 
 std::string WritePlaylistFile(const std::filesystem::path& file,

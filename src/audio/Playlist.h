@@ -14,6 +14,9 @@ inline constexpr const char* kPlaylistName = "~Tolvane.m3u";
 // the list (0 for an empty list or a random number outside [0, 1)).
 std::size_t StartPosition(double random, std::size_t count);
 
+// The entries rotated to begin at start, continuing from the first after the last.
+std::vector<std::string> Rotated(const std::vector<std::string>& entries, std::size_t start);
+
 // Full paths of the files in musicDir, the list rotated to begin at start and continuing
 // from the first after the last.
 std::vector<std::string> RotatedEntries(const std::vector<std::string>& names,

@@ -94,6 +94,13 @@ std::string PlacementProblem(const world::CatalogueEntry* entry) {
     if (entry->PhaseDays < 0 || entry->PhaseDays > kInt16Max) {
         return "This building can't be constructed:\r\nits days per phase are not valid.";
     }
+    // A price below zero would pay the player for building or clearing.
+    if (entry->Cost < 0) {
+        return "This building can't be constructed:\r\nits price is not valid.";
+    }
+    if (entry->ClearCost < 0) {
+        return "This building can't be constructed:\r\nits clearing price is not valid.";
+    }
     return {};
 }
 

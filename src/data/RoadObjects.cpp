@@ -30,4 +30,22 @@ std::int32_t RoadObjects::BlastCost() const {
     return ReadININumber(file_, "Blast", "Cost");
 }
 
+std::string RoadObjects::RoadProblem() const {
+    // A price below zero would pay the player for building or clearing.
+    if (RoadCost() < 0) {
+        return "This road can't be built:\r\nits price is not valid.";
+    }
+    if (RoadClearCost() < 0) {
+        return "This road can't be built:\r\nits clearing price is not valid.";
+    }
+    return {};
+}
+
+std::string RoadObjects::BlastProblem() const {
+    if (BlastCost() < 0) {
+        return "This area can't be cleared:\r\nthe blasting price is not valid.";
+    }
+    return {};
+}
+
 }  // namespace data

@@ -165,7 +165,13 @@ MusicTrack::MusicTrack(const std::string& path) : impl_(std::make_unique<Impl>()
         error_ = "No audio device";
         return;
     }
-    impl_->music = Mix_LoadMUS(path.c_str());
+    // Decoded by what the file holds, whatever its name ends in: a wave named ".mp3" plays.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+        error_ = SDL_GetError();
+        return;
+    }
+    impl_->music = Mix_LoadMUSType_RW(file, MUS_NONE, 1);
     if (!impl_->music)
         error_ = Mix_GetError();
 }

@@ -62,9 +62,10 @@ private:
     std::unordered_map<std::string, const Texture*, FoldedHash, FoldedEqual> first_;
 };
 
-// Loads the base sprites of string resource 103, then every texture line of data/buildings.ini
-// and data/objects.ini below gameDir (file and folder names matched without regard to case; a
-// missing file lists nothing). Throws MissingResourceError for a name without a bitmap.
+// Loads the base sprites of the text resource base_sprites, then every texture line of
+// data/buildings.ini and data/objects.ini below gameDir (file and folder names matched without
+// regard to case; a missing file lists nothing). Throws MissingResourceError for a name without a
+// bitmap.
 void LoadTextures(Textures& store, const std::filesystem::path& gameDir);
 // The same with a given base sprite list and bitmap loader.
 void LoadTextures(Textures& store, const std::filesystem::path& gameDir,

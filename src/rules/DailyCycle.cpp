@@ -29,6 +29,10 @@ void Rules::AdvanceClock(std::uint32_t ms) {
         return;
     }
     clock.ElapsedMs = 0;
+    // A later day could not be saved: the calendar stands still on the last one instead.
+    if (state_.CurrentDate >= world::Date::LastStorable()) {
+        return;
+    }
     state_.CurrentDate = state_.CurrentDate.AddDays(1);
     DateChanged(state_.CurrentDate);
 }

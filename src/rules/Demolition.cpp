@@ -1,5 +1,4 @@
 // Blasting the hovered tile: whatever stands there goes, an explosion plays out in its place.
-#include <cstdlib>
 #include <memory>
 
 #include "data/RoadObjects.h"
@@ -24,12 +23,21 @@ void Rules::BlastCell() {
             cost = (*object)->CostToClear;
         }
     }
+    std::string problem;
     if (cost == 0) {
         cost = objects_.BlastCost();
+        problem = objects_.BlastProblem();
+    } else if (cost < 0) {
+        // Only a map stored by hand holds one: the game never builds with such a price.
+        problem = "This area can't be cleared:\r\nits clearing price is not valid.";
     }
-    // The charge is the amount's magnitude, so the check uses it too: a negative price in the
-    // objects file must not let a player without money blast.
-    const std::int64_t charge = std::llabs(cost);
+    // A price below zero would pay the player for blasting: it is refused like a bad phase count.
+    if (!problem.empty()) {
+        host_.ShowMessage(problem);
+        host_.PlaySound("ERROR");
+        return;
+    }
+    const std::int64_t charge = cost;
     if (!CanAfford(charge, "clear this area")) {
         return;
     }

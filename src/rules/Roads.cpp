@@ -29,6 +29,11 @@ void Rules::BuildRoad() {
         host_.PlaySound("ERROR");
         return;
     }
+    if (const std::string problem = objects_.RoadProblem(); !problem.empty()) {
+        host_.ShowMessage(problem);
+        host_.PlaySound("ERROR");
+        return;
+    }
     if (!CanAfford(cost, "build road")) {
         return;
     }

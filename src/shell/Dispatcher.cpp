@@ -42,9 +42,9 @@ void MainWindow::ButtonClicked(const std::string& key, int state) {
     if (key == "EXIT") {
         Unload();
     } else if (key == "LOAD") {
-        store::RunLoadCommand(store::MapStorePath(program_.GameDir()), *mapHost_);
+        store::RunLoadCommand(program_.MapStore(), *mapHost_);
     } else if (key == "SAVE") {
-        store::RunSaveCommand(store::MapStorePath(program_.GameDir()), *mapHost_);
+        store::RunSaveCommand(program_.MapStore(), *mapHost_);
     } else if (key == "CONSTRUCT") {
         SelectTool(selected, world::kToolConstruct, "BUILD", &catalogueWindow_);
     } else if (key == "ROAD") {

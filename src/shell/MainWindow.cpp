@@ -30,6 +30,7 @@ platform::WindowOptions MainOptions() {
 audio::JukeboxOptions MusicOptions(const Program& program) {
     audio::JukeboxOptions o;
     o.gameDir = program.GameDir();
+    o.musicFolders = program.MusicFolders();
     if (program.Options().random) {
         o.random = program.Options().random;
     }

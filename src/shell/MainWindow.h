@@ -32,6 +32,7 @@
 #include "ui/WndMusic.h"
 #include "ui/WndRoads.h"
 #include "world/GameState.h"
+#include "world/Geometry.h"
 #include "world/TileMask.h"
 
 namespace shell {
@@ -40,8 +41,8 @@ class Program;
 
 // The view's rectangle and the toolbar above it.
 inline constexpr int kToolbarHeight = 26;
-inline constexpr int kViewWidth = 640;
-inline constexpr int kViewHeight = 454;
+inline constexpr int kViewWidth = world::kMapViewWidth;
+inline constexpr int kViewHeight = world::kMapViewHeight;
 // The progress bar's steps during the start-up.
 inline constexpr int kStartupSteps = 9;
 

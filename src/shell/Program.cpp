@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "store/UserFolders.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "shell/Launcher.h"
@@ -169,6 +170,16 @@ void Program::UnloadForm(std::string_view name) {
 
 void CloseWindowSystem() {
     platform::ShutDownVideo();
+}
+
+std::filesystem::path Program::MapStore() const {
+    return options_.mapStore.empty() ? store::GameBesideExecutable(options_.gameDir).mapStore
+                                     : options_.mapStore;
+}
+
+std::vector<std::filesystem::path> Program::MusicFolders() const {
+    return options_.musicFolders.empty() ? store::GameBesideExecutable(options_.gameDir).musicFolders
+                                         : options_.musicFolders;
 }
 
 }  // namespace shell

@@ -24,6 +24,10 @@ class MainWindow;
 struct ProgramOptions {
     // The program's folder: data/, Sounds/, music/ and map.mdb.
     std::filesystem::path gameDir;
+    // The map store SAVE and LOAD use; empty: "map.mdb" in gameDir.
+    std::filesystem::path mapStore;
+    // The folders the jukebox lists, in order; empty: gameDir's "music".
+    std::vector<std::filesystem::path> musicFolders;
     // The folder that holds "Quenmar Tolvane/settings.ini"; empty reads defaults, saves nothing.
     std::filesystem::path configHome;
     // nullptr: the real clock.
@@ -64,6 +68,9 @@ public:
     DisplayService& Display() { return *display_; }
     const ProgramOptions& Options() const { return options_; }
     const std::filesystem::path& GameDir() const { return options_.gameDir; }
+    // The map store in use and the folders the jukebox lists (the options, or their defaults).
+    std::filesystem::path MapStore() const;
+    std::vector<std::filesystem::path> MusicFolders() const;
 
     // The launcher or About window while loaded, else nullptr.
     Launcher* Splash() const { return splash_.get(); }

@@ -1,11 +1,13 @@
-// tolvane-scenario SCRIPT [--game-dir DIR] [--config-dir DIR] [--display-modes LIST]:
-// plays a script against the real game, headless and on a virtual clock.
+// tolvane-scenario SCRIPT [--game-dir DIR] [--config-dir DIR] [--display-modes LIST]
+// [--installed] [--data-dir DIR]: plays a script against the real game, headless and on a
+// virtual clock.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "store/UserFolders.h"
 #include "shell/DisplayService.h"
 #include "shell/Program.h"
 #include "shell/ScenarioFiles.h"
@@ -16,11 +18,16 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tolvane-scenario SCRIPT [--game-dir DIR] [--config-dir DIR] [--display-modes LIST]\n"
+    "                       [--installed] [--data-dir DIR]\n"
     "  --game-dir DIR       play in DIR instead of a fresh copy of the built game folder\n"
     "  --config-dir DIR     keep the settings below DIR (as $XDG_CONFIG_HOME) instead of a\n"
     "                       fresh empty folder\n"
     "  --display-modes LIST the simulated display's modes, the desktop's first\n"
-    "                       (default 1024x768,640x480; leave 640x480 out to refuse full screen)\n";
+    "                       (default 1024x768,640x480; leave 640x480 out to refuse full screen)\n"
+    "  --installed          play as an installed game: the map store and music of the player\n"
+    "                       are below the data folder, the game folder is only read\n"
+    "  --data-dir DIR       the data folder (as $XDG_DATA_HOME) of --installed instead of a\n"
+    "                       fresh empty folder\n";
 
 std::filesystem::path BuiltGameFolder() {
     std::error_code ec;
@@ -32,7 +39,8 @@ std::filesystem::path BuiltGameFolder() {
 }
 
 int Run(int argc, char** argv) {
-    std::string script, gameDir, configDir, modes = "1024x768,640x480";
+    std::string script, gameDir, configDir, dataDir, modes = "1024x768,640x480";
+    bool installed = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) {
@@ -44,7 +52,11 @@ int Run(int argc, char** argv) {
         };
         if ((arg == "--game-dir" && value(gameDir)) ||
             (arg == "--config-dir" && value(configDir)) ||
-            (arg == "--display-modes" && value(modes))) {
+            (arg == "--display-modes" && value(modes)) || (arg == "--data-dir" && value(dataDir))) {
+            continue;
+        }
+        if (arg == "--installed") {
+            installed = true;
             continue;
         }
         if (!arg.empty() && arg[0] != '-' && script.empty()) {
@@ -77,7 +89,7 @@ int Run(int argc, char** argv) {
         return shell::kScenarioBadLine;
     }
 
-    std::optional<shell::TempFolder> gameCopy, configFolder;
+    std::optional<shell::TempFolder> gameCopy, configFolder, dataFolder;
     if (gameDir.empty()) {
         gameCopy = shell::TempFolder::Create("tolvane-game-");
         if (!gameCopy || !shell::CopyGameFolder(BuiltGameFolder(), gameCopy->Path())) {
@@ -94,6 +106,23 @@ int Run(int argc, char** argv) {
         }
         configDir = configFolder->Path().string();
     }
+    // Absolute, as the playlist's entries are: a relative one would count from its own folder.
+    gameDir = std::filesystem::absolute(gameDir).lexically_normal().string();
+    store::GameFolders folders = store::GameBesideExecutable(gameDir);
+    if (installed) {
+        if (dataDir.empty()) {
+            dataFolder = shell::TempFolder::Create("tolvane-data-");
+            if (!dataFolder) {
+                std::cerr << "cannot make a data folder\n";
+                return shell::kScenarioBadLine;
+            }
+            dataDir = dataFolder->Path().string();
+        }
+        folders = store::InstalledGame(gameDir, std::filesystem::absolute(dataDir));
+        if (!folders.error.empty()) {
+            std::cerr << folders.error << '\n';
+        }
+    }
 
     // Headless and deterministic: offscreen video, no sound card, a clock that moves on
     // only through the script's waits and the game's own.
@@ -104,7 +133,9 @@ int Run(int argc, char** argv) {
     int status;
     {
         shell::ProgramOptions options;
-        options.gameDir = gameDir;
+        options.gameDir = folders.gameDir;
+        options.mapStore = folders.mapStore;
+        options.musicFolders = folders.musicFolders;
         options.configHome = configDir;
         options.clock = &clock;
         options.display = &display;

@@ -44,8 +44,8 @@ bool KeyEvents(Program& program, const platform::Window& window, const std::stri
     return platform::PostKeyPress(window, name, [&program] { program.Loop().ProcessPending(); });
 }
 
-std::string ValueText(const Json& v) {
-    return v.IsString() ? v.AsString() : v.Dump();
+std::string ValueText(const nlohmann::ordered_json& v) {
+    return v.is_string() ? v.get<std::string>() : StateText(v);
 }
 
 }  // namespace
@@ -81,26 +81,27 @@ void ScenarioRunner::Fail(const ScenarioStep& step, int status, const std::strin
     stopped_ = true;
 }
 
-bool ScenarioRunner::Matches(const Json& actual, const std::string& expected) {
-    if (!actual.IsScalar()) {
+bool ScenarioRunner::Matches(const nlohmann::ordered_json& actual, const std::string& expected) {
+    if (actual.is_structured()) {
         return false;
     }
     if (expected.size() >= 2 && expected.front() == '"' && expected.back() == '"') {
-        return actual.IsString() && actual.AsString() == expected.substr(1, expected.size() - 2);
+        return actual.is_string() &&
+               actual.get_ref<const std::string&>() == expected.substr(1, expected.size() - 2);
     }
     if (expected == "null") {
-        return actual.IsNull();
+        return actual.is_null();
     }
     if (expected == "true" || expected == "false") {
-        return actual.IsBool() && actual.AsBool() == (expected == "true");
+        return actual.is_boolean() && actual.get<bool>() == (expected == "true");
     }
     double number = 0;
     const auto [end, ec] =
         std::from_chars(expected.data(), expected.data() + expected.size(), number);
     if (ec == std::errc() && end == expected.data() + expected.size()) {
-        return actual.IsNumber() && actual.AsNumber() == number;
+        return actual.is_number() && actual.get<double>() == number;
     }
-    return actual.IsString() && actual.AsString() == expected;
+    return actual.is_string() && actual.get_ref<const std::string&>() == expected;
 }
 
 void ScenarioRunner::Execute(const ScenarioStep& step) {
@@ -187,16 +188,16 @@ void ScenarioRunner::Execute(const ScenarioStep& step) {
         }
         case ScenarioCommand::State: {
             std::ofstream out(step.arg, std::ios::binary | std::ios::trunc);
-            out << BuildState(program_).Dump(2) << '\n';
+            out << StateText(BuildState(program_), 2) << '\n';
             if (!out) {
                 Fail(step, kScenarioBadLine, "cannot write " + step.arg);
             }
             return;
         }
         case ScenarioCommand::Expect: {
-            const Json state = BuildState(program_);
-            const Json* actual = state.Find(step.arg);
-            if (actual == nullptr) {
+            const nlohmann::ordered_json state = BuildState(program_);
+            const auto actual = state.find(step.arg);
+            if (actual == state.end()) {
                 Fail(step, kScenarioBadLine, "the state has no key \"" + step.arg + "\"");
                 return;
             }

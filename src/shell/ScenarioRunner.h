@@ -5,10 +5,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "shell/Json.h"
 #include "shell/ScenarioScript.h"
 
 namespace shell {
@@ -30,7 +30,7 @@ public:
 
     // Compares a state value with the text of an expect line: numbers as numbers, true and
     // false as truth values, null as null, anything else (or a quoted text) as text.
-    static bool Matches(const Json& actual, const std::string& expected);
+    static bool Matches(const nlohmann::ordered_json& actual, const std::string& expected);
 
 private:
     void RunSteps(const std::function<bool()>& done);

@@ -1,9 +1,10 @@
 // The state report: the fixed keys, in their order, and the function that fills each.
 #include "shell/StateReport.h"
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <variant>
 
 #include "platform/MessageBox.h"
 #include "shell/Launcher.h"
@@ -13,6 +14,11 @@
 namespace shell {
 
 namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Whole numbers beyond this are written as they are: their digits would no longer be exact.
+constexpr double kWholeLimit = 1e15;
 
 // What the fillers read; main is nullptr while the main window is not loaded.
 struct Sources {
@@ -28,11 +34,11 @@ Json DateValue(const world::Date& d) {
 }
 
 Json Rgb(const world::RgbColor& c) {
-    return Json(Json::Array{c.R, c.G, c.B});
+    return Json::array({c.R, c.G, c.B});
 }
 
 Json BuildingValue(const world::cBuilding& b) {
-    Json o = Json::MakeObject();
+    Json o = Json::object();
     o["Key"] = b.Key;
     o["Name"] = b.Name;
     o["BuildingType"] = b.BuildingType;
@@ -41,18 +47,18 @@ Json BuildingValue(const world::cBuilding& b) {
     o["CostToClear"] = b.CostToClear;
     o["TaxPayment"] = b.TaxPayment;
     o["LastTaxPaid"] = DateValue(b.LastTaxPaid);
-    Json textures = Json::MakeArray();
+    Json textures = Json::array();
     for (const auto& t : b.Textures) {
-        textures.Push(t);
+        textures.push_back(t);
     }
     o["Textures"] = std::move(textures);
     o["AllowSelection"] = b.AllowSelection;
     o["StartDate"] = DateValue(b.StartDate);
     o["PhaseDays"] = b.PhaseDays;
-    o["CurPhase"] = b.CurPhase;
+    o["CurPhase"] = StateNumber(b.CurPhase);
     o["MaxPhases"] = b.MaxPhases;
-    o["X"] = b.X;
-    o["Y"] = b.Y;
+    o["X"] = StateNumber(b.X);
+    o["Y"] = StateNumber(b.Y);
     return o;
 }
 
@@ -102,54 +108,54 @@ void World(Json& s, const Sources& src) {
     }
     const auto& w = src.main->State();
     s["PropCount"] = w.PropCount.Value;
-    Json buildings = Json::MakeArray();
+    Json buildings = Json::array();
     for (const auto& e : w.Buildings) {
         if (e.Value) {
-            buildings.Push(BuildingValue(*e.Value));
+            buildings.push_back(BuildingValue(*e.Value));
         }
     }
     s["buildings"] = std::move(buildings);
-    Json cells = Json::MakeArray();
+    Json cells = Json::array();
     for (const auto& e : w.cCells) {
-        cells.Push(Json(Json::Object{{"key", e.Key}, {"Data", e.Value.Data}}));
+        cells.push_back(Json::object({{"key", e.Key}, {"Data", e.Value.Data}}));
     }
     s["cells"] = std::move(cells);
     if (w.CellList) {
-        Json list = Json::MakeArray();
+        Json list = Json::array();
         for (const auto& entry : *w.CellList) {
-            list.Push(entry);
+            list.push_back(entry);
         }
         s["CellList"] = std::move(list);
     } else {
         s["CellList"] = nullptr;
     }
-    Json animations = Json::MakeArray();
+    Json animations = Json::array();
     for (const auto& e : w.Animations) {
-        animations.Push(world::AnimationKey(e.Value));
+        animations.push_back(world::AnimationKey(e.Value));
     }
     s["animations"] = std::move(animations);
-    Json transactions = Json::MakeArray();
+    Json transactions = Json::array();
     for (const auto& e : w.Transactions) {
         if (!e.Value) {
             continue;
         }
         const auto& t = *e.Value;
-        transactions.Push(Json(Json::Object{{"Key", t.Key},
-                                            {"Amount", t.Amount},
-                                            {"Color", Rgb(t.Color)},
-                                            {"CurPhase", t.CurPhase},
-                                            {"X", t.X},
-                                            {"Y", t.Y}}));
+        transactions.push_back(Json::object({{"Key", t.Key},
+                                             {"Amount", t.Amount},
+                                             {"Color", Rgb(t.Color)},
+                                             {"CurPhase", t.CurPhase},
+                                             {"X", StateNumber(t.X)},
+                                             {"Y", StateNumber(t.Y)}}));
     }
     s["transactions"] = std::move(transactions);
 }
 
 Json WindowBox(bool visible, int x, int y, int w, int h) {
-    return Json(Json::Object{{"visible", visible}, {"x", x}, {"y", y}, {"w", w}, {"h", h}});
+    return Json::object({{"visible", visible}, {"x", x}, {"y", y}, {"w", w}, {"h", h}});
 }
 
 void Windows(Json& s, const Sources& src) {
-    Json windows = Json::MakeObject();
+    Json windows = Json::object();
     for (const char* name :
          {"WndBuildings", "WndRoads", "WndInfo", "WndDebug", "WndMsgBox", "WndMusic"}) {
         const platform::Panel* p = src.main ? src.main->ToolWindowByName(name) : nullptr;
@@ -173,11 +179,11 @@ void Panels(Json& s, const Sources& src) {
     s["message"] = src.main ? Json(src.main->MessageText()) : Json();
     if (src.main != nullptr) {
         const auto& info = src.main->Info().Lines();
-        s["info"] = Json(Json::Object{{"name", info.Name.Text},
-                                      {"name_color", Rgb(info.Name.Color)},
-                                      {"cost", info.CostToClear.Text},
-                                      {"third", info.Days.Text},
-                                      {"third_visible", info.Days.Visible}});
+        s["info"] = Json::object({{"name", info.Name.Text},
+                                  {"name_color", Rgb(info.Name.Color)},
+                                  {"cost", info.CostToClear.Text},
+                                  {"third", info.Days.Text},
+                                  {"third_visible", info.Days.Visible}});
     } else {
         s["info"] = nullptr;
     }
@@ -185,7 +191,7 @@ void Panels(Json& s, const Sources& src) {
     s["cursor"] =
         src.main && !src.main->AppliedCursor().empty() ? Json(src.main->AppliedCursor()) : Json();
     if (src.main != nullptr) {
-        Json toolbar = Json::MakeObject();
+        Json toolbar = Json::object();
         const auto& bar = src.main->Toolbar();
         for (int i = 1; i <= bar.EntryCount(); ++i) {
             if (!bar.IsSeparator(i)) {
@@ -206,7 +212,7 @@ void CatalogueKeys(Json& s, const Sources& src) {
         return;
     }
     const auto& w = src.main->Buildings();
-    Json o = Json::MakeObject();
+    Json o = Json::object();
     o["selected"] = w.SelectedKey().empty() ? Json() : Json(w.SelectedKey());
     o["BuildingName"] = w.BuildingName();
     o["Cost"] = w.Cost();
@@ -223,21 +229,21 @@ void Audio(Json& s, const Sources& src) {
         s["music"] = nullptr;
         return;
     }
-    Json sounds = Json::MakeArray();
+    Json sounds = Json::array();
     for (const auto& name : src.main->PlayedSounds()) {
-        sounds.Push(name);
+        sounds.push_back(name);
     }
     s["sounds"] = std::move(sounds);
     const audio::MusicState m = src.main->MusicBox().State();
-    Json playlist = Json::MakeArray();
+    Json playlist = Json::array();
     for (const auto& path : m.playlist) {
-        playlist.Push(path);
+        playlist.push_back(path);
     }
-    s["music"] = Json(Json::Object{{"Music", m.Music},
-                                   {"Volume", m.Volume},
-                                   {"ticker", m.ticker},
-                                   {"playlist", std::move(playlist)},
-                                   {"playing", m.playing}});
+    s["music"] = Json::object({{"Music", m.Music},
+                               {"Volume", m.Volume},
+                               {"ticker", m.ticker},
+                               {"playlist", std::move(playlist)},
+                               {"playing", m.playing}});
 }
 
 void SettingsKeys(Json& s, const Sources& src) {
@@ -245,7 +251,7 @@ void SettingsKeys(Json& s, const Sources& src) {
     constexpr std::string_view kAbsent =
         "\x01"
         "absent";
-    Json settings = Json::MakeObject();
+    Json settings = Json::object();
     for (const char* key : {"DisplayMode", "Music", "Volume", "Sounds"}) {
         const std::string value = src.program.Settings().GetSetting(key, kAbsent);
         if (value != kAbsent) {
@@ -261,11 +267,11 @@ void Timers(Json& s, const Sources& src) {
         return;
     }
     const MainWindow& m = *src.main;
-    s["timers"] = Json(Json::Object{{"tmrRender", m.TimerRunning(store::MapTimer::Present)},
-                                    {"tmr10", m.TimerRunning(store::MapTimer::Watch)},
-                                    {"tmrScroll", m.TimerRunning(store::MapTimer::Scroll)},
-                                    {"tmrAnimation", m.TimerRunning(store::MapTimer::Animation)},
-                                    {"tmrDate", m.DateTimerRunning()}});
+    s["timers"] = Json::object({{"tmrRender", m.TimerRunning(store::MapTimer::Present)},
+                                {"tmr10", m.TimerRunning(store::MapTimer::Watch)},
+                                {"tmrScroll", m.TimerRunning(store::MapTimer::Scroll)},
+                                {"tmrAnimation", m.TimerRunning(store::MapTimer::Animation)},
+                                {"tmrDate", m.DateTimerRunning()}});
 }
 
 void Display(Json& s, const Sources& src) {
@@ -273,33 +279,40 @@ void Display(Json& s, const Sources& src) {
     s["fullscreen"] = src.program.Screen().Switched();
 }
 
-// Keys beyond the fixed list: the run itself, the launcher and the last message box.
+// Keys beyond the fixed list: the run itself, the files in use, the launcher and the last
+// message box.
 void Run(Json& s, const Sources& src) {
     s["running"] = !src.program.Ended();
     s["exit_status"] = src.program.Ended() ? Json(src.program.ExitStatus()) : Json();
     if (const auto box = platform::LastMessageBox()) {
-        s["message_box"] = Json(Json::Object{{"title", box->title}, {"text", box->text}});
+        s["message_box"] = Json::object({{"title", box->title}, {"text", box->text}});
     } else {
         s["message_box"] = nullptr;
     }
+    s["map_store"] = src.program.MapStore().string();
+    Json folders = Json::array();
+    for (const auto& folder : src.program.MusicFolders()) {
+        folders.push_back(folder.string());
+    }
+    s["music_folders"] = std::move(folders);
     const auto [value, max] = src.program.StartupProgress();
-    s["startup_progress"] = Json(Json::Object{{"value", value}, {"max", max}});
+    s["startup_progress"] = Json::object({{"value", value}, {"max", max}});
     if (Launcher* splash = src.program.Splash()) {
-        Json items = Json::MakeArray();
+        Json items = Json::array();
         for (const auto& item : splash->ResolutionItems()) {
-            items.Push(item);
+            items.push_back(item);
         }
-        s["launcher"] = Json(Json::Object{
-            {"mode", splash->GetMode() == Launcher::Mode::About ? "about" : "startup"},
-            {"items", std::move(items)},
-            {"selected", splash->ResolutionIndex()},
-            {"loading_text", splash->LoadingVisible() ? Json(splash->LoadingText()) : Json()},
-            {"progress", splash->ProgressVisible() ? Json(splash->ProgressValue()) : Json()},
-            {"progress_max", splash->ProgressMax()},
-            {"start_visible", splash->StartVisible()},
-            {"sounds_visible", splash->SoundsVisible()},
-            {"sounds_checked", splash->SoundsChecked()},
-            {"version", splash->VersionText()}});
+        s["launcher"] = Json::object(
+            {{"mode", splash->GetMode() == Launcher::Mode::About ? "about" : "startup"},
+             {"items", std::move(items)},
+             {"selected", splash->ResolutionIndex()},
+             {"loading_text", splash->LoadingVisible() ? Json(splash->LoadingText()) : Json()},
+             {"progress", splash->ProgressVisible() ? Json(splash->ProgressValue()) : Json()},
+             {"progress_max", splash->ProgressMax()},
+             {"start_visible", splash->StartVisible()},
+             {"sounds_visible", splash->SoundsVisible()},
+             {"sounds_checked", splash->SoundsChecked()},
+             {"version", splash->VersionText()}});
     } else {
         s["launcher"] = nullptr;
     }
@@ -313,9 +326,20 @@ constexpr Filler kFillers[] = {Money, View,         World,  Windows, Panels, Cat
 
 }  // namespace
 
+Json StateNumber(double value) {
+    if (std::trunc(value) == value && std::abs(value) < kWholeLimit) {
+        return static_cast<std::int64_t>(value);
+    }
+    return value;
+}
+
+std::string StateText(const Json& value, int indent) {
+    return value.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
 Json BuildState(Program& program) {
     const Sources src{program, program.Main()};
-    Json state = Json::MakeObject();
+    Json state = Json::object();
     for (Filler fill : kFillers) {
         fill(state, src);
     }

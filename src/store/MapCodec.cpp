@@ -2,6 +2,7 @@
 #include "store/MapCodec.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <unordered_set>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "world/Invariants.h"
 #include "world/Objects.h"
 #include "world/PropCount.h"
+#include "world/ViewState.h"
 
 namespace store {
 
@@ -207,8 +209,15 @@ LoadedMap DecodeMap(const MapRecords& records) {
     }
     state.ViewState.mX = info.mX;
     state.ViewState.mY = info.mY;
+    // A view origin on the map but past the scroll limits would show black until the first
+    // scroll: it comes back where scrolling would have stopped.
+    world::ValidateMovement(state.ViewState, world::kMapViewWidth, world::kMapViewHeight,
+                            world::kMapWidth, world::kMapHeight);
     if (info.PropCount < 0) {
         Reject("PropCount is negative");
+    }
+    if (info.PropCount == std::numeric_limits<std::int32_t>::max()) {
+        Reject("PropCount leaves no room for another object's key");
     }
     state.PropCount.Value = info.PropCount;
 

@@ -4,7 +4,6 @@
 #include <system_error>
 #include <utility>
 
-#include "store/MapCompaction.h"
 #include "store/MapTexts.h"
 
 namespace store {
@@ -73,7 +72,6 @@ SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& ho
     SaveResult result = StoreMap(store, world, world.Balance, world.CurrentDate);
     paused.Restore();
     if (result.Ok()) {
-        result.Compacted = CompactMapFile(store);
         host.ShowStoreMessage(result.Message);
     } else {
         host.ShowStoreMessage(result.Message);

@@ -6,13 +6,14 @@
 //   2. Stop the watch timer; remember the animation timer and stop it; stop the present timer;
 //   remember the scroll timer and
 //      stop it; EnableMapView(false).
-//   3. StoreMap: the whole world in one transaction.
+//   3. StoreMap: the whole world into a fresh store file, checked, then renamed over the old.
 //   4. Start the watch timer; the animation timer as remembered; start the present timer; the
 //   scroll timer as remembered;
 //      EnableMapView(true). (Whether or not the save worked.)
-//   5. Saved: compact the store (silent), ShowStoreMessage(kMapSavedText).
-//      Not saved: ShowStoreMessage(kMapSaveFailedText, or kMapMissingText when the file vanished
-//      meanwhile), PlaySound("ERROR"). The stored map is the old one, whole.
+//   5. Saved: ShowStoreMessage(kMapSavedText).
+//      Not saved: ShowStoreMessage(kMapSaveFailedText, kMapSaveTooNewText for a store of a later
+//      version, or kMapMissingText when the file vanished meanwhile), PlaySound("ERROR"). The
+//      stored file is the old one, byte for byte.
 //
 // LOAD (RunLoadCommand):
 //   1. Store file missing: as for SAVE; stop.
@@ -28,9 +29,9 @@
 //   6. A map or none: start the watch timer, the animation timer and the present timer (the scroll
 //   timer stays stopped);
 //      EnableMapView(true); Render(); HideStoreMessage().
-//   7. Damaged or unreadable store, or the file vanished: the world is untouched; restore the
-//      timers as in SAVE step 4; ShowStoreMessage(kMapDamagedText, kMapLoadFailedText or
-//      kMapMissingText); PlaySound("ERROR").
+//   7. Damaged or unreadable store, one of a later version, or the file vanished: the world is
+//      untouched; restore the timers as in SAVE step 4; ShowStoreMessage(kMapDamagedText,
+//      kMapTooNewText, kMapLoadFailedText or kMapMissingText); PlaySound("ERROR").
 #pragma once
 
 #include <cstdint>

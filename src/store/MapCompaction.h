@@ -1,13 +1,14 @@
-// Compaction of the map store after a save: a compacted copy replaces the store atomically.
+// Compaction of the map store: the stored map rewritten into a fresh, compact file.
 #pragma once
 
 #include <filesystem>
 
 namespace store {
 
-// Writes a compacted copy "map.bck" beside the store and renames it over the store. Best effort:
-// any failure is swallowed and leaves the store as the save left it. Returns whether the copy
-// took the store's place (for tests; the game ignores it).
+// Reads the stored map (as a load does) and writes it into a fresh store file "map.bck" that
+// then replaces the store, as every save does (ReplaceStore). A save needs no separate
+// compaction any more; this is for a store written by other means. Best effort: any failure
+// leaves the store as it was and no copy behind. Returns whether the copy took its place.
 bool CompactMapFile(const std::filesystem::path& store) noexcept;
 
 }  // namespace store

@@ -20,6 +20,8 @@ struct InformationRecord {
     std::int32_t AnimationCount = 0;
     std::optional<std::string> CellList;    // no value when the map has no CellList
     std::optional<std::string> Animations;  // no value when no object animates
+
+    bool operator==(const InformationRecord&) const = default;
 };
 
 // One record of [Buildings]: every field of one object.
@@ -40,11 +42,15 @@ struct BuildingRecord {
     std::int16_t MaxPhases = 0;
     float X = 0;
     float Y = 0;
+
+    bool operator==(const BuildingRecord&) const = default;
 };
 
 struct MapRecords {
     std::optional<InformationRecord> Information;  // none in a store that was never saved into
     std::vector<BuildingRecord> Buildings;
+
+    bool operator==(const MapRecords&) const = default;
 };
 
 // What a load may read at most; anything larger is refused before it is held in memory.

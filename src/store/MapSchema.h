@@ -15,6 +15,10 @@ class SqliteDb;
 inline constexpr std::string_view kMapStoreFileName = "map.mdb";
 inline constexpr std::string_view kMapCopyFileName = "map.bck";
 
+// The layout version every save writes into the store's header (PRAGMA user_version). A store
+// without one (version 0, written before versions were kept) has the layout of version 1.
+inline constexpr int kMapStoreVersion = 1;
+
 // Columns of [Information], in the order they are written.
 inline constexpr std::array<std::string_view, 9> kInformationColumns = {
     "Balance",       "CurrentDate",    "mX",       "mY",        "PropCount",

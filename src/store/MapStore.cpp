@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "data/GamePath.h"
-#include "store/MapCompaction.h"
+#include "store/MapReplace.h"
 #include "store/MapSchema.h"
 #include "store/MapStoreFile.h"
 #include "store/MapTexts.h"
@@ -21,6 +21,8 @@ StoreOutcome OutcomeOf(StoreFailure failure) {
             return StoreOutcome::Missing;
         case StoreFailure::Damaged:
             return StoreOutcome::Damaged;
+        case StoreFailure::TooNew:
+            return StoreOutcome::TooNew;
         case StoreFailure::Failed:
             break;
     }
@@ -45,31 +47,40 @@ SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& 
             throw MapStoreError(StoreFailure::Failed,
                                 std::string("the world cannot be stored: ") + e.what());
         }
-        WriteMapRecords(store, records);
+        ReplaceStore(store, records);
         result.Outcome = StoreOutcome::Done;
         result.Message = kMapSavedText;
+        result.Compacted = true;
     } catch (const MapStoreError& e) {
-        result.Outcome =
-            e.failure() == StoreFailure::Missing ? StoreOutcome::Missing : StoreOutcome::Failed;
+        result.Outcome = OutcomeOf(e.failure());
+        if (result.Outcome == StoreOutcome::Damaged) {
+            result.Outcome = StoreOutcome::Failed;
+        }
         result.Detail = e.what();
     } catch (const std::exception& e) {  // out of memory while encoding
         result.Outcome = StoreOutcome::Failed;
         result.Detail = e.what();
     }
     if (!result.Ok()) {
-        result.Message =
-            result.Outcome == StoreOutcome::Missing ? kMapMissingText : kMapSaveFailedText;
+        result.Compacted = false;
+        switch (result.Outcome) {
+            case StoreOutcome::Missing:
+                result.Message = kMapMissingText;
+                break;
+            case StoreOutcome::TooNew:
+                result.Message = kMapSaveTooNewText;
+                break;
+            default:
+                result.Message = kMapSaveFailedText;
+                break;
+        }
     }
     return result;
 }
 
 SaveResult SaveMap(const std::filesystem::path& store, const world::GameState& state,
                    std::int32_t balance, world::Date currentDate) {
-    SaveResult result = StoreMap(store, state, balance, currentDate);
-    if (result.Ok()) {
-        result.Compacted = CompactMapFile(store);
-    }
-    return result;
+    return StoreMap(store, state, balance, currentDate);
 }
 
 LoadResult LoadMap(const std::filesystem::path& store) {
@@ -97,6 +108,9 @@ LoadResult LoadMap(const std::filesystem::path& store) {
             break;
         case StoreOutcome::Damaged:
             result.Message = kMapDamagedText;
+            break;
+        case StoreOutcome::TooNew:
+            result.Message = kMapTooNewText;
             break;
         default:
             result.Message = kMapLoadFailedText;

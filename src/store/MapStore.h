@@ -19,13 +19,14 @@ enum class StoreOutcome {
     Missing,  // the store file does not exist
     Damaged,  // load: the store is no map store or holds an impossible map
     Failed,   // the database refused the work (read-only, full disk, locked, I/O error)
+    TooNew,   // the store was written by a later version of the game; it is left alone
 };
 
 struct SaveResult {
     StoreOutcome Outcome = StoreOutcome::Failed;
     std::string_view Message;  // the message window text for this outcome
     std::string Detail;        // what went wrong, for debugging and tests
-    bool Compacted = false;    // the compacted copy replaced the store (SaveMap only)
+    bool Compacted = false;    // a fresh, compact store file replaced the old one
 
     bool Ok() const { return Outcome == StoreOutcome::Done; }
 };
@@ -40,13 +41,15 @@ struct LoadResult {
 // The store's path: "map.mdb" in the program's folder (its name matched without regard to case).
 std::filesystem::path MapStorePath(const std::filesystem::path& programFolder);
 
-// Writes the whole world into the store in one transaction: afterwards the store holds the new
-// map whole, or after a failure the old one unchanged. A world that would not load back (one
-// that breaks the world's rules) is refused before anything is written. Does not compact.
+// Writes the whole world into a fresh store file of this version's layout, reads it back as a
+// load would, and renames it over the old store (see ReplaceStore): afterwards the store holds
+// the new map whole, or after a failure the old file byte for byte unchanged. A world that
+// would not load back (one that breaks the world's rules) is refused before anything is
+// written. The new file is compact, so no separate compaction follows.
 SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& state,
                     std::int32_t balance, world::Date currentDate);
 
-// StoreMap followed, after a success, by the compaction (CompactMapFile).
+// The SAVE command's store work: StoreMap.
 SaveResult SaveMap(const std::filesystem::path& store, const world::GameState& state,
                    std::int32_t balance, world::Date currentDate);
 

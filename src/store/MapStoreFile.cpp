@@ -1,4 +1,4 @@
-// The map store's records on disk through SQLite: transactional writes and bounded reads.
+// The map store's records on disk through SQLite: fresh store files and guarded, bounded reads.
 #include "store/MapStoreFile.h"
 
 #include <sqlite3.h>
@@ -275,6 +275,39 @@ int CountProgress(void* counter) {
     return ++calls > kMaxProgressCallbacks ? 1 : 0;
 }
 
+// What every connection to a file the game did not just write runs under: none of the file's
+// triggers or views, no functions its schema names, a bound on the work of each connection and
+// on the length of any value.
+void GuardForeignStore(SqliteDb& db, long& progressCalls, const MapReadLimits& limits) {
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    // Whatever the file claims, no value read may exceed the largest text we accept.
+    sqlite3_limit(db.get(), SQLITE_LIMIT_LENGTH,
+                  static_cast<int>(std::min<std::size_t>(
+                      std::max(limits.MaxLongText, limits.MaxShortText) + 1, 1 << 30)));
+    sqlite3_progress_handler(db.get(), 1000, CountProgress, &progressCalls);
+    db.Exec("PRAGMA trusted_schema = OFF");
+    db.Exec("PRAGMA cell_size_check = ON");
+}
+
+// A store written by a later version may hold what this one cannot keep; one without a
+// version (every store written before versions were kept) has this version's layout.
+void CheckVersion(SqliteDb& db) {
+    SqliteStatement version = db.Prepare("PRAGMA user_version");
+    version.Step();
+    std::int64_t found = version.ColumnInt(0);
+    if (found > kMapStoreVersion) {
+        throw MapStoreError(StoreFailure::TooNew, "the store has version " + std::to_string(found) +
+                                                      ", this game reads up to " +
+                                                      std::to_string(kMapStoreVersion));
+    }
+    if (found < 0) {
+        ThrowDamaged("the store has the impossible version " + std::to_string(found));
+    }
+}
+
 StoreFailure ClassifyReadError(int code) {
     switch (code & 0xff) {
         case SQLITE_NOTADB:
@@ -310,17 +343,17 @@ SqliteDb OpenStore(const std::filesystem::path& store) {
 
 }  // namespace
 
-void WriteMapRecords(const std::filesystem::path& store, const MapRecords& records) {
-    SqliteDb db = OpenStore(store);
+void WriteFreshStore(const std::filesystem::path& file, const MapRecords& records) {
     try {
+        SqliteDb db = SqliteDb::Open(file, true);
         db.Exec("PRAGMA synchronous = FULL");
         {
             Transaction transaction(db, "BEGIN IMMEDIATE");
-            db.Exec("DELETE FROM [Information]");
+            db.Exec(std::string(MapStoreSchemaSql()));
+            db.Exec("PRAGMA user_version = " + std::to_string(kMapStoreVersion));
             if (records.Information) {
                 InsertInformation(db, *records.Information);
             }
-            db.Exec("DELETE FROM [Buildings]");
             {
                 SqliteStatement insert = db.Prepare(InsertSql("Buildings", kBuildingColumns));
                 for (const BuildingRecord& building : records.Buildings) {
@@ -331,10 +364,32 @@ void WriteMapRecords(const std::filesystem::path& store, const MapRecords& recor
         }
         db.Close();
     } catch (const SqliteError& e) {
+        throw MapStoreError(StoreFailure::Failed, e.what());
+    }
+}
+
+void CheckReplaceableStore(const std::filesystem::path& store) {
+    if (!FileExists(store)) {
+        ThrowMissing(store);
+    }
+    try {
+        SqliteDb db = SqliteDb::OpenReadOnly(store);
+        long progressCalls = 0;
+        GuardForeignStore(db, progressCalls, MapReadLimits{});
+        CheckVersion(db);
+        CheckTablesArePlain(db);
+    } catch (const SqliteError& e) {
         if (!FileExists(store)) {
             ThrowMissing(store);
         }
-        throw MapStoreError(StoreFailure::Failed, e.what());
+        throw MapStoreError(StoreFailure::Failed,
+                            std::string("the store cannot be replaced: ") + e.what());
+    } catch (const MapStoreError& e) {
+        if (e.failure() == StoreFailure::Damaged) {
+            throw MapStoreError(StoreFailure::Failed,
+                                std::string("the store cannot be replaced: ") + e.what());
+        }
+        throw;
     }
 }
 
@@ -342,17 +397,11 @@ MapRecords ReadMapRecords(const std::filesystem::path& store, const MapReadLimit
     SqliteDb db = OpenStore(store);
     long progressCalls = 0;
     try {
-        // Whatever the file claims, no value read may exceed the largest text we accept.
-        sqlite3_limit(db.get(), SQLITE_LIMIT_LENGTH,
-                      static_cast<int>(std::min<std::size_t>(
-                          std::max(limits.MaxLongText, limits.MaxShortText) + 1, 1 << 30)));
-        sqlite3_progress_handler(db.get(), 1000, CountProgress, &progressCalls);
-        db.Exec("PRAGMA trusted_schema = OFF");
-        db.Exec("PRAGMA cell_size_check = ON");
-
+        GuardForeignStore(db, progressCalls, limits);
         MapRecords records;
         std::size_t textBudget = limits.MaxTotalText;
         Transaction snapshot(db, "BEGIN");
+        CheckVersion(db);
         CheckTablesArePlain(db);
         CheckIntegrity(db);
         {

@@ -1,4 +1,4 @@
-// Reading and writing the map store's records: a whole save in one transaction, a bounded load.
+// Reading and writing the map store's records: a fresh store file per save, a guarded load.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +13,7 @@ enum class StoreFailure {
     Missing,  // the store file does not exist (or vanished)
     Damaged,  // not a map store, or records that cannot be read as one
     Failed,   // the database refused the work (read-only file, full disk, locked, I/O error)
+    TooNew,   // written by a later version of the game (a higher store version)
 };
 
 class MapStoreError : public std::runtime_error {
@@ -25,13 +26,18 @@ private:
     StoreFailure failure_;
 };
 
-// Replaces both tables' records by `records` in one transaction: afterwards the store holds
-// either the new map whole or, after any failure, the old one unchanged. Never creates the file.
-// Throws MapStoreError.
-void WriteMapRecords(const std::filesystem::path& store, const MapRecords& records);
+// Creates `file` (which must not exist) as a new store of this version's layout holding
+// `records`, synced to disk. Throws MapStoreError (Failed); a file left behind is the caller's.
+void WriteFreshStore(const std::filesystem::path& file, const MapRecords& records);
 
-// Reads both tables in one snapshot, refusing anything beyond `limits`, a missing table or
-// column, and values of the wrong type or range. Throws MapStoreError.
+// Checks, without running anything the file defines, that `store` is a map store this version
+// may replace: a database of this version or older holding both tables. Throws MapStoreError.
+void CheckReplaceableStore(const std::filesystem::path& store);
+
+// Reads both tables in one snapshot, refusing anything beyond `limits`, a store of a later
+// version, a missing table or column, and values of the wrong type or range. Every statement
+// runs with the file's triggers and views switched off and a bound on its work, so no file
+// can make it run for ever. Throws MapStoreError.
 MapRecords ReadMapRecords(const std::filesystem::path& store, const MapReadLimits& limits = {});
 
 }  // namespace store

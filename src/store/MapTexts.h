@@ -14,6 +14,10 @@ inline constexpr std::string_view kMapSaveFailedText =
     "The map could not be saved.\r\nThe stored map is unchanged.";
 inline constexpr std::string_view kMapDamagedText =
     "The stored map is damaged and\r\ncannot be loaded.";
+inline constexpr std::string_view kMapTooNewText =
+    "The stored map comes from a newer version\r\nof the game and cannot be loaded.";
+inline constexpr std::string_view kMapSaveTooNewText =
+    "The stored map comes from a newer version\r\nof the game and is left unchanged.";
 inline constexpr std::string_view kMapLoadFailedText =
     "The map could not be loaded.\r\nThe game goes on unchanged.";
 

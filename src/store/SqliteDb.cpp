@@ -123,9 +123,20 @@ std::string_view SqliteStatement::ColumnText(int column) const {
 
 SqliteDb SqliteDb::Open(const std::filesystem::path& path, bool create) {
     sqlite3* db = nullptr;
-    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW : 0);
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     SqliteDb owner(db);  // sqlite3_open_v2 may hand back a handle even on failure
+    if (rc != SQLITE_OK) {
+        ThrowSqlite(db, rc, "open " + path.string());
+    }
+    sqlite3_extended_result_codes(db, 1);
+    return owner;
+}
+
+SqliteDb SqliteDb::OpenReadOnly(const std::filesystem::path& path) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    SqliteDb owner(db);
     if (rc != SQLITE_OK) {
         ThrowSqlite(db, rc, "open " + path.string());
     }

@@ -61,8 +61,11 @@ private:
 class SqliteDb {
 public:
     // Opens an existing database file for reading and writing (read-only when the file is
-    // write-protected); never creates one unless `create` is set.
+    // write-protected); never creates one unless `create` is set, and then never through a
+    // symbolic link.
     static SqliteDb Open(const std::filesystem::path& path, bool create = false);
+    // Opens an existing database file for reading only.
+    static SqliteDb OpenReadOnly(const std::filesystem::path& path);
 
     SqliteDb() = default;
     ~SqliteDb();

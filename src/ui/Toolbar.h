@@ -71,7 +71,8 @@ private:
 // item and whose key and picture are the next key's; an empty item is a separator.
 void BuildToolbar(Toolbar& toolbar, std::string_view keys, std::string_view items,
                   const std::function<std::optional<platform::Surface>(const std::string&)>& icon);
-// The game's toolbar: keys from string text 101, items from 102, icons "TLB_<key>".
+// The game's toolbar: keys from the text resource toolbar_keys, items from toolbar_items, icons
+// "TLB_<key>".
 void BuildToolbar(Toolbar& toolbar);
 
 }  // namespace ui

@@ -129,4 +129,8 @@ std::int64_t DaysBetween(Date from, Date to) {
     return static_cast<std::int64_t>((to.SysDays() - from.SysDays()).count());
 }
 
+Date Date::LastStorable() {
+    return Date(9999, 12, 31);
+}
+
 }  // namespace world

@@ -33,6 +33,9 @@ public:
     static Date FromSerial(std::int64_t serial);
 
     Date AddDays(std::int64_t n) const;
+    // The last day a four-digit date text can name (9999-12-31): the map store holds no later
+    // one, so the game's calendar stops there.
+    static Date LastStorable();
     std::string ToIso() const;       // "2004-12-31"
     std::string ToLongText() const;  // "December 31, 2004"
 

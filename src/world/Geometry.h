@@ -11,6 +11,10 @@ inline constexpr int kTileWidth = 64;
 inline constexpr int kTileHeight = 32;
 inline constexpr int kMapWidth = 1280;
 inline constexpr int kMapHeight = 640;
+// The map view's inner size: the view origin never passes kMapWidth - kMapViewWidth,
+// kMapHeight - kMapViewHeight (the scroll limits).
+inline constexpr int kMapViewWidth = 640;
+inline constexpr int kMapViewHeight = 454;
 
 // The key under which cCells registers a tile: "96,48", "32,-16".
 std::string CellKeyOf(std::int64_t x, std::int64_t y);

@@ -5,12 +5,12 @@
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "AssetPaths.h"
+#include "support/TestFiles.h"
 
 namespace assets_test {
 namespace {
@@ -18,10 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ReadText(const std::string& rel) {
-    std::ifstream in(SourcePath(rel), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return test_support::ReadFile(SourcePath(rel)).value_or("");
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -1,41 +1,89 @@
 // The pictures: sizes and formats, clean transparency, the picking mask's tiling, tile outlines.
+// They are read by the game's own loader, so that the checks see what the game sees.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
 
 #include "AssetPaths.h"
-#include "PngFile.h"
+#include "platform/Surface.h"
 
 namespace assets_test {
 namespace {
 
-PngImage MustRead(const std::string& rel) {
-    auto img = ReadPng(SourcePath(rel));
-    if (!img) {
+using platform::Rgb;
+
+// Two keys for the loads that cut by alpha: a pixel is cut when each load shows its key there.
+constexpr Rgb kFirstKey{1, 2, 3};
+constexpr Rgb kSecondKey{4, 5, 6};
+
+// A picture file as the game reads it: the colours (alpha dropped, as for bitmaps) and which
+// pixels its alpha cuts away (below 128, as for icons and cursors).
+struct Picture {
+    bool hasAlpha = false;  // the file has an alpha channel
+    platform::Surface pixels;
+    platform::Surface firstKeyed, secondKeyed;
+
+    int Width() const { return pixels.Width(); }
+    int Height() const { return pixels.Height(); }
+    Rgb At(int x, int y) const { return pixels.GetPixel(x, y).value_or(Rgb{}); }
+    bool Cut(int x, int y) const {
+        return firstKeyed.GetPixel(x, y) == kFirstKey && secondKeyed.GetPixel(x, y) == kSecondKey;
+    }
+    // The colour the game draws, for a pixel that is not cut.
+    Rgb Drawn(int x, int y) const { return secondKeyed.GetPixel(x, y).value_or(Rgb{}); }
+};
+
+// The colour type in a PNG header (the IHDR chunk always comes first); nothing when the bytes
+// are not a PNG.
+std::optional<int> PngColourType(const std::vector<std::uint8_t>& bytes) {
+    static const std::uint8_t kStart[16] = {137, 80, 78, 71, 13,  10,  26,  10,
+                                            0,   0,  0,  13, 'I', 'H', 'D', 'R'};
+    if (bytes.size() < 33 || !std::equal(std::begin(kStart), std::end(kStart), bytes.begin())) {
+        return std::nullopt;
+    }
+    return bytes[25];
+}
+
+Picture MustRead(const std::string& rel) {
+    std::ifstream in(SourcePath(rel), std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    const auto colourType = PngColourType(bytes);
+    auto pixels = platform::Surface::FromPng(bytes);
+    auto firstKeyed = platform::Surface::FromPngKeyed(bytes, kFirstKey);
+    auto secondKeyed = platform::Surface::FromPngKeyed(bytes, kSecondKey);
+    if (!colourType || !pixels || !firstKeyed || !secondKeyed) {
         ADD_FAILURE() << "cannot read " << rel;
         return {};
     }
-    return *img;
+    // Colour types 4 and 6 are grey and RGB with alpha.
+    return {*colourType == 4 || *colourType == 6, std::move(*pixels), std::move(*firstKeyed),
+            std::move(*secondKeyed)};
 }
 
-bool IsKey(const std::uint8_t* p) {
-    return p[0] == 0 && p[1] == 255 && p[2] == 0;
+bool IsKey(Rgb p) {
+    return p == platform::kPureGreen;
 }
-bool IsWhite(const std::uint8_t* p) {
-    return p[0] == 255 && p[1] == 255 && p[2] == 255;
+bool IsWhite(Rgb p) {
+    return p == Rgb{255, 255, 255};
 }
 
 // Inside the tile outline of a 64 x 31 ground sprite (and of the picking mask).
-bool MaskInside(const PngImage& mask, int x, int y) {
-    return x >= 0 && y >= 0 && x < mask.w && y < mask.h && !IsWhite(mask.At(x, y));
+bool MaskInside(const Picture& mask, int x, int y) {
+    return x >= 0 && y >= 0 && x < mask.Width() && y < mask.Height() && !IsWhite(mask.At(x, y));
 }
 
 TEST(Pictures, EveryBitmapHasItsSizeAndIsRgb) {
     for (const SpriteSize& s : Bitmaps()) {
-        PngImage img = MustRead(std::string("assets/bitmaps/") + s.name + ".png");
-        EXPECT_EQ(img.w, s.w) << s.name;
-        EXPECT_EQ(img.h, s.h) << s.name;
-        EXPECT_EQ(img.channels, 3) << s.name;
+        Picture img = MustRead(std::string("assets/bitmaps/") + s.name + ".png");
+        EXPECT_EQ(img.Width(), s.w) << s.name;
+        EXPECT_EQ(img.Height(), s.h) << s.name;
+        EXPECT_FALSE(img.hasAlpha) << s.name;
     }
 }
 
@@ -52,32 +100,31 @@ TEST(Pictures, CursorsIconsAndLogoHaveTheirSizes) {
     for (const auto& r : RoadShapes())
         cases.push_back({"assets/icons/W_" + r + ".png", 16, 16});
     for (const Case& c : cases) {
-        PngImage img = MustRead(c.path);
-        EXPECT_EQ(img.w, c.w) << c.path;
-        EXPECT_EQ(img.h, c.h) << c.path;
+        Picture img = MustRead(c.path);
+        EXPECT_EQ(img.Width(), c.w) << c.path;
+        EXPECT_EQ(img.Height(), c.h) << c.path;
     }
     // The game cuts icon and cursor alpha at 128 and keys out magenta; none may be drawn in it.
     for (const Case& c : cases) {
-        PngImage img = MustRead(c.path);
-        if (img.channels != 4)
+        Picture img = MustRead(c.path);
+        if (!img.hasAlpha)
             continue;
         int magenta = 0;
-        for (int y = 0; y < img.h; ++y)
-            for (int x = 0; x < img.w; ++x) {
-                const std::uint8_t* p = img.At(x, y);
-                magenta += p[3] >= 128 && p[0] == 255 && p[1] == 0 && p[2] == 255;
+        for (int y = 0; y < img.Height(); ++y)
+            for (int x = 0; x < img.Width(); ++x) {
+                magenta += !img.Cut(x, y) && img.Drawn(x, y) == platform::kIconKey;
             }
         EXPECT_EQ(magenta, 0) << c.path;
     }
     // Cursors and icons are drawn on a transparent background; their corners are clear.
     for (const auto& k : ToolbarKeys()) {
-        PngImage img = MustRead("assets/icons/TLB_" + k + ".png");
-        ASSERT_EQ(img.channels, 4) << k;
+        Picture img = MustRead("assets/icons/TLB_" + k + ".png");
+        ASSERT_TRUE(img.hasAlpha) << k;
     }
     for (const auto& c : Cursors()) {
-        PngImage img = MustRead("assets/cursors/" + c + ".png");
-        ASSERT_EQ(img.channels, 4) << c;
-        EXPECT_EQ(img.At(31, 0)[3], 0) << c;
+        Picture img = MustRead("assets/cursors/" + c + ".png");
+        ASSERT_TRUE(img.hasAlpha) << c;
+        EXPECT_TRUE(img.Cut(31, 0)) << c;
     }
 }
 
@@ -87,16 +134,16 @@ TEST(Pictures, KeyedSpritesHaveNoGreenFringe) {
         std::string name = s.name;
         if (name == "GRASS_MASK")
             continue;
-        PngImage img = MustRead("assets/bitmaps/" + name + ".png");
+        Picture img = MustRead("assets/bitmaps/" + name + ".png");
         int fringe = 0, keyed = 0;
-        for (int y = 0; y < img.h; ++y)
-            for (int x = 0; x < img.w; ++x) {
-                const std::uint8_t* p = img.At(x, y);
+        for (int y = 0; y < img.Height(); ++y)
+            for (int x = 0; x < img.Width(); ++x) {
+                const Rgb p = img.At(x, y);
                 if (IsKey(p)) {
                     ++keyed;
                     continue;
                 }
-                if (p[1] > 200 && p[0] < 60 && p[2] < 60)
+                if (p.g > 200 && p.r < 60 && p.b < 60)
                     ++fringe;
             }
         EXPECT_EQ(fringe, 0) << name;
@@ -107,20 +154,19 @@ TEST(Pictures, KeyedSpritesHaveNoGreenFringe) {
         }
     }
     // SPOT is transparent in its corners.
-    PngImage spot = MustRead("assets/bitmaps/SPOT.png");
+    Picture spot = MustRead("assets/bitmaps/SPOT.png");
     for (auto [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}}) {
-        const std::uint8_t* p = spot.At(x, y);
-        EXPECT_TRUE(p[0] == 40 && p[1] == 40 && p[2] == 40) << x << "," << y;
+        EXPECT_EQ(spot.At(x, y), (Rgb{40, 40, 40})) << x << "," << y;
     }
 }
 
 TEST(Pictures, MaskIsWhiteOutsideAndBlackInsideTheDiamond) {
-    PngImage mask = MustRead("assets/bitmaps/GRASS_MASK.png");
+    Picture mask = MustRead("assets/bitmaps/GRASS_MASK.png");
     int inside = 0;
-    for (int y = 0; y < mask.h; ++y)
-        for (int x = 0; x < mask.w; ++x) {
-            const std::uint8_t* p = mask.At(x, y);
-            bool white = IsWhite(p), black = p[0] == 0 && p[1] == 0 && p[2] == 0;
+    for (int y = 0; y < mask.Height(); ++y)
+        for (int x = 0; x < mask.Width(); ++x) {
+            const Rgb p = mask.At(x, y);
+            bool white = IsWhite(p), black = p == Rgb{0, 0, 0};
             EXPECT_TRUE(white || black) << x << "," << y;
             inside += black;
         }
@@ -137,7 +183,7 @@ TEST(Pictures, MaskIsWhiteOutsideAndBlackInsideTheDiamond) {
 // Main-lattice diamonds at (64i, 32j) and offset ones at (64i + 32, 32j + 16) cover every
 // pixel exactly once.
 TEST(Pictures, MaskDiamondsTileThePlane) {
-    PngImage mask = MustRead("assets/bitmaps/GRASS_MASK.png");
+    Picture mask = MustRead("assets/bitmaps/GRASS_MASK.png");
     for (int y = 0; y < 128; ++y)
         for (int x = 0; x < 256; ++x) {
             int cover = 0;
@@ -153,12 +199,12 @@ TEST(Pictures, MaskDiamondsTileThePlane) {
 // Ground pieces cover exactly the mask's diamond; buildings stand on it with their whole
 // footprint, so that no terrain shows through at the base.
 TEST(Pictures, GroundSpritesShareTheMaskOutline) {
-    PngImage mask = MustRead("assets/bitmaps/GRASS_MASK.png");
+    Picture mask = MustRead("assets/bitmaps/GRASS_MASK.png");
     std::vector<std::string> exact = {"GRASS"};
     for (const auto& r : RoadShapes())
         exact.push_back(r);
     for (const std::string& name : exact) {
-        PngImage img = MustRead("assets/bitmaps/" + name + ".png");
+        Picture img = MustRead("assets/bitmaps/" + name + ".png");
         for (int y = 0; y < 31; ++y)
             for (int x = 0; x < 64; ++x)
                 ASSERT_EQ(!IsKey(img.At(x, y)), MaskInside(mask, x, y))
@@ -171,8 +217,8 @@ TEST(Pictures, GroundSpritesShareTheMaskOutline) {
         std::string name = s.name;
         if (name.rfind("BLD_", 0) != 0)
             continue;
-        PngImage img = MustRead("assets/bitmaps/" + name + ".png");
-        int left = (img.w - 64) / 2, top = img.h - 31;
+        Picture img = MustRead("assets/bitmaps/" + name + ".png");
+        int left = (img.Width() - 64) / 2, top = img.Height() - 31;
         for (int y = 0; y < 31; ++y)
             for (int x = 0; x < 64; ++x)
                 if (MaskInside(mask, x, y)) {
@@ -183,8 +229,8 @@ TEST(Pictures, GroundSpritesShareTheMaskOutline) {
 }
 
 TEST(Pictures, SelectOutlinesTheTileAndLeavesItsMiddleClear) {
-    PngImage mask = MustRead("assets/bitmaps/GRASS_MASK.png");
-    PngImage sel = MustRead("assets/bitmaps/SELECT.png");
+    Picture mask = MustRead("assets/bitmaps/GRASS_MASK.png");
+    Picture sel = MustRead("assets/bitmaps/SELECT.png");
     EXPECT_TRUE(IsKey(sel.At(32, 15)));
     int drawn = 0;
     for (int y = 0; y < 31; ++y)

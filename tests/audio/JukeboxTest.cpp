@@ -15,16 +15,16 @@
 #include "audio/Jukebox.h"
 #include "audio/JukeboxSettings.h"
 #include "data/Settings.h"
-#include "data/TempDir.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
+#include "support/TestFiles.h"
 
 namespace audio {
 namespace {
 
 namespace fs = std::filesystem;
-using data::testing::TempDir;
+using test_support::TempDir;
 
 ino_t InodeOf(const fs::path& p) {
     struct stat st {};
@@ -63,7 +63,9 @@ protected:
         box_ = std::make_unique<Jukebox>(loop_, std::move(o));
         return *box_;
     }
-    std::string Playlist() const { return data::testing::ReadFileBytes(runtime_ / "~Tolvane.m3u"); }
+    std::string Playlist() const {
+        return test_support::ReadFile(runtime_ / "~Tolvane.m3u").value_or("");
+    }
 
     TempDir dir_;
     fs::path runtime_;
@@ -244,6 +246,44 @@ TEST_F(JukeboxTest, AnEmptyFolderSaysSoAndThePlayButtonLooksAgain) {
     EXPECT_EQ(box.TickerCaption(), "Found");
 }
 
+// A line break in a name would split its playlist line in two: such names stay out, and the
+// ticker says so in front of the first track's name.
+TEST_F(JukeboxTest, NamesWithControlCharactersAreSkippedWithANote) {
+    AddSong("A.wav");
+    AddSong("Two\nLines.wav");
+    AddSong("Tab\tbed.wav");
+    AddSong("Del\x7f.wav");
+    randoms_ = {0.0};
+    Jukebox& box = Make();
+    box.SetMusic(true);
+    EXPECT_EQ(box.Files(), std::vector<std::string>{Song("A.wav")});
+    EXPECT_EQ(Playlist(), Song("A.wav") + "\r\n");
+    EXPECT_EQ(box.TickerCaption(),
+              "Skipped 3 music files: their names hold control characters - A");
+    EXPECT_TRUE(box.State().playing);
+    box.NextClicked();
+    EXPECT_EQ(box.TickerCaption(), "A");
+}
+
+TEST_F(JukeboxTest, OnlySkippedNamesSayWhyNothingPlays) {
+    AddSong("Carriage\rReturn.wav");
+    Jukebox& box = Make();
+    box.SetMusic(true);
+    EXPECT_EQ(box.TickerCaption(), "Skipped 1 music file: its name holds a control character");
+    EXPECT_FALSE(box.State().playing);
+}
+
+// The decoder is chosen by what the file holds, not by its name.
+TEST_F(JukeboxTest, AWaveNamedMp3PlaysByItsContent) {
+    AddSong("Song.mp3");
+    Jukebox& box = Make();
+    box.SetMusic(true);
+    EXPECT_TRUE(box.State().playing);
+    EXPECT_EQ(box.TickerCaption(), "Song");
+    EXPECT_EQ(box.Player().ErrorCount(), 0);
+    EXPECT_TRUE(platform::MusicPlaying());
+}
+
 TEST_F(JukeboxTest, AMissingMusicFolderIsAnEmptyOne) {
     fs::remove(MusicDir());
     Jukebox& box = Make();
@@ -268,10 +308,15 @@ TEST_F(JukeboxTest, ClosingTheDeviceUnderAPlayingJukeboxIsHarmless) {
     Jukebox& box = Make();
     box.SetMusic(true);
     ASSERT_TRUE(box.State().playing);
+    const fs::path file = box.PlaylistPath();
     device_.Close();
     box.NextClicked();
     box.StopAll();
+    EXPECT_FALSE(box.State().playing);
+    EXPECT_FALSE(platform::MusicPlaying());
+    // The jukebox still cleans up after itself.
     box_.reset();
+    EXPECT_FALSE(fs::exists(file));
 }
 
 TEST_F(JukeboxTest, WithAnUnsafeRuntimeFolderThePlaylistGoesIntoAPrivateOne) {

@@ -11,13 +11,13 @@
 #include "audio/MusicFolder.h"
 #include "audio/Playlist.h"
 #include "audio/PrivateFolder.h"
-#include "data/TempDir.h"
+#include "support/TestFiles.h"
 
 namespace audio {
 namespace {
 
 namespace fs = std::filesystem;
-using data::testing::TempDir;
+using test_support::TempDir;
 
 mode_t ModeOf(const fs::path& p) {
     struct stat st {};
@@ -33,6 +33,20 @@ TEST(MusicFolder, ListsVisibleFilesInNameOrder) {
     EXPECT_EQ(ListMusicFiles(dir.Path() / "music"),
               (std::vector<std::string>{"A.mp3", "a.wav", "b.ogg", "B.WAV", "c.flac"}));
     EXPECT_TRUE(ListMusicFiles(dir.Path() / "no-such-folder").empty());
+}
+
+TEST(MusicFolder, SeveralFoldersMakeOneListInNameOrder) {
+    TempDir dir;
+    const fs::path own = dir.Path() / "own", shipped = dir.Path() / "shipped";
+    for (const char* name : {"b.ogg", "Same.wav"})
+        dir.Write(fs::path("own") / name, "x");
+    for (const char* name : {"a.wav", "c.mp3", "Same.wav"})
+        dir.Write(fs::path("shipped") / name, "x");
+    // A file of the same name in both folders comes twice, the first folder's first.
+    EXPECT_EQ(ListMusicPaths({own, shipped, dir.Path() / "missing"}),
+              (std::vector<std::string>{(shipped / "a.wav").string(), (own / "b.ogg").string(),
+                                        (shipped / "c.mp3").string(), (own / "Same.wav").string(),
+                                        (shipped / "Same.wav").string()}));
 }
 
 TEST(Playlist, StartPositionStaysInsideTheList) {
@@ -64,7 +78,7 @@ TEST(Playlist, FileHasOneCrLfLinePerEntryAndReadsBack) {
     TempDir dir;
     const fs::path file = dir.Path() / kPlaylistName;
     ASSERT_EQ(WritePlaylistFile(file, {"/m/B.wav", "/m/C d.ogg", "/m/A.mp3"}), "");
-    EXPECT_EQ(data::testing::ReadFileBytes(file), "/m/B.wav\r\n/m/C d.ogg\r\n/m/A.mp3\r\n");
+    EXPECT_EQ(test_support::ReadFile(file), "/m/B.wav\r\n/m/C d.ogg\r\n/m/A.mp3\r\n");
     EXPECT_EQ(ModeOf(file) & 0777, 0600u);
     std::string error;
     EXPECT_EQ(ReadPlaylistFile(file, error),
@@ -84,13 +98,13 @@ TEST(Playlist, RewritingReplacesAPlantedLinkInsteadOfWritingThroughIt) {
     const fs::path file = dir.Path() / kPlaylistName;
     fs::create_symlink(victim, file);
     ASSERT_EQ(WritePlaylistFile(file, {"/m/A.wav"}), "");
-    EXPECT_EQ(data::testing::ReadFileBytes(victim), "precious");
+    EXPECT_EQ(test_support::ReadFile(victim), "precious");
     EXPECT_TRUE(S_ISREG(ModeOf(file)));
-    EXPECT_EQ(data::testing::ReadFileBytes(file), "/m/A.wav\r\n");
+    EXPECT_EQ(test_support::ReadFile(file), "/m/A.wav\r\n");
 
     // An older playlist of ours is simply replaced.
     ASSERT_EQ(WritePlaylistFile(file, {"/m/B.wav"}), "");
-    EXPECT_EQ(data::testing::ReadFileBytes(file), "/m/B.wav\r\n");
+    EXPECT_EQ(test_support::ReadFile(file), "/m/B.wav\r\n");
 
     // A folder in the way is reported, not removed.
     fs::remove(file);

@@ -7,14 +7,14 @@
 
 #include "WaveFixtures.h"
 #include "audio/SoundEffects.h"
-#include "data/TempDir.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
+#include "support/TestFiles.h"
 
 namespace audio {
 namespace {
 
-using data::testing::TempDir;
+using test_support::TempDir;
 
 class SoundEffectsTest : public ::testing::Test {
 protected:

@@ -1,14 +1,14 @@
 // Finding game files from backslash paths written in any letter case.
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
 #include "data/GamePath.h"
+#include "support/TestFiles.h"
 
 namespace data {
 namespace {
 
 TEST(GamePathTest, EveryComponentMatchesWithoutRegardToCase) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     const auto objects = dir.Write("data/objects.ini", "[Road]\n");
     for (const char* spelling :
          {"\\data\\objects.ini", "\\data\\Objects.ini", "\\Data\\Objects.ini", "/DATA/OBJECTS.INI",
@@ -18,7 +18,7 @@ TEST(GamePathTest, EveryComponentMatchesWithoutRegardToCase) {
 }
 
 TEST(GamePathTest, ExactSpellingWinsOverOtherCases) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     const auto lower = dir.Write("data/objects.ini", "a");
     const auto upper = dir.Write("data/Objects.ini", "b");
     EXPECT_EQ(ResolveGamePath(dir.Path(), "\\data\\objects.ini"), lower);
@@ -28,7 +28,7 @@ TEST(GamePathTest, ExactSpellingWinsOverOtherCases) {
 }
 
 TEST(GamePathTest, MissingPartsAreKeptAsWritten) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     dir.Write("data/buildings.ini", "");
     EXPECT_EQ(ResolveGamePath(dir.Path(), "\\Data\\Missing.ini"),
               dir.Path() / "data" / "Missing.ini");
@@ -39,7 +39,7 @@ TEST(GamePathTest, MissingPartsAreKeptAsWritten) {
 }
 
 TEST(GamePathTest, NeverClimbsAboveTheGameFolder) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     const auto file = dir.Write("data/objects.ini", "");
     EXPECT_EQ(ResolveGamePath(dir.Path(), "\\..\\..\\data\\objects.ini"), file);
     EXPECT_EQ(ResolveGamePath(dir.Path(), "\\data\\..\\data\\objects.ini"), file);

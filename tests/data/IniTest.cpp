@@ -4,8 +4,8 @@
 #include <limits>
 #include <sstream>
 
-#include "TempDir.h"
 #include "data/Ini.h"
+#include "support/TestFiles.h"
 
 namespace data {
 namespace {
@@ -39,7 +39,7 @@ constexpr const char* kObjects =
 
 class IniTest : public ::testing::Test {
 protected:
-    testing::TempDir dir_;
+    test_support::TempDir dir_;
     std::filesystem::path file_ = dir_.Write("data/objects.ini", kObjects);
 };
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "TempDir.h"
 #include "data/Settings.h"
+#include "support/TestFiles.h"
 
 namespace data {
 namespace {
@@ -17,7 +17,7 @@ TEST(SettingsTest, FileLivesInTheApplicationFolder) {
 }
 
 TEST(SettingsTest, EmptyStoreGivesTheDefaults) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     const SettingsStore store(dir.Path());
     EXPECT_EQ(store.DisplayMode(), 1);
     EXPECT_TRUE(store.Music());
@@ -27,7 +27,7 @@ TEST(SettingsTest, EmptyStoreGivesTheDefaults) {
 }
 
 TEST(SettingsTest, SavedValuesReadBack) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     SettingsStore store(dir.Path());
     EXPECT_TRUE(store.SaveDisplayMode(0));
     EXPECT_TRUE(store.SaveMusic(false));
@@ -39,11 +39,11 @@ TEST(SettingsTest, SavedValuesReadBack) {
     EXPECT_EQ(again.Volume(), 35);
     EXPECT_FALSE(again.Sounds());
     EXPECT_EQ(again.GetSetting("Sounds", ""), "False");
-    EXPECT_EQ(testing::ReadFileBytes(store.FilePath()),
+    EXPECT_EQ(test_support::ReadFile(store.FilePath()),
               "[Settings]\nDisplayMode=0\nMusic=False\nVolume=35\nSounds=False\n");
     // Saving again replaces the value in place.
     EXPECT_TRUE(store.SaveSounds(true));
-    EXPECT_EQ(testing::ReadFileBytes(store.FilePath()),
+    EXPECT_EQ(test_support::ReadFile(store.FilePath()),
               "[Settings]\nDisplayMode=0\nMusic=False\nVolume=35\nSounds=True\n");
     // No temporary file is left behind.
     int files = 0;
@@ -71,7 +71,7 @@ TEST(SettingsTest, BadStoredValuesReadAsTheDefault) {
         {"displaymode = 0\nMUSIC = False\nvolume=+7\nsounds=-1", 0, false, 7, true},
     };
     for (const auto& c : cases) {
-        testing::TempDir dir;
+        test_support::TempDir dir;
         dir.Write("Quenmar Tolvane/settings.ini", std::string("[settings]\n") + c.line + "\n");
         const SettingsStore store(dir.Path());
         EXPECT_EQ(store.DisplayMode(), c.displayMode) << c.line;
@@ -82,7 +82,7 @@ TEST(SettingsTest, BadStoredValuesReadAsTheDefault) {
 }
 
 TEST(SettingsTest, OtherContentIsKept) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     const auto file = dir.Write("Quenmar Tolvane/settings.ini",
                                 "; mine\r\n[Other]\r\nVolume=1\r\n[settings]\r\nvolume=20\r\n"
                                 "Music=True\r\n\r\n[Last]\r\nX=1");
@@ -90,7 +90,7 @@ TEST(SettingsTest, OtherContentIsKept) {
     EXPECT_EQ(store.Volume(), 20);
     EXPECT_TRUE(store.SaveVolume(30));
     EXPECT_TRUE(store.SaveSounds(false));
-    EXPECT_EQ(testing::ReadFileBytes(file),
+    EXPECT_EQ(test_support::ReadFile(file),
               "; mine\n[Other]\nVolume=1\n[settings]\nVolume=30\nMusic=True\nSounds=False\n\n"
               "[Last]\nX=1\n");
     EXPECT_EQ(store.Volume(), 30);
@@ -98,7 +98,7 @@ TEST(SettingsTest, OtherContentIsKept) {
 }
 
 TEST(SettingsTest, ValuesCannotBreakTheFile) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     SettingsStore store(dir.Path());
     EXPECT_TRUE(store.SaveSetting("Music", "True\n[Evil]\nVolume=1"));
     EXPECT_EQ(store.GetSetting("Music", ""), "True [Evil] Volume=1");
@@ -109,7 +109,7 @@ TEST(SettingsTest, ValuesCannotBreakTheFile) {
 }
 
 TEST(SettingsTest, AStoreThatCannotBeWrittenFailsQuietly) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     // The configuration folder is a file, so nothing can be created below it.
     const auto blocker = dir.Write("blocker", "x");
     SettingsStore store(blocker);

@@ -1,5 +1,7 @@
-# Tests of the data layer: profile files, game paths and the settings store.
+# Tests of the data layer: profile files, the catalogue and objects files (also broken ones),
+# game paths and the settings store.
 tolvane_add_test(data_tests
+    data/CatalogueTest.cpp
     data/GamePathTest.cpp
     data/IniTest.cpp
     data/SettingsTest.cpp

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Plays the real executable on a private X server with real input: the launcher, "Window Mode",
 # Start, the map, the arrow keys, then the toolbar's EXIT; checks the settings it leaves behind.
+# With --installed it plays an installed tree (usr/bin/tolvane, usr/share/tolvane/), presses
+# SAVE before EXIT and checks that the map landed in the player's own data folder.
 #
-# Usage: launch_map_exit.sh GAME_DIR ARTIFACT_DIR
-#   GAME_DIR      the built game folder (tolvane, data/, Sounds/, music/, map.mdb); it is copied,
+# Usage: launch_map_exit.sh GAME_DIR ARTIFACT_DIR [--installed]
+#   GAME_DIR      the built game folder (tolvane, data/, Sounds/, music/, map.mdb), or with
+#                 --installed the root of an installed tree (an unpacked package); it is copied,
 #                 never run in place
 #   ARTIFACT_DIR  where the screenshots, logs and the written settings are kept for debugging
 # Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb or xdotool).
@@ -12,12 +15,18 @@ set -uo pipefail
 readonly SKIP=77
 readonly TOTAL_SECONDS=45  # the whole run, including the game's own start-up and shut-down
 
-if (($# != 2)); then
-    echo "usage: $0 GAME_DIR ARTIFACT_DIR" >&2
+if (($# < 2 || $# > 3)) || { (($# == 3)) && [[ $3 != --installed ]]; }; then
+    echo "usage: $0 GAME_DIR ARTIFACT_DIR [--installed]" >&2
     exit 2
 fi
 game_src=$1
 art=$2
+installed=0
+exe=tolvane
+if (($# == 3)); then
+    installed=1
+    exe=usr/bin/tolvane
+fi
 
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null; then
@@ -32,8 +41,12 @@ if [[ -z $IM || -z $CMP ]] || ! command -v import >/dev/null; then
     echo "FAILED: ImageMagick (import, convert, compare) is missing; run scripts/setup.sh" >&2
     exit 1
 fi
-if [[ ! -x $game_src/tolvane ]]; then
-    echo "FAILED: no executable at $game_src/tolvane; build the tolvane target first" >&2
+if [[ ! -x $game_src/$exe ]]; then
+    echo "FAILED: no executable at $game_src/$exe; build the tolvane target first" >&2
+    exit 1
+fi
+if ((installed)) && ! command -v sqlite3 >/dev/null; then
+    echo "FAILED: sqlite3 is missing; run scripts/setup.sh test" >&2
     exit 1
 fi
 
@@ -196,7 +209,7 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display"
 xvfb_pid=$!
 display=
 for _ in $(seq 100); do
-    display=$(tr -dc '0-9' <"$work/display" 2>/dev/null)
+    display=$(tr -dc '0-9' 2>/dev/null <"$work/display")
     [[ -n $display ]] && break
     kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended at once (see $art/xvfb.log)"
     sleep 0.1
@@ -210,14 +223,15 @@ echo "Xvfb on $DISPLAY"
 # --- The game, from a fresh copy of its folder with a fresh settings store.
 step="starting the game"
 cp -r "$game_src" "$work/game" || fail "could not copy $game_src"
-mkdir -p "$work/config"
+mkdir -p "$work/config" "$work/data"
 # Its own session, so that the cleanup ends it together with any helper process it started.
 # In a sanitizer build the leak check stays on but for D-Bus, which SDL loads on a real display
 # and never shuts down: its buffers outlive the program.
 printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config" \
+    XDG_DATA_HOME="$work/data" \
     LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp" \
-    setsid "$work/game/tolvane" >"$art/game.log" 2>&1 &
+    setsid "$work/game/$exe" >"$art/game.log" 2>&1 &
 game_pid=$!
 
 # --- The launcher.
@@ -346,6 +360,29 @@ for _ in $(seq 15); do
 done
 ((scrolled)) || fail "the arrow keys did not scroll the map (${changed:-no} pixels changed)"
 
+# --- An installed game saves into the player's own folder, never into its shipped store.
+if ((installed)); then
+    step="saving the map"
+    own="$work/data/Quenmar Tolvane"
+    [[ -d $own/music ]] || fail "the first start did not make \$XDG_DATA_HOME/Quenmar Tolvane/music"
+    focus_window "$main"
+    click_at "$main" 59 13
+    saved=0
+    for _ in $(seq 25); do
+        check_time
+        sleep 0.2
+        records=$(sqlite3 "$own/map.mdb" "SELECT COUNT(*) FROM [Information]" 2>/dev/null)
+        if [[ $records == 1 ]]; then
+            saved=1
+            break
+        fi
+    done
+    ((saved)) || fail "SAVE wrote no map into \$XDG_DATA_HOME/Quenmar Tolvane/map.mdb"
+    cmp -s "$game_src/usr/share/tolvane/map.mdb" "$work/game/usr/share/tolvane/map.mdb" ||
+        fail "SAVE changed the shipped map store"
+    shot 06-saved
+fi
+
 # --- The toolbar's first button (EXIT, left edge 0, top 2, 22 x 22) ends the game.
 step="clicking EXIT"
 focus_window "$main"
@@ -379,6 +416,7 @@ done
 [[ $(setting Sounds) =~ ^(True|False)$ ]] || fail "Sounds is \"$(setting Sounds)\", not True/False"
 [[ $(setting Volume) =~ ^[0-9]+$ ]] || fail "Volume is \"$(setting Volume)\", not a whole number"
 
-echo "PASSED in ${SECONDS}s: launcher, \"Window Mode\", map, arrow keys, EXIT, settings"
+echo "PASSED in ${SECONDS}s: launcher, \"Window Mode\", map, arrow keys,$( ((installed)) &&
+    echo ' SAVE into the data folder,') EXIT, settings"
 echo "screenshots and logs: $art"
 exit 0

@@ -2,11 +2,11 @@
 // Run with TOLVANE_UPDATE_GOLDEN=1 to write the pictures again after a deliberate change.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "SceneFixture.h"
 #include "render/Terrain.h"
+#include "support/GoldenImage.h"
 
 namespace render {
 namespace {
@@ -34,28 +34,7 @@ protected:
 
     void Compare(const std::string& name) {
         composer.Render(state, kViewW, kViewH);
-        const platform::Surface& frame = back.Surface();
-        const std::filesystem::path file = kGolden / (name + ".png");
-        const char* update = std::getenv("TOLVANE_UPDATE_GOLDEN");
-        if (update != nullptr && std::string(update) == "1") {
-            ASSERT_TRUE(frame.SavePng(file.string()));
-            return;
-        }
-        const std::optional<platform::Surface> golden = platform::Surface::LoadFile(file.string());
-        ASSERT_TRUE(golden) << file << " is missing; write it with TOLVANE_UPDATE_GOLDEN=1";
-        ASSERT_EQ(golden->Width(), kViewW);
-        ASSERT_EQ(golden->Height(), kViewH);
-        int differing = 0;
-        for (int y = 0; y < kViewH; ++y) {
-            for (int x = 0; x < kViewW; ++x) {
-                differing += frame.GetPixel(x, y) != golden->GetPixel(x, y);
-            }
-        }
-        if (differing != 0) {
-            const std::string actual = TOLVANE_BINARY_DIR "/golden-" + name + "-actual.png";
-            frame.SavePng(actual);
-            FAIL() << differing << " pixels differ from " << file << "; this frame: " << actual;
-        }
+        test_support::ExpectGolden(back.Surface(), kGolden / (name + ".png"));
     }
 
     static constexpr int kViewW = 256;

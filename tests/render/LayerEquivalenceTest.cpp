@@ -10,20 +10,7 @@
 namespace render {
 namespace {
 
-// A sprite of random opaque colours with random transparent holes.
-platform::Surface Noise(std::mt19937& rng, int w, int h) {
-    platform::Surface s(w, h);
-    std::uniform_int_distribution<int> byte(0, 255);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const bool hole = byte(rng) < 80;
-            s.SetPixel(x, y,
-                       hole ? platform::kPureGreen
-                            : platform::Rgb{std::uint8_t(byte(rng)), std::uint8_t(byte(rng)), 9});
-        }
-    }
-    return s;
-}
+using testing::Noise;
 
 class LayerEquivalence : public ::testing::Test {
 protected:

@@ -10,19 +10,7 @@
 namespace render {
 namespace {
 
-platform::Surface Noise(std::mt19937& rng, int w, int h) {
-    platform::Surface s(w, h);
-    std::uniform_int_distribution<int> byte(0, 255);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            s.SetPixel(x, y,
-                       byte(rng) < 80
-                           ? platform::kPureGreen
-                           : platform::Rgb{std::uint8_t(byte(rng)), std::uint8_t(byte(rng)), 7});
-        }
-    }
-    return s;
-}
+using testing::Noise;
 
 class LayerUpdate : public ::testing::Test {
 protected:

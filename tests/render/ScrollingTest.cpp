@@ -92,31 +92,31 @@ TEST(DragScroll, StepMovesAppliesCursorComposesDrawsSpotInThatOrder) {
     EXPECT_EQ(v.mX, 104);
 }
 
-TEST(DragScroll, SmallPullLeavesTheViewAndShowsTheRestingCursor) {
-    auto v = DragFrom(100, 50, 300, 200, 310, 190);
-    FakeHost host(v);
-    ScrollStep(v, host);
-    EXPECT_EQ(v.mX, 100);
-    EXPECT_EQ(v.mY, 50);
-    EXPECT_EQ(host.cursors, (std::vector<std::string>{"SCROLL"}));
-}
-
-TEST(DragScroll, FarPullUpLeftMovesTenEachWay) {
-    auto v = DragFrom(100, 50, 500, 420, 100, 20);
-    FakeHost host(v);
-    ScrollStep(v, host);
-    EXPECT_EQ(v.mX, 90);
-    EXPECT_EQ(v.mY, 40);
-    EXPECT_EQ(host.cursors, (std::vector<std::string>{"SCROLL_NW"}));
-}
-
-TEST(DragScroll, PullingAgainstTheEdgeShowsThePullButKeepsTheView) {
-    auto v = DragFrom(0, 0, 300, 200, 250, 200);
-    FakeHost host(v);
-    ScrollStep(v, host);
-    EXPECT_EQ(v.mX, 0);
-    EXPECT_EQ(v.lmX, 0);
-    EXPECT_EQ(host.cursors, (std::vector<std::string>{"SCROLL_W"}));
+TEST(DragScroll, PullDecidesTheStepAndTheCursor) {
+    struct Case {
+        const char* what;
+        world::ViewStateRecord view;
+        int wantX, wantY;
+        const char* cursor;
+    };
+    const Case cases[] = {
+        {"a small pull leaves the view and shows the resting cursor",
+         DragFrom(100, 50, 300, 200, 310, 190), 100, 50, "SCROLL"},
+        {"a far pull up and left moves ten each way", DragFrom(100, 50, 500, 420, 100, 20), 90, 40,
+         "SCROLL_NW"},
+        {"pulling against the edge shows the pull but keeps the view",
+         DragFrom(0, 0, 300, 200, 250, 200), 0, 0, "SCROLL_W"},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeHost host(c.view);
+        ScrollStep(c.view, host);
+        EXPECT_EQ(c.view.mX, c.wantX);
+        EXPECT_EQ(c.view.mY, c.wantY);
+        EXPECT_EQ(c.view.lmX, c.wantX);
+        EXPECT_EQ(c.view.lmY, c.wantY);
+        EXPECT_EQ(host.cursors, std::vector<std::string>{c.cursor});
+    }
 }
 
 TEST(ArrowKeys, MoveClampAndCompose) {

@@ -6,20 +6,21 @@
 #include <chrono>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "ChildProcess.h"
 #include "FolderDamage.h"
-#include "store/MapTexts.h"
-#include "shell/Json.h"
 #include "shell/ScenarioFiles.h"
+#include "store/MapTexts.h"
+#include "support/StateJson.h"
 
 namespace robustness {
 namespace {
 
 namespace fs = std::filesystem;
-using shell::Json;
+using Json = nlohmann::ordered_json;
+using test_support::At;
+using test_support::Text;
 
 // Generous enough for a sanitizer build; the script's waits are virtual and cost no real time.
 constexpr std::chrono::seconds kRunLimit{90};
@@ -44,32 +45,8 @@ constexpr const char* kScript =
 // Music on, so that the jukebox goes through the music folder during the start-up.
 constexpr const char* kSettings = "[Settings]\nDisplayMode=0\nMusic=True\nVolume=50\nSounds=True\n";
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::optional<Json> ReadState(const fs::path& file) {
-    if (!fs::exists(file)) {
-        return std::nullopt;
-    }
-    return Json::Parse(ReadText(file));
-}
-
-const Json& At(const Json& state, std::string_view key) {
-    static const Json kMissing;
-    const Json* v = state.Find(key);
-    return v ? *v : kMissing;
-}
-
 bool IsTrue(const Json& v) {
-    return v.IsBool() && v.AsBool();
-}
-
-std::string Text(const Json& v) {
-    return v.IsString() ? v.AsString() : v.Dump();
+    return v.is_boolean() && v.get<bool>();
 }
 
 class BrokenGameFolder : public testing::TestWithParam<FolderDamage> {
@@ -102,20 +79,22 @@ protected:
     }
 
     // The runner's output, for failure messages.
-    std::string Log() const { return "runner output:\n" + ReadText(log_); }
+    std::string Log() const {
+        return "runner output:\n" + test_support::ReadFile(log_).value_or("");
+    }
 
     std::optional<Json> State(const char* name) const {
-        return ReadState(states_ / (std::string(name) + ".json"));
+        return test_support::ReadStateFile(states_ / (std::string(name) + ".json"));
     }
 
     // The game still runs, shows no message box and has its timers going again.
     void ExpectRunning(const Json& s, const char* when) const {
         SCOPED_TRACE(when);
         EXPECT_TRUE(IsTrue(At(s, "running")));
-        EXPECT_TRUE(At(s, "exit_status").IsNull());
-        EXPECT_TRUE(At(s, "message_box").IsNull()) << Text(At(s, "message_box"));
-        EXPECT_TRUE(At(s, "balance").IsInt());
-        EXPECT_TRUE(At(s, "date").IsString());
+        EXPECT_TRUE(At(s, "exit_status").is_null());
+        EXPECT_TRUE(At(s, "message_box").is_null()) << Text(At(s, "message_box"));
+        EXPECT_TRUE(At(s, "balance").is_number_integer());
+        EXPECT_TRUE(At(s, "date").is_string());
         const Json& timers = At(s, "timers");
         EXPECT_TRUE(IsTrue(At(timers, "tmrRender")));
         EXPECT_TRUE(IsTrue(At(timers, "tmr10")));
@@ -139,10 +118,10 @@ TEST_P(BrokenGameFolder, PlaysOnOrSaysWhatIsMissing) {
     if (damage.outcome == Outcome::Refuses) {
         EXPECT_FALSE(IsTrue(At(*started, "running")));
         const Json& status = At(*started, "exit_status");
-        ASSERT_TRUE(status.IsInt()) << Text(status);
-        EXPECT_NE(status.AsInt(), 0);
+        ASSERT_TRUE(status.is_number_integer()) << Text(status);
+        EXPECT_NE(status.get<std::int64_t>(), 0);
         const Json& box = At(*started, "message_box");
-        ASSERT_TRUE(box.IsObject()) << "the start-up ended without a message box";
+        ASSERT_TRUE(box.is_object()) << "the start-up ended without a message box";
         EXPECT_NE(Text(At(box, "text")).find(damage.named), std::string::npos)
             << "the message box does not name " << damage.named << ": " << Text(At(box, "text"));
         EXPECT_FALSE(Text(At(box, "title")).empty());
@@ -157,7 +136,7 @@ TEST_P(BrokenGameFolder, PlaysOnOrSaysWhatIsMissing) {
     EXPECT_EQ(At(*started, "balance"), Json(200000));
     const Json& progress = At(*started, "startup_progress");
     EXPECT_EQ(At(progress, "value"), At(progress, "max"));
-    EXPECT_TRUE(At(*started, "launcher").IsNull());
+    EXPECT_TRUE(At(*started, "launcher").is_null());
 
     const std::string afterLoad =
         damage.afterLoad.empty() ? std::string(store::kMapLoadingText) : damage.afterLoad;
@@ -181,7 +160,7 @@ TEST_P(BrokenGameFolder, PlaysOnOrSaysWhatIsMissing) {
     ASSERT_TRUE(exited) << Log();
     EXPECT_FALSE(IsTrue(At(*exited, "running")));
     EXPECT_EQ(At(*exited, "exit_status"), Json(0));
-    EXPECT_TRUE(At(*exited, "message_box").IsNull()) << Text(At(*exited, "message_box"));
+    EXPECT_TRUE(At(*exited, "message_box").is_null()) << Text(At(*exited, "message_box"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Startup, BrokenGameFolder, testing::ValuesIn(AllFolderDamages()),

@@ -35,6 +35,15 @@ TEST_F(Calendar, OneDayPerSecondWithTheDayHandlerOnEach) {
     EXPECT_EQ(state_.Clock.ElapsedMs, 0u);
 }
 
+// A later day could not be stored with the map: the calendar stands on the last storable one.
+TEST_F(Calendar, StopsOnTheLastStorableDay) {
+    state_.CurrentDate = Date(9999, 12, 30);
+    Play(3000);
+    EXPECT_EQ(state_.CurrentDate, Date::LastStorable());
+    EXPECT_EQ(state_.CurrentDate.ToIso(), "9999-12-31");
+    EXPECT_EQ(host_.daysPassed, 1);
+}
+
 TEST_F(Calendar, AStoppedClockPassesNoDays) {
     state_.Clock.Running = false;
     Play(5000);
@@ -67,11 +76,11 @@ TEST_F(Calendar, APauseHoldsTheDayAndKeepsItsProgress) {
 // The rules alone, driven as the main window's timers drive them: a day every 1000 ms and an
 // animation tick every 50 ms while the rules want the animation timer. No window exists.
 TEST_F(Calendar, AMonthOfTheDailyCyclePlaysWithoutAWindow) {
-    UseEntry(EntrySpec{.cost = 1500, .tax = 750, .phaseDays = 5, .phases = 3});
+    UseEntry(CatalogueEntry{.cost = 1500, .tax = 750, .phaseDays = 5, .phases = 3});
     Construct(64, 32);
     const auto house = BuildingAt(64, 32);
     ASSERT_NE(house, nullptr);
-    UseEntry(EntrySpec{.name = "Shed", .cost = 100, .tax = -40, .phases = 1});
+    UseEntry(CatalogueEntry{.name = "Shed", .cost = 100, .tax = -40, .phases = 1});
     Construct(1216, 576);  // off the view: its tax is booked silently
     const auto shed = BuildingAt(1216, 576);
     ASSERT_NE(shed, nullptr);

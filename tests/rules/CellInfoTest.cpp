@@ -51,7 +51,7 @@ TEST_F(Info, RoadShowsItsClearingCostAndNoTax) {
 }
 
 TEST_F(Info, DaysLeftCountDownThenTax) {
-    UseEntry(EntrySpec{.tax = 1500});
+    UseEntry(CatalogueEntry{.tax = 1500});
     Construct(64, 32);
     const world::Date placed = state_.CurrentDate;
     rules::CellInfo info = Describe(state_, 64, 32, placed);
@@ -83,7 +83,7 @@ TEST_F(Info, NameColourFollowsTheType) {
                  {"Park", rules::kParkColor}};
     std::int32_t x = 0;
     for (const Case& c : cases) {
-        UseEntry(EntrySpec{.phases = 1}, c.group);
+        UseEntry(CatalogueEntry{.phases = 1}, c.group);
         Construct(x, 0);
         EXPECT_EQ(Describe(state_, x, 0, state_.CurrentDate).Name.Color, c.color) << c.group;
         x += 64;

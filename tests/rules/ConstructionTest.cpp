@@ -113,7 +113,7 @@ TEST_F(Construction, BuildingTakesTheCatalogueValues) {
 // those of the one read made when the entry was picked, whatever the file says later.
 TEST_F(Construction, AllValuesComeFromTheReadAtThePick) {
     WriteFile(dir_ / "buildings.ini",
-              CatalogueText(EntrySpec{.name = "Manor", .cost = 9000, .phases = 2}));
+              CatalogueText(CatalogueEntry{.name = "Manor", .cost = 9000, .phases = 2}));
     Construct(96, 48);
     const auto b = BuildingAt(96, 48);
     ASSERT_NE(b, nullptr);
@@ -125,7 +125,7 @@ TEST_F(Construction, AllValuesComeFromTheReadAtThePick) {
 }
 
 TEST_F(Construction, OnePhaseBuildingIsCompleteAtOnce) {
-    UseEntry(EntrySpec{.phases = 1});
+    UseEntry(CatalogueEntry{.phases = 1});
     Construct(64, 32);
     const auto b = BuildingAt(64, 32);
     ASSERT_NE(b, nullptr);
@@ -134,7 +134,7 @@ TEST_F(Construction, OnePhaseBuildingIsCompleteAtOnce) {
 }
 
 TEST_F(Construction, FreeBuildingShowsGreenZeroLabel) {
-    UseEntry(EntrySpec{.cost = 0});
+    UseEntry(CatalogueEntry{.cost = 0});
     state_.Balance = 0;
     Construct(64, 32);
     ASSERT_NE(BuildingAt(64, 32), nullptr);

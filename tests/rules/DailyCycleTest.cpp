@@ -39,7 +39,7 @@ TEST_F(DailyCycle, ThreePhaseBuildingTimelineToItsSecondTax) {
 }
 
 TEST_F(DailyCycle, TaxLabelShowsOnTheDayItIsBooked) {
-    UseEntry(EntrySpec{.phases = 1});
+    UseEntry(CatalogueEntry{.phases = 1});
     Construct(64, 32);
     for (int day = 1; day < 30; ++day) {
         NextDay();
@@ -65,7 +65,7 @@ TEST_F(DailyCycle, TaxVisibilityDecidesLabelSoundAndKey) {
         {640, 0, 0, 0, false}, {1216, 0, 0, 0, false}, {0, 448, 0, 0, true}, {0, 480, 0, 0, false},
         {0, 0, 0, 32, false},  {32, 16, 0, 32, true},
     };
-    UseEntry(EntrySpec{.phases = 1});
+    UseEntry(CatalogueEntry{.phases = 1});
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " view " << c.mX << "," << c.mY);
         FreshWorld(200000);
@@ -95,7 +95,7 @@ TEST_F(DailyCycle, ZeroAndNegativeTaxesPlayNoSound) {
                  {-1500, "Cost:Rs.1,500", world::kCostColor}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tax);
-        UseEntry(EntrySpec{.cost = 0, .tax = c.tax, .phases = 1});
+        UseEntry(CatalogueEntry{.cost = 0, .tax = c.tax, .phases = 1});
         FreshWorld(1000);
         Construct(64, 32);
         Tick(20);
@@ -195,7 +195,7 @@ TEST_F(DailyCycle, AtMostOneRenderPerTickAndNoneWhileScrolling) {
     Tick(18);  // the labels go on the last of these
     EXPECT_EQ(host_.renders, 19);
     // A building waiting for its phase day moves nothing, so nothing is redrawn.
-    UseEntry(EntrySpec{.cost = 0});
+    UseEntry(CatalogueEntry{.cost = 0});
     Construct(64, 32);
     Tick(20);
     host_.ClearRecords();
@@ -204,7 +204,7 @@ TEST_F(DailyCycle, AtMostOneRenderPerTickAndNoneWhileScrolling) {
 }
 
 TEST_F(DailyCycle, ZeroDayPhasesCompleteOnThePlacementDay) {
-    UseEntry(EntrySpec{.phaseDays = 0, .phases = 4});
+    UseEntry(CatalogueEntry{.phaseDays = 0, .phases = 4});
     Construct(64, 32);
     const auto b = BuildingAt(64, 32);
     Tick(3);

@@ -23,7 +23,7 @@ TEST_F(Demolition, ExplosionHasItsFortyFourFrames) {
 }
 
 TEST_F(Demolition, BlastingAHouseWithExactlyItsClearingCost) {
-    UseEntry(EntrySpec{.cost = 0, .phases = 1});
+    UseEntry(CatalogueEntry{.cost = 0, .phases = 1});
     Construct(64, 32);
     Tick(20);  // the purchase label is gone
     state_.Balance = 500;
@@ -95,7 +95,7 @@ TEST_F(Demolition, BuildingUnderConstructionNeverCompletes) {
 }
 
 TEST_F(Demolition, ZeroClearingCostFallsBackToTheBlastPrice) {
-    UseEntry(EntrySpec{.cost = 0, .phases = 1, .clearCost = 0});
+    UseEntry(CatalogueEntry{.cost = 0, .phases = 1, .clearCost = 0});
     Construct(64, 32);
     state_.Balance = 74;
     host_.ClearRecords();
@@ -117,16 +117,32 @@ TEST_F(Demolition, OutsideTheTerrainOnlyErrors) {
     EXPECT_EQ(state_.Balance, 200000);
 }
 
-TEST_F(Demolition, NegativeBlastPriceIsStillACharge) {
+// A negative price would pay the player for blasting: it is refused with a reason, and so is
+// an object whose stored clearing price is negative.
+TEST_F(Demolition, NegativePricesAreRefused) {
     UseObjects("[Blast]\nCost=-75\n");
     state_.Balance = 50;
     Blast(64, 32);
     EXPECT_EQ(BuildingAt(64, 32), nullptr);
-    ASSERT_EQ(host_.messages.size(), 1u);
-    state_.Balance = 75;
+    EXPECT_EQ(host_.messages,
+              std::vector<std::string>{
+                  "This area can't be cleared:\r\nthe blasting price is not valid."});
+    EXPECT_EQ(host_.sounds, std::vector<std::string>{"ERROR"});
+    EXPECT_EQ(state_.Balance, 50);
+
+    UseObjects("[Blast]\nCost=75\n");
+    UseEntry(CatalogueEntry{.phases = 1});
+    state_.Balance = 200000;
+    Construct(64, 32);
+    (*state_.Buildings.Find(BuildingAt(64, 32)->Key))->CostToClear = -500;
+    state_.Balance = 1000;
+    host_.ClearRecords();
     Blast(64, 32);
-    EXPECT_EQ(state_.Balance, 0);
-    EXPECT_EQ(state_.Transactions.begin()->Value->Amount, "Cost:Rs.75");
+    EXPECT_EQ(BuildingAt(64, 32)->Name, "Cottage");
+    EXPECT_EQ(host_.messages,
+              std::vector<std::string>{
+                  "This area can't be cleared:\r\nits clearing price is not valid."});
+    EXPECT_EQ(state_.Balance, 1000);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,14 +12,15 @@
 #include "data/Catalogue.h"
 #include "data/RoadObjects.h"
 #include "rules/Rules.h"
+#include "support/TestFiles.h"
 #include "world/GameState.h"
 #include "world/Geometry.h"
 #include "world/Invariants.h"
 
 namespace rules_test {
 
-// One catalogue entry, written as section House1 unless told otherwise.
-struct EntrySpec {
+// The one building a test catalogue offers, written as section House1 unless told otherwise.
+struct CatalogueEntry {
     std::string name = "Cottage";
     std::int64_t cost = 1500;
     std::int64_t tax = 750;
@@ -29,22 +29,10 @@ struct EntrySpec {
     std::int64_t clearCost = 500;
 };
 
-inline std::filesystem::path FreshDir(const std::string& name) {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path dir =
-        std::filesystem::path(testing::TempDir()) / "tolvane_rules" /
-        (std::string(info->test_suite_name()) + "." + info->name() + "." + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+using test_support::FreshDir;
+using test_support::WriteFile;
 
-inline void WriteFile(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-}
-
-inline std::string CatalogueText(const EntrySpec& e, const std::string& group = "House") {
+inline std::string CatalogueText(const CatalogueEntry& e, const std::string& group = "House") {
     std::string text = "[Buildings]\n" + group + "s=1\n\n[" + group + "1]\n";
     text += "Name=" + e.name + "\nFullView=BLD_1A\n";
     text += "BuildCost=" + std::to_string(e.cost) + "\n";
@@ -64,14 +52,14 @@ protected:
         state_.Balance = 200000;
         state_.SelectedRoad = "ROAD_1";
         dir_ = FreshDir("files");
-        UseEntry(EntrySpec{});
+        UseEntry(CatalogueEntry{});
         UseObjects(
             "[Road]\nTexCount=2\nTexture1=ROAD_1\nTexture2=ROAD_2\nCost=250\n"
             "ClearCost=50\n\n[Blast]\nCost=75\n");
     }
 
     // Replaces the catalogue by one holding only this entry, picked.
-    void UseEntry(const EntrySpec& e, const std::string& group = "House") {
+    void UseEntry(const CatalogueEntry& e, const std::string& group = "House") {
         WriteFile(dir_ / "buildings.ini", CatalogueText(e, group));
         catalogue_ = std::make_unique<data::Catalogue>(dir_ / "buildings.ini");
         catalogue_->LoadBuildingsData();

@@ -1,5 +1,5 @@
-# Game rules and the catalogue files: money, construction, roads, blasting, the daily cycle,
-# cell information, and reading (also broken) catalogue and objects files.
+# Game rules: money, construction, roads, blasting, the daily cycle, cell information, and
+# building from broken catalogue files.
 tolvane_add_test(rules_tests
     rules/TreasuryTest.cpp
     rules/ConstructionTest.cpp

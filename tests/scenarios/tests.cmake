@@ -34,3 +34,11 @@ foreach(name IN LISTS TOLVANE_SCENARIOS)
     set_tests_properties(scenario.${name} PROPERTIES TIMEOUT 120)
 endforeach()
 include(${CMAKE_CURRENT_SOURCE_DIR}/scenarios/playthrough/tests.cmake)
+
+# The installed game's own folders: two runs against one data folder.
+add_test(NAME scenario.installed
+    COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:tolvane-scenario> -DGAME=${TOLVANE_GAME_DIR}
+            -DSCRIPTS=${CMAKE_CURRENT_SOURCE_DIR}/scenarios/installed
+            -DWORK=${scenario_out}/installed
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/installed/RunInstalled.cmake)
+set_tests_properties(scenario.installed PROPERTIES TIMEOUT 120)

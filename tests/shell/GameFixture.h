@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "platform/Clock.h"
@@ -18,6 +16,7 @@
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
 #include "shell/ScenarioFiles.h"
+#include "support/TestFiles.h"
 
 namespace shell::testing {
 
@@ -55,12 +54,7 @@ protected:
     std::filesystem::path SettingsFile() const {
         return config_.Path() / "Quenmar Tolvane" / "settings.ini";
     }
-    std::string SettingsText() const {
-        std::ifstream in(SettingsFile(), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string SettingsText() const { return test_support::ReadFile(SettingsFile()).value_or(""); }
     void StoreSetting(const std::string& key, const std::string& value) {
         data::SettingsStore(config_.Path()).SaveSetting(key, value);
     }

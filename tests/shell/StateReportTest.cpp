@@ -6,6 +6,8 @@
 namespace shell::testing {
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 const char* const kKeys[] = {"balance",
                              "date",
                              "date_text",
@@ -45,9 +47,9 @@ const char* const kKeys[] = {"balance",
                              "fullscreen"};
 
 void ExpectEveryKey(const Json& state, const char* phase) {
-    ASSERT_TRUE(state.IsObject()) << phase;
+    ASSERT_TRUE(state.is_object()) << phase;
     for (const char* key : kKeys) {
-        EXPECT_NE(state.Find(key), nullptr) << phase << ": " << key;
+        EXPECT_TRUE(state.contains(key)) << phase << ": " << key;
     }
 }
 
@@ -58,39 +60,39 @@ TEST_F(StateReportTest, EveryKeyIsPresentFromTheLauncherToTheEnd) {
     p.Start();
     const Json atLauncher = BuildState(p);
     ExpectEveryKey(atLauncher, "launcher");
-    EXPECT_TRUE(atLauncher.Find("balance")->IsNull());
-    EXPECT_TRUE(atLauncher.Find("windows")->Find("frmSplash")->Find("visible")->AsBool());
+    EXPECT_TRUE(atLauncher.at("balance").is_null());
+    EXPECT_TRUE(atLauncher.at("windows").at("frmSplash").at("visible").get<bool>());
 
     MainWindow* main = StartGame(0);
     ASSERT_NE(main, nullptr);
     const Json inGame = BuildState(p);
     ExpectEveryKey(inGame, "game");
-    EXPECT_EQ(*inGame.Find("balance"), Json(200000));
-    EXPECT_TRUE(inGame.Find("date")->IsString());
-    EXPECT_EQ(*inGame.Find("balance_text"), Json("Rs. 200,000"));
-    EXPECT_EQ(*inGame.Find("ToolActive"), Json(false));
-    EXPECT_EQ(*inGame.Find("cursor"), Json("CURSOR"));
-    EXPECT_TRUE(inGame.Find("buildings")->IsArray());
-    EXPECT_TRUE(inGame.Find("CellList")->IsNull());  // absent until the first object
+    EXPECT_EQ(inGame.at("balance"), Json(200000));
+    EXPECT_TRUE(inGame.at("date").is_string());
+    EXPECT_EQ(inGame.at("balance_text"), Json("Rs. 200,000"));
+    EXPECT_EQ(inGame.at("ToolActive"), Json(false));
+    EXPECT_EQ(inGame.at("cursor"), Json("CURSOR"));
+    EXPECT_TRUE(inGame.at("buildings").is_array());
+    EXPECT_TRUE(inGame.at("CellList").is_null());  // absent until the first object
     for (const char* name : {"WndBuildings", "WndRoads", "WndInfo", "WndDebug", "WndMsgBox",
                              "WndMusic", "frmSplash"}) {
-        const Json* w = inGame.Find("windows")->Find(name);
-        ASSERT_NE(w, nullptr) << name;
+        ASSERT_TRUE(inGame.at("windows").contains(name)) << name;
+        const Json& w = inGame.at("windows").at(name);
         for (const char* field : {"visible", "x", "y", "w", "h"}) {
-            EXPECT_NE(w->Find(field), nullptr) << name << "." << field;
+            EXPECT_TRUE(w.contains(field)) << name << "." << field;
         }
     }
-    EXPECT_EQ(*inGame.Find("windows")->Find("WndRoads")->Find("x"), Json(384));
-    EXPECT_EQ(*inGame.Find("toolbar")->Find("CONSTRUCT"), Json(false));
-    EXPECT_EQ(*inGame.Find("timers")->Find("tmrScroll"), Json(false));
-    EXPECT_EQ(*inGame.Find("settings")->Find("DisplayMode"), Json("0"));
-    EXPECT_EQ(*inGame.Find("catalogue")->Find("selected"), Json("House1"));
+    EXPECT_EQ(inGame.at("windows").at("WndRoads").at("x"), Json(384));
+    EXPECT_EQ(inGame.at("toolbar").at("CONSTRUCT"), Json(false));
+    EXPECT_EQ(inGame.at("timers").at("tmrScroll"), Json(false));
+    EXPECT_EQ(inGame.at("settings").at("DisplayMode"), Json("0"));
+    EXPECT_EQ(inGame.at("catalogue").at("selected"), Json("House1"));
 
     main->ButtonClicked("EXIT", 0);
     const Json atEnd = BuildState(p);
     ExpectEveryKey(atEnd, "end");
-    EXPECT_EQ(*atEnd.Find("running"), Json(false));
-    EXPECT_EQ(*atEnd.Find("settings")->Find("Sounds"), Json("True"));
+    EXPECT_EQ(atEnd.at("running"), Json(false));
+    EXPECT_EQ(atEnd.at("settings").at("Sounds"), Json("True"));
 }
 
 TEST(ScenarioExpect, ComparesNumbersTruthValuesNullAndText) {
@@ -112,11 +114,11 @@ TEST(ScenarioExpect, ComparesNumbersTruthValuesNullAndText) {
         {Json(0), "null", false},
         {Json("Rs. 200,000"), "Rs. 200,000", true},
         {Json("null"), "\"null\"", true},
-        {Json::MakeArray(), "[]", false},
+        {Json::array(), "[]", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ScenarioRunner::Matches(c.actual, c.expected), c.matches)
-            << c.actual.Dump() << " vs " << c.expected;
+            << StateText(c.actual) << " vs " << c.expected;
     }
 }
 

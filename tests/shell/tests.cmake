@@ -1,7 +1,8 @@
-# The shell's own tests: JSON, scripts, screen mode, launcher, main window and dispatcher.
+# The shell's own tests: the state report and its text, scripts, screen mode, launcher, main
+# window and dispatcher.
 tolvane_add_test(shell_tests
     shell/DispatcherTest.cpp
-    shell/JsonTest.cpp
+    shell/StateTextTest.cpp
     shell/LauncherTest.cpp
     shell/MainWindowTest.cpp
     shell/ScenarioScriptTest.cpp

@@ -1,4 +1,5 @@
-// Compaction after a save: the compacted copy takes the store's place, failures stay silent.
+// Compaction: every save writes a fresh, compact file through "map.bck"; CompactMapFile does the
+// same for a store as it stands. Failures leave the store untouched.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,53 +8,80 @@
 #include "store/MapCompaction.h"
 #include "store/MapStore.h"
 #include "store/MapTexts.h"
+#include "store/SqliteDb.h"
+#include "support/TestFiles.h"
 
 namespace {
 
+using test_support::ReadFileBytes;
 using storetest::ScratchDir;
 
 const world::Date kDay(2005, 4, 1);
 
+// Fills the store with a large extra table and drops it again: the file keeps its size.
+void Bloat(const std::filesystem::path& store) {
+    store::SqliteDb db = store::SqliteDb::Open(store);
+    db.Exec(
+        "CREATE TABLE [Junk] (x); "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+        "INSERT INTO [Junk] SELECT randomblob(2000) FROM n; DROP TABLE [Junk]");
+}
+
 TEST(MapCompaction, CopyReplacesTheStoreAndShrinksIt) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(store::StoreMap(store, storetest::FullWorld(), 2, kDay).Ok());
-    world::GameState small;
-    storetest::PlaceRoad(small, 0, 0, "ROAD_NS");
-    ASSERT_TRUE(store::StoreMap(store, small, 1, kDay).Ok());
+    ASSERT_TRUE(store::StoreMap(store, storetest::SampleWorld(), 2, kDay).Ok());
+    Bloat(store);
     auto before = std::filesystem::file_size(store);
 
     EXPECT_TRUE(store::CompactMapFile(store));
-    EXPECT_LT(std::filesystem::file_size(store), before);
+    EXPECT_LT(std::filesystem::file_size(store) * 4, before);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
     store::LoadResult loaded = store::LoadMap(store);
     ASSERT_TRUE(loaded.Map) << loaded.Detail;
-    EXPECT_EQ(loaded.Map->State.Buildings.Count(), 1u);
+    EXPECT_EQ(loaded.Map->State.Buildings.Count(), 4u);
+}
+
+TEST(MapCompaction, EverySaveWritesACompactStore) {
+    ScratchDir dir;
+    auto store = storetest::MakeEmptyStore(dir.path());
+    Bloat(store);
+    auto before = std::filesystem::file_size(store);
+    store::SaveResult saved = store::SaveMap(store, storetest::SampleWorld(), 1, kDay);
+    ASSERT_TRUE(saved.Ok()) << saved.Detail;
+    EXPECT_TRUE(saved.Compacted);
+    EXPECT_LT(std::filesystem::file_size(store) * 4, before);
+    EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
 }
 
 TEST(MapCompaction, StaleCopyFromAnEarlierRunIsReplaced) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
     std::ofstream(dir / "map.bck") << "half a copy";
+    std::ofstream(dir / "map.bck-journal") << "a journal that must not be played back";
     store::SaveResult saved = store::SaveMap(store, storetest::SampleWorld(), 1, kDay);
-    EXPECT_TRUE(saved.Ok());
+    EXPECT_TRUE(saved.Ok()) << saved.Detail;
     EXPECT_TRUE(saved.Compacted);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "map.bck-journal"));
     EXPECT_EQ(store::LoadMap(store).Outcome, store::StoreOutcome::Done);
 }
 
-TEST(MapCompaction, FailureIsSilentAndTheSavedMapLoads) {
+// The save cannot write its new file: it says so, and the store keeps every byte.
+TEST(MapCompaction, BlockedCopyFailsTheSaveAndKeepsTheStore) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
+    ASSERT_TRUE(store::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
+    const std::string before = ReadFileBytes(store);
     // A folder in the copy's place cannot be removed or written over.
     std::filesystem::create_directories(dir / "map.bck" / "inside");
-    store::SaveResult saved = store::SaveMap(store, storetest::SampleWorld(), 1, kDay);
-    EXPECT_TRUE(saved.Ok());
-    EXPECT_EQ(saved.Message, store::kMapSavedText);
+    store::SaveResult saved = store::SaveMap(store, storetest::FullWorld(), 2, kDay);
+    EXPECT_FALSE(saved.Ok());
+    EXPECT_EQ(saved.Message, store::kMapSaveFailedText);
     EXPECT_FALSE(saved.Compacted);
-    store::LoadResult loaded = store::LoadMap(store);
-    ASSERT_TRUE(loaded.Map) << loaded.Detail;
-    EXPECT_EQ(loaded.Map->State.PropCount.Value, 57);
+    EXPECT_EQ(ReadFileBytes(store), before);
+    EXPECT_FALSE(store::CompactMapFile(store));
+    EXPECT_EQ(ReadFileBytes(store), before);
 }
 
 TEST(MapCompaction, MissingStoreIsLeftMissing) {

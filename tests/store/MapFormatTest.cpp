@@ -143,16 +143,29 @@ TEST_F(MapFormat, ThreeOneLetterTexturesAreFiveCharacters) {
               (std::vector<std::string>{"A", "B", "C"}));
 }
 
-TEST_F(MapFormat, FurtherColumnsAreLeftAlone) {
+// A save writes a new file of the game's own layout: nothing a store file defined beyond it
+// (columns, tables, triggers, column types) is carried over, and the version is recorded.
+TEST_F(MapFormat, SaveWritesOnlyTheGamesOwnLayout) {
     {
         store::SqliteDb db = store::SqliteDb::Open(store);
         db.Exec("ALTER TABLE [Information] ADD COLUMN [Note] TEXT DEFAULT 'kept'");
-        db.Exec("ALTER TABLE [Buildings] ADD COLUMN [Colour] INTEGER DEFAULT 7");
+        db.Exec("CREATE TABLE [Extra] (x); INSERT INTO [Extra] VALUES (1)");
+        db.Exec("CREATE TRIGGER [t] AFTER INSERT ON [Buildings] BEGIN SELECT 1; END");
     }
     world::GameState world = storetest::SampleWorld();
     ASSERT_TRUE(store::SaveMap(store, world, 0, world::Date(2005, 2, 14)).Ok());
-    EXPECT_EQ(Info("Note").Text, "kept");
-    EXPECT_EQ(Field("b1", "Colour").Int, 7);
+    EXPECT_EQ(QueryOne(store,
+                       "SELECT count(*) FROM pragma_table_info('Information') "
+                       "WHERE name = 'Note'")
+                  .Int,
+              0);
+    EXPECT_EQ(QueryOne(store,
+                       "SELECT group_concat(name, ',') FROM "
+                       "(SELECT name FROM sqlite_schema ORDER BY name)")
+                  .Text,
+              "Buildings,Information");
+    EXPECT_EQ(QueryOne(store, "PRAGMA user_version").Int, store::kMapStoreVersion);
+    EXPECT_EQ(Info("Balance").Type, SqliteType::Integer);
     EXPECT_EQ(store::LoadMap(store).Outcome, store::StoreOutcome::Done);
 }
 

@@ -111,7 +111,8 @@ TEST(MapRoundTrip, ExtremeValuesSurvive) {
     b->AllowSelection = "";
     b->Textures.back() = "";  // a missing catalogue texture can be empty
     auto road = storetest::PlaceRoad(world, 1184, 592, "ROAD_X");
-    world.PropCount.Value = std::numeric_limits<std::int32_t>::max();
+    // The highest count that still leaves room for one more object's key.
+    world.PropCount.Value = std::numeric_limits<std::int32_t>::max() - 1;
     store::LoadedMap map = SaveAndLoad(world, std::numeric_limits<std::int32_t>::min());
     ExpectSameObjects(world, map.State);
     EXPECT_EQ(map.Balance, std::numeric_limits<std::int32_t>::min());

@@ -14,6 +14,7 @@
 #include "StoreTestSupport.h"
 #include "store/MapStore.h"
 #include "store/MapTexts.h"
+#include "support/TestFiles.h"
 #include "world/Invariants.h"
 
 namespace {
@@ -81,49 +82,59 @@ TEST(MapSaveFault, KilledAtAnyPointLeavesOldOrNewMap) {
     ASSERT_GT(toSmallOperations, 5);
     ASSERT_LT(std::max(toFullOperations, toSmallOperations), 255) << "raise the count's limit";
 
+    // Every file operation SQLite makes goes into the new file beside the store; only the
+    // final rename, which SQLite does not see, puts it in place. So a save killed at any of
+    // them leaves the old file byte for byte, and a save that runs to its end the new map.
     std::mt19937 random(1234);
     Held held = Held::Small;
     int killed = 0;
     int changed = 0;
     for (int round = 0; round < 30; ++round) {
         bool toFull = held != Held::Full;
-        long killAt = std::uniform_int_distribution<long>(
-            1, toFull ? toFullOperations : toSmallOperations)(random);
+        long ops = toFull ? toFullOperations : toSmallOperations;
+        // One round in four runs to the end.
+        long killAt =
+            round % 4 == 3 ? ops + 1 : std::uniform_int_distribution<long>(1, ops)(random);
+        const std::string before = test_support::ReadFile(store).value_or("");
         int status = InChild([&] {
             storetest::InstallKillingVfs(killAt);
             return store::SaveMap(store, toFull ? full : small, toFull ? 2 : 1, kDay).Ok() ? 0 : 1;
         });
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+        bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        if (wasKilled) {
             ++killed;
+            EXPECT_EQ(test_support::ReadFile(store).value_or(""), before)
+                << "round " << round << ", killed at " << killAt;
         } else {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
         }
         Held now = LoadAndIdentify(store);
         ASSERT_NE(now, Held::Neither) << "round " << round << ", killed at " << killAt;
+        EXPECT_EQ(now == held, wasKilled) << "round " << round << ", killed at " << killAt;
         changed += now != held ? 1 : 0;
         held = now;
     }
     EXPECT_GT(changed, 0);
-    EXPECT_GT(killed, 25);
+    EXPECT_GT(killed, 20);
 
-    // The first operation comes before anything is stored, the last one after the new map is.
-    for (bool last : {false, true}) {
+    // Killed at the first or the last operation SQLite makes: the old map; not killed: the new.
+    for (long which : {0, 1, 2}) {
         bool toFull = held != Held::Full;
         long ops = toFull ? toFullOperations : toSmallOperations;
         InChild([&] {
-            storetest::InstallKillingVfs(last ? ops : 1);
+            storetest::InstallKillingVfs(which == 0 ? 1 : which == 1 ? ops : ops + 1);
             store::SaveMap(store, toFull ? full : small, toFull ? 2 : 1, kDay);
             return 0;
         });
         Held now = LoadAndIdentify(store);
-        EXPECT_EQ(now == held, !last);
+        EXPECT_EQ(now == held, which != 2) << which;
         held = now;
     }
-    EXPECT_GT(killed, 20);
     // After all that, a normal save still works and cleans up any copy left behind.
     ASSERT_TRUE(store::SaveMap(store, small, 1, kDay).Ok());
     EXPECT_EQ(LoadAndIdentify(store), Held::Small);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "map.bck-journal"));
 }
 
 TEST(MapSaveFault, FullDiskKeepsTheOldMap) {

@@ -1,5 +1,7 @@
 # Tests of the map store: round trips, the stored layout, hostile stores, faults during a save,
 # compaction and the SAVE and LOAD command sequences.
+# Every store test must end well within this: a save or load that hangs fails instead.
+set(TOLVANE_TEST_TIMEOUT_store_tests 120)
 tolvane_add_test(store_tests
     store/StoreTestSupport.cpp
     store/KillingVfs.cpp
@@ -9,4 +11,6 @@ tolvane_add_test(store_tests
     store/MapRejectTest.cpp
     store/MapSaveFaultTest.cpp
     store/MapCompactionTest.cpp
+    store/CraftedStoreTest.cpp
+    store/UserFoldersTest.cpp
 )

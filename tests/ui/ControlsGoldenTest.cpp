@@ -2,11 +2,9 @@
 // TOLVANE_UPDATE_GOLDEN=1 to write them anew into tests/ui/golden/.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
-#include <string>
 
-#include "ControlsFixture.h"
+#include "UiFixture.h"
 #include "platform/Timer.h"
 #include "ui/StatusBar.h"
 #include "ui/ToolWindow.h"
@@ -15,36 +13,7 @@
 
 namespace {
 
-bool Updating() {
-    const char* v = std::getenv("TOLVANE_UPDATE_GOLDEN");
-    return v && std::string(v) == "1";
-}
-
-void ExpectGolden(const platform::Surface& actual, const std::string& name) {
-    const std::string path = std::string(TOLVANE_SOURCE_DIR) + "/tests/ui/golden/" + name + ".png";
-    if (Updating()) {
-        ASSERT_TRUE(actual.SavePng(path)) << path;
-        return;
-    }
-    const std::optional<platform::Surface> golden = platform::Surface::LoadFile(path);
-    ASSERT_TRUE(golden) << "no golden image " << path << " (run with TOLVANE_UPDATE_GOLDEN=1)";
-    const std::string saved = std::string(TOLVANE_BINARY_DIR) + "/" + name + ".actual.png";
-    ASSERT_EQ(golden->Width(), actual.Width()) << name;
-    ASSERT_EQ(golden->Height(), actual.Height()) << name;
-    int differing = 0, firstX = -1, firstY = -1;
-    for (int y = 0; y < actual.Height(); ++y)
-        for (int x = 0; x < actual.Width(); ++x)
-            if (golden->GetPixel(x, y) != actual.GetPixel(x, y) && differing++ == 0) {
-                firstX = x;
-                firstY = y;
-            }
-    if (differing > 0)
-        actual.SavePng(saved);
-    EXPECT_EQ(differing, 0) << name << ": first difference at " << firstX << "," << firstY
-                            << "; the picture drawn is in " << saved;
-}
-
-struct GoldenTest : controls_test::ControlsFixture {};
+struct GoldenTest : ui_test::UiFixture {};
 
 TEST_F(GoldenTest, Toolbar) {
     ui::Toolbar bar(Root(), loop, 300);

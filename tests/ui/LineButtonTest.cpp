@@ -1,7 +1,7 @@
 // LineButton: bevel colours per state, the click rules, hover tracking and disabled input.
 #include <gtest/gtest.h>
 
-#include "ControlsFixture.h"
+#include "UiFixture.h"
 #include "ui/LineButton.h"
 
 using platform::MouseButton;
@@ -14,7 +14,7 @@ namespace {
 const Rgb kNormal{132, 132, 132}, kLight{168, 168, 168}, kDark{100, 100, 100};
 const Rgb kWhite{255, 255, 255};
 
-struct LineButtonTest : controls_test::ControlsFixture {
+struct LineButtonTest : ui_test::UiFixture {
     // A 22 x 22 picture button without a picture, so the face shows nothing but the bevel.
     LineButton& Make(LineButtonProps p = {}, platform::Rect r = {40, 30, 22, 22}) {
         p.ColorNormal = kNormal;
@@ -86,7 +86,7 @@ TEST_F(LineButtonTest, NewButtonShowsItsCaptionAndStylePicksCaptionOrPicture) {
     EXPECT_EQ(b.Caption(), "x");
     EXPECT_TRUE(b.CaptionVisible());
     EXPECT_FALSE(b.PictureVisible());
-    EXPECT_TRUE(controls_test::HasColour(b.Canvas(), {1, 1, 9, 12}, Rgb{0, 0, 0}));
+    EXPECT_TRUE(ui_test::HasColour(b.Canvas(), {1, 1, 9, 12}, Rgb{0, 0, 0}));
 
     platform::Surface icon(16, 16);
     icon.Clear(Rgb{0, 200, 0});
@@ -99,10 +99,10 @@ TEST_F(LineButtonTest, NewButtonShowsItsCaptionAndStylePicksCaptionOrPicture) {
     EXPECT_EQ(Pixel(b, 3, 3), (Rgb{0, 200, 0}));
     EXPECT_EQ(Pixel(b, 18, 18), (Rgb{0, 200, 0}));
     EXPECT_NE(Pixel(b, 2, 2), (Rgb{0, 200, 0}));
-    EXPECT_FALSE(controls_test::HasColour(b.Canvas(), {1, 1, 20, 20}, Rgb{0, 0, 0}));
+    EXPECT_FALSE(ui_test::HasColour(b.Canvas(), {1, 1, 20, 20}, Rgb{0, 0, 0}));
     b.SetStyle(0);
-    EXPECT_TRUE(controls_test::HasColour(b.Canvas(), {1, 1, 20, 20}, Rgb{0, 0, 0}));
-    EXPECT_FALSE(controls_test::HasColour(b.Canvas(), {1, 1, 20, 20}, Rgb{0, 200, 0}));
+    EXPECT_TRUE(ui_test::HasColour(b.Canvas(), {1, 1, 20, 20}, Rgb{0, 0, 0}));
+    EXPECT_FALSE(ui_test::HasColour(b.Canvas(), {1, 1, 20, 20}, Rgb{0, 200, 0}));
 }
 
 TEST_F(LineButtonTest, PushButtonClickPaintsPressedThenNormalAndRaisesClick) {
@@ -155,10 +155,10 @@ TEST_F(LineButtonTest, DisabledButtonIgnoresInputAndGreysItsCaption) {
     p.CheckButton = true;
     LineButton& b = Make(p);
     b.SetStyle(0);
-    EXPECT_TRUE(controls_test::HasColour(b.Canvas(), {1, 1, 20, 20}, Rgb{0, 0, 0}));
+    EXPECT_TRUE(ui_test::HasColour(b.Canvas(), {1, 1, 20, 20}, Rgb{0, 0, 0}));
     b.SetEnabled(false);
-    EXPECT_FALSE(controls_test::HasColour(b.Canvas(), {1, 1, 20, 20}, Rgb{0, 0, 0}));
-    EXPECT_TRUE(controls_test::HasColour(b.Canvas(), {1, 1, 20, 20}, ui::widgets::kDarkShadow3D));
+    EXPECT_FALSE(ui_test::HasColour(b.Canvas(), {1, 1, 20, 20}, Rgb{0, 0, 0}));
+    EXPECT_TRUE(ui_test::HasColour(b.Canvas(), {1, 1, 20, 20}, ui::widgets::kDarkShadow3D));
     window.DispatchMouseMove(45, 35);
     EXPECT_EQ(b.DrawState(), LineButton::kNormal);
     EXPECT_FALSE(b.HoverTimerRunning());

@@ -1,7 +1,7 @@
 // The message window (height by its text, the ten-second countdown) and the debug window.
 #include <gtest/gtest.h>
 
-#include "ControlsFixture.h"
+#include "UiFixture.h"
 #include "ui/WndDebug.h"
 #include "ui/WndMsgBox.h"
 
@@ -10,7 +10,7 @@ using ui::WndMsgBox;
 
 namespace {
 
-struct MsgBoxTest : controls_test::ControlsFixture {
+struct MsgBoxTest : ui_test::UiFixture {
     WndMsgBox box{Root(), loop};
     // Moves the clock to an absolute time.
     void At(std::uint64_t ms) { loop.AdvanceBy(ms - clock.NowMs()); }
@@ -66,14 +66,14 @@ TEST_F(MsgBoxTest, HidingByTheHostLeavesTheCountdownRunning) {
 TEST_F(MsgBoxTest, EachLineIsCentredInWhiteWithABlackShadow) {
     box.SetMessage("A\r\nA much longer second line");
     const auto& s = box.Canvas();
-    EXPECT_TRUE(controls_test::HasColour(s, {0, 18, 266, 13}, {255, 255, 255}));
-    EXPECT_TRUE(controls_test::HasColour(s, {0, 19, 266, 13}, {0, 0, 0}));
+    EXPECT_TRUE(ui_test::HasColour(s, {0, 18, 266, 13}, {255, 255, 255}));
+    EXPECT_TRUE(ui_test::HasColour(s, {0, 19, 266, 13}, {0, 0, 0}));
     // The short first line sits in the middle only.
-    EXPECT_FALSE(controls_test::HasColour(s, {20, 18, 100, 11}, {255, 255, 255}));
-    EXPECT_TRUE(controls_test::HasColour(s, {20, 31, 100, 11}, {255, 255, 255}));
+    EXPECT_FALSE(ui_test::HasColour(s, {20, 18, 100, 11}, {255, 255, 255}));
+    EXPECT_TRUE(ui_test::HasColour(s, {20, 31, 100, 11}, {255, 255, 255}));
 }
 
-struct DebugTest : controls_test::ControlsFixture {
+struct DebugTest : ui_test::UiFixture {
     WndDebug debug{Root(), loop};
 };
 
@@ -92,8 +92,7 @@ TEST_F(DebugTest, StatusWhileHiddenIsWhatTheWindowShowsWhenOpened) {
     debug.ShowWindow();
     EXPECT_EQ(debug.StatusText(), "mX: 0   mY: 0\r\nlmX: 5   lmY: 6");
     EXPECT_EQ(debug.TextBox().Lines().size(), 2u);
-    EXPECT_TRUE(
-        controls_test::HasColour(debug.TextBox().Canvas(), {2, 2, 200, 13}, {255, 255, 255}));
+    EXPECT_TRUE(ui_test::HasColour(debug.TextBox().Canvas(), {2, 2, 200, 13}, {255, 255, 255}));
 }
 
 TEST_F(DebugTest, TypedTextIsLostAtTheNextStatus) {

@@ -5,7 +5,7 @@
 
 #include "platform/Surface.h"
 
-namespace windows_testing {
+namespace ui_test {
 
 // Two parks, three houses and an office. House1 costs 1000, pays 750 and takes three phases of
 // 15 days; House2 lacks its third texture key; House3 has a sprite larger than the preview box;
@@ -122,4 +122,4 @@ inline platform::Surface MakeSprite(int w, int h, platform::Rgb wall) {
     return s;
 }
 
-}  // namespace windows_testing
+}  // namespace ui_test

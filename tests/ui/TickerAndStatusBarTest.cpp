@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ControlsFixture.h"
+#include "UiFixture.h"
 #include "ui/NewsTicker.h"
 #include "ui/StatusBar.h"
 #include "ui/widgets/ClassicLook.h"
@@ -16,7 +16,7 @@ using world::Date;
 
 namespace {
 
-struct TickerTest : controls_test::ControlsFixture {
+struct TickerTest : ui_test::UiFixture {
     NewsTicker ticker{Root(), loop, {6, 96, 139, 13}};
 };
 
@@ -25,7 +25,7 @@ TEST_F(TickerTest, StoppedTickerParksItsTextBeyondTheRightEdge) {
     loop.AdvanceBy(1000);
     EXPECT_FALSE(ticker.Enabled());
     EXPECT_EQ(ticker.TextLeft(), 139);
-    EXPECT_FALSE(controls_test::HasColour(ticker.Canvas(), {0, 0, 139, 13}, {255, 255, 255}));
+    EXPECT_FALSE(ui_test::HasColour(ticker.Canvas(), {0, 0, 139, 13}, {255, 255, 255}));
 }
 
 TEST_F(TickerTest, MovesTwoPixelsEveryHundredMillisecondsAndRestartsWhenGone) {
@@ -35,7 +35,7 @@ TEST_F(TickerTest, MovesTwoPixelsEveryHundredMillisecondsAndRestartsWhenGone) {
     EXPECT_EQ(ticker.TextLeft(), 137);
     loop.AdvanceBy(1000);
     EXPECT_EQ(ticker.TextLeft(), 117);
-    EXPECT_TRUE(controls_test::HasColour(ticker.Canvas(), {117, 0, 22, 13}, {255, 255, 255}));
+    EXPECT_TRUE(ui_test::HasColour(ticker.Canvas(), {117, 0, 22, 13}, {255, 255, 255}));
     // The pass ends on the tick at which left + width <= 0.
     const int w = ticker.TextWidth();
     const int ticks = (139 + w + 1) / 2;
@@ -84,7 +84,7 @@ TEST_F(TickerTest, AHiddenTickerWakesNobody) {
 }
 
 // A ticker in a panel that is hidden and shown, beside one that is always shown.
-struct HiddenTickerTest : controls_test::ControlsFixture {
+struct HiddenTickerTest : ui_test::UiFixture {
     platform::Panel host{Root(), {0, 200, 300, 20}};
     NewsTicker hidden{host, loop, {6, 0, 139, 13}};
     NewsTicker shown{Root(), loop, {6, 96, 139, 13}};
@@ -238,7 +238,7 @@ TEST_F(HiddenTickerTest, AHiddenTickerRestsAndShowsWhatItWouldHaveShown) {
     }
 }
 
-struct StatusBarTest : controls_test::ControlsFixture {
+struct StatusBarTest : ui_test::UiFixture {
     world::GameState world;
     StatusBar bar{Root(), world, 640};
 
@@ -268,11 +268,11 @@ TEST_F(StatusBarTest, PausedStandsInTheMiddleWhilePaused) {
     world.Clock.Paused = true;
     bar.Refresh();
     EXPECT_EQ(bar.ShownText(), "Paused");
-    EXPECT_TRUE(controls_test::HasColour(bar.Canvas(), middle, {255, 255, 255}));
+    EXPECT_TRUE(ui_test::HasColour(bar.Canvas(), middle, {255, 255, 255}));
     world.Clock.Paused = false;
     bar.Refresh();
     EXPECT_EQ(bar.ShownText(), "");
-    EXPECT_FALSE(controls_test::HasColour(bar.Canvas(), middle, {255, 255, 255}));
+    EXPECT_FALSE(ui_test::HasColour(bar.Canvas(), middle, {255, 255, 255}));
     // A free text comes back once the pause ends.
     bar.SetText("Hello");
     world.Clock.Paused = true;
@@ -305,8 +305,8 @@ TEST_F(StatusBarTest, BalanceIsDrawnInItsColourAtTheRight) {
     SetBalance(-1500);
     bar.Resize(640, 18);  // no size change: the place stays
     const auto& s = bar.Canvas();
-    EXPECT_TRUE(controls_test::HasColour(s, {540, 0, 100, 18}, {255, 0, 0}));
-    EXPECT_FALSE(controls_test::HasColour(s, {0, 0, 540, 18}, {255, 0, 0}));
+    EXPECT_TRUE(ui_test::HasColour(s, {540, 0, 100, 18}, {255, 0, 0}));
+    EXPECT_FALSE(ui_test::HasColour(s, {0, 0, 540, 18}, {255, 0, 0}));
     bar.Resize(600, 18);  // a resize places it again by its own width
     const int w = ui::widgets::BoldDialogFont().TextWidth("Rs. -1,500");
     EXPECT_EQ(bar.BalanceLeft(), 600 - w - 14);
@@ -349,7 +349,7 @@ TEST_F(StatusBarTest, HeightGroovesAndEdges) {
 TEST_F(StatusBarTest, FreeTextIsShown) {
     bar.SetText("Hello");
     EXPECT_EQ(bar.Text(), "Hello");
-    EXPECT_TRUE(controls_test::HasColour(bar.Canvas(), {150, 2, 60, 13}, {255, 255, 255}));
+    EXPECT_TRUE(ui_test::HasColour(bar.Canvas(), {150, 2, 60, 13}, {255, 255, 255}));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ControlsFixture.h"
+#include "UiFixture.h"
 #include "platform/Timer.h"
 #include "ui/ToolWindow.h"
 
@@ -12,13 +12,13 @@ using platform::MouseButton;
 using platform::Rgb;
 using ui::ToolWindow;
 using ui::ToolWindowStyle;
-namespace tw = ui::tool_windows;
+namespace styles = ui::tool_windows;
 
 namespace {
 
 const platform::Rect kMapView{0, 26, 640, 454};
 
-struct ToolWindowTest : controls_test::ControlsFixture {
+struct ToolWindowTest : ui_test::UiFixture {
     std::unique_ptr<ToolWindow> Make(const ToolWindowStyle& style) {
         auto w = std::make_unique<ToolWindow>(Root(), loop, style);
         w->SetMapView(kMapView);
@@ -44,11 +44,11 @@ TEST_F(ToolWindowTest, SizesAndStartPositionsComeFromTheWindowTable) {
         const ToolWindowStyle* style;
         int w, h, x, y;
     };
-    const Row rows[] = {{&tw::kBuildings, 331, 217, 300, 240},
-                        {&tw::kRoads, 254, 39, 384, 27},
-                        {&tw::kInfo, 211, 84, 6, 372},
-                        {&tw::kDebug, 221, 158, 6, 300},
-                        {&tw::kMusic, 152, 181, 487, 31}};
+    const Row rows[] = {{&styles::kBuildings, 331, 217, 300, 240},
+                        {&styles::kRoads, 254, 39, 384, 27},
+                        {&styles::kInfo, 211, 84, 6, 372},
+                        {&styles::kDebug, 221, 158, 6, 300},
+                        {&styles::kMusic, 152, 181, 487, 31}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.style->caption);
         auto w = Make(*r.style);
@@ -59,15 +59,15 @@ TEST_F(ToolWindowTest, SizesAndStartPositionsComeFromTheWindowTable) {
         EXPECT_EQ(w->Width(), r.w);
         EXPECT_EQ(w->Height(), r.h);
     }
-    ToolWindowStyle stored = tw::kInfo;
+    ToolWindowStyle stored = styles::kInfo;
     stored.defaultX = 300;
     stored.defaultY = 240;
     EXPECT_EQ(Make(stored)->Bounds(), (platform::Rect{300, 240, 211, 84}));
 }
 
 TEST_F(ToolWindowTest, FrameLinesCaptionAndCloseButton) {
-    auto w = Make(tw::kInfo);  // 211 x 84
-    const Rgb b = tw::kInfo.back, l = tw::kInfo.light, d = tw::kInfo.dark;
+    auto w = Make(styles::kInfo);  // 211 x 84
+    const Rgb b = styles::kInfo.back, l = styles::kInfo.light, d = styles::kInfo.dark;
     struct Spot {
         int x, y;
         Rgb c;
@@ -80,7 +80,7 @@ TEST_F(ToolWindowTest, FrameLinesCaptionAndCloseButton) {
     };
     for (const Spot& s : spots)
         EXPECT_EQ(Pixel(*w, s.x, s.y), s.c) << s.x << "," << s.y;
-    EXPECT_TRUE(controls_test::HasColour(w->Canvas(), {12, 0, 199, 16}, Rgb{255, 255, 255}));
+    EXPECT_TRUE(ui_test::HasColour(w->Canvas(), {12, 0, 199, 16}, Rgb{255, 255, 255}));
     EXPECT_EQ(w->CloseButton().Bounds(), (platform::Rect{0, 0, 11, 14}));
     EXPECT_EQ(w->CloseButton().Caption(), "x");
     EXPECT_EQ(w->CloseButton().ColorNormal(), b);
@@ -89,7 +89,7 @@ TEST_F(ToolWindowTest, FrameLinesCaptionAndCloseButton) {
 }
 
 TEST_F(ToolWindowTest, ShowFlashesTheOutlineAndCloseButtonForOneHundredMilliseconds) {
-    auto w = Make(tw::kDebug);
+    auto w = Make(styles::kDebug);
     struct Sample {
         std::uint64_t t;
         bool visible, box, spark;
@@ -117,7 +117,7 @@ TEST_F(ToolWindowTest, ShowFlashesTheOutlineAndCloseButtonForOneHundredMilliseco
 }
 
 TEST_F(ToolWindowTest, ShowWindowOnAVisibleWindowFlashesAgainWithoutMoving) {
-    auto w = Make(tw::kInfo);
+    auto w = Make(styles::kInfo);
     w->ShowWindow();
     w->Move(100, 100);
     bool flashed = false;
@@ -130,7 +130,7 @@ TEST_F(ToolWindowTest, ShowWindowOnAVisibleWindowFlashesAgainWithoutMoving) {
 }
 
 TEST_F(ToolWindowTest, AnotherShowDuringTheFlashRunsToItsEnd) {
-    auto w = Make(tw::kInfo);
+    auto w = Make(styles::kInfo);
     platform::Timer again(loop, 150, [&] { w->ShowWindow(); });
     again.SetEnabled(true);
     w->ShowWindow();
@@ -141,7 +141,7 @@ TEST_F(ToolWindowTest, AnotherShowDuringTheFlashRunsToItsEnd) {
 }
 
 TEST_F(ToolWindowTest, CloseButtonHidesAndKeepsThePlace) {
-    auto w = Make(tw::kInfo);
+    auto w = Make(styles::kInfo);
     w->ShowWindow();
     ClickOn(w->CloseButton());
     EXPECT_FALSE(w->Visible());
@@ -150,7 +150,7 @@ TEST_F(ToolWindowTest, CloseButtonHidesAndKeepsThePlace) {
 }
 
 TEST_F(ToolWindowTest, DraggingStopsAtTheLeftAndRightEdgesOfTheMapView) {
-    auto w = Make(tw::kInfo);  // 211 wide at (6, 372)
+    auto w = Make(styles::kInfo);  // 211 wide at (6, 372)
     w->ShowWindow();
     Drag(*w, 100, 5, -1, 0, 50);
     EXPECT_EQ(w->X(), 0);
@@ -164,7 +164,7 @@ TEST_F(ToolWindowTest, DraggingStopsAtTheLeftAndRightEdgesOfTheMapView) {
 }
 
 TEST_F(ToolWindowTest, DraggingStopsAtTheMapViewTopAndWhereTopPlusFourPassesItsHeight) {
-    auto w = Make(tw::kInfo);
+    auto w = Make(styles::kInfo);
     w->ShowWindow();
     Drag(*w, 100, 5, 0, -1, 500);
     EXPECT_EQ(w->Y(), 26);
@@ -176,8 +176,8 @@ TEST_F(ToolWindowTest, DraggingStopsAtTheMapViewTopAndWhereTopPlusFourPassesItsH
 }
 
 TEST_F(ToolWindowTest, RightButtonOnTheCaptionBringsToFrontButDoesNotDrag) {
-    auto a = Make(tw::kInfo);
-    auto b = Make(tw::kMusic);
+    auto a = Make(styles::kInfo);
+    auto b = Make(styles::kMusic);
     a->ShowWindow();
     b->ShowWindow();
     ASSERT_TRUE(InFront(*b));
@@ -192,8 +192,8 @@ TEST_F(ToolWindowTest, RightButtonOnTheCaptionBringsToFrontButDoesNotDrag) {
 }
 
 TEST_F(ToolWindowTest, PressOnTheBodyOrShadowRowBringsToFrontWithoutDragging) {
-    auto a = Make(tw::kInfo);
-    auto b = Make(tw::kMusic);
+    auto a = Make(styles::kInfo);
+    auto b = Make(styles::kMusic);
     a->ShowWindow();
     b->ShowWindow();
     for (int dy : {16, 50}) {
@@ -206,7 +206,7 @@ TEST_F(ToolWindowTest, PressOnTheBodyOrShadowRowBringsToFrontWithoutDragging) {
 }
 
 TEST_F(ToolWindowTest, ContentPanelsStayBelowTheCloseButtonAndTheOutline) {
-    auto w = Make(tw::kInfo);
+    auto w = Make(styles::kInfo);
     platform::Panel content(*w, {0, 0, 211, 84});
     w->PaintFrame();
     const auto& kids = w->Children();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ControlsFixture.h"
+#include "UiFixture.h"
 #include "ui/Toolbar.h"
 
 using platform::Rgb;
@@ -18,7 +18,7 @@ const char* kItems =
     "Exit Game,Load Map,Save Map,,Show Map,,_Construct Buildings,_Road,_Destroy,_Building "
     "Information,,Music Settings,Debug Information,About Tolvane";
 
-struct ToolbarTest : controls_test::ControlsFixture {
+struct ToolbarTest : ui_test::UiFixture {
     ToolbarTest() {
         bar.PlaySound = [this](const std::string& name) { sounds.push_back(name); };
         bar.ButtonClicked = [this](const std::string& key, int state) {

@@ -2,7 +2,7 @@
 // and multi-line text box.
 #include <gtest/gtest.h>
 
-#include "ControlsFixture.h"
+#include "UiFixture.h"
 #include "ui/widgets/CheckBox.h"
 #include "ui/widgets/DropDown.h"
 #include "ui/widgets/Label.h"
@@ -16,7 +16,7 @@ using platform::Rgb;
 
 namespace {
 
-struct WidgetsTest : controls_test::ControlsFixture {};
+struct WidgetsTest : ui_test::UiFixture {};
 
 TEST_F(WidgetsTest, ListViewKeepsItemsInOrderAndReportsClicks) {
     ListView list(Root(), {210, 24, 115, 184});
@@ -57,7 +57,7 @@ TEST_F(WidgetsTest, ListViewDrawsIconsAndScrollsLongLists) {
     EXPECT_EQ(list.TopIndex(), 0);
     list.SetSelectedIndex(9);
     EXPECT_GT(list.TopIndex(), 0);
-    EXPECT_TRUE(controls_test::HasColour(list.Canvas(), {2, 2, 100, 56}, kHighlight));
+    EXPECT_TRUE(ui_test::HasColour(list.Canvas(), {2, 2, 100, 56}, kHighlight));
 }
 
 TEST_F(WidgetsTest, DropDownOpensChoosesAndClosesOnAPressOutside) {
@@ -97,7 +97,7 @@ TEST_F(WidgetsTest, CheckBoxTogglesOnClicksOnly) {
     window.DispatchKeyPress(' ');  // it has the focus now
     EXPECT_TRUE(box.Value());
     EXPECT_EQ(clicks, 2);
-    EXPECT_TRUE(controls_test::HasColour(box.Canvas(), {2, 2, 9, 9}, Rgb{0, 0, 0}));
+    EXPECT_TRUE(ui_test::HasColour(box.Canvas(), {2, 2, 9, 9}, Rgb{0, 0, 0}));
 }
 
 TEST_F(WidgetsTest, PushButtonClicksUnlessDisabled) {
@@ -130,7 +130,7 @@ TEST_F(WidgetsTest, ProgressBarFillsInProportionWithinItsRange) {
     EXPECT_EQ(bar.FilledWidth(), 309);
     bar.SetValue(12);
     EXPECT_EQ(bar.Value(), 9);
-    EXPECT_TRUE(controls_test::HasColour(bar.Canvas(), {300, 2, 10, 9}, kHighlight));
+    EXPECT_TRUE(ui_test::HasColour(bar.Canvas(), {300, 2, 10, 9}, kHighlight));
 }
 
 TEST_F(WidgetsTest, LabelSizesItselfToItsText) {

@@ -3,18 +3,22 @@
 
 #include <memory>
 
-#include "data/TempDir.h"
 #include "render/Textures.h"
+#include "support/TestFiles.h"
 #include "ui/TestCatalogue.h"
-#include "ui/WindowsFixture.h"
+#include "ui/UiFixture.h"
 #include "ui/WndBuildings.h"
 #include "ui/WndInfo.h"
 #include "world/GameState.h"
 
-using namespace windows_testing;
+using namespace ui_test;
 
-TEST_F(WindowsFixture, GoldenCatalogueWindowWithHouse1) {
-    data::testing::TempDir dir;
+namespace {
+
+using WindowsGoldenTest = UiFixture;
+
+TEST_F(WindowsGoldenTest, CatalogueWindowWithHouse1) {
+    test_support::TempDir dir;
     dir.Write("data/buildings.ini", kBuildingsIni);
     render::Textures textures;
     textures.Add("HOUSE_FULL", MakeSprite(120, 80, {200, 60, 60}));
@@ -23,10 +27,10 @@ TEST_F(WindowsFixture, GoldenCatalogueWindowWithHouse1) {
     wnd.LoadBuildingsData();
     wnd.ShowWindow();
     ASSERT_FALSE(wnd.FlashShown());
-    ExpectGolden(Snapshot(wnd), "catalogue_house1.png");
+    ExpectGolden(Snapshot(wnd), "catalogue_house1");
 }
 
-TEST_F(WindowsFixture, GoldenInformationWindowForABuilding) {
+TEST_F(WindowsGoldenTest, InformationWindowForABuilding) {
     world::GameState state;
     const world::Date today{2004, 6, 1};
     auto house = std::make_shared<world::cBuilding>();
@@ -47,5 +51,7 @@ TEST_F(WindowsFixture, GoldenInformationWindowForABuilding) {
     wnd.SetCoordinates(64, 32);
     ASSERT_EQ(wnd.ThirdText(), "Days Left: 6");
     wnd.ShowWindow();
-    ExpectGolden(Snapshot(wnd), "info_building.png");
+    ExpectGolden(Snapshot(wnd), "info_building");
 }
+
+}  // namespace

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "data/TempDir.h"
 #include "render/Textures.h"
+#include "support/TestFiles.h"
 #include "ui/TestCatalogue.h"
-#include "ui/WindowsFixture.h"
+#include "ui/UiFixture.h"
 #include "ui/WndBuildings.h"
 
-using namespace windows_testing;
+using namespace ui_test;
 using platform::Rgb;
 using ui::WndBuildings;
 
@@ -21,8 +21,8 @@ constexpr Rgb kBack{60, 88, 48};
 constexpr Rgb kOutline{152, 176, 108};
 constexpr Rgb kMarker{255, 0, 0};
 
-struct WndBuildingsTest : WindowsFixture {
-    data::testing::TempDir dir;
+struct WndBuildingsTest : ui_test::UiFixture {
+    test_support::TempDir dir;
     render::Textures textures;
     world::GameState state;
     std::unique_ptr<WndBuildings> wnd;
@@ -170,7 +170,10 @@ TEST_F(WndBuildingsTest, ShowingBeforeStartUpLoadsTheCatalogue) {
 }
 
 TEST_F(WndBuildingsTest, PreviewIsCentredOnTheBoxWithItsOutline) {
-    Open();
+    // The Tower with a price it can be built for, so that its large sprite is shown.
+    std::string catalogue = kBuildingsIni;
+    catalogue.replace(catalogue.find("BuildCost=-5"), 12, "BuildCost=5");
+    Open(catalogue);
     const auto& preview = wnd->Preview();
     ASSERT_EQ(preview.Bounds(), (platform::Rect{6, 24, 199, 109}));
     // House1's 120 x 80 sprite starts at ((199 - 120) / 2, (109 - 80) / 2) = (39, 14).
@@ -288,5 +291,6 @@ PhaseDays=32767
     wnd->Pick(3);
     EXPECT_EQ(wnd->CostLine(), "Rs. -2,147,483,648");
     EXPECT_EQ(wnd->DaysLine(), "1073643522 days");  // 32767 x 32766
-    EXPECT_EQ(wnd->PreviewNote(), "");
+    // A negative price would pay the player for building: the entry says why it cannot be built.
+    EXPECT_EQ(wnd->PreviewNote(), "This building can't be constructed:\r\nits price is not valid.");
 }

@@ -3,16 +3,16 @@
 
 #include <memory>
 
-#include "ui/WindowsFixture.h"
+#include "ui/UiFixture.h"
 #include "ui/WndInfo.h"
 #include "world/GameState.h"
 
-using namespace windows_testing;
+using namespace ui_test;
 using ui::WndInfo;
 
 namespace {
 
-struct WndInfoTest : WindowsFixture {
+struct WndInfoTest : ui_test::UiFixture {
     world::GameState state;
     world::Date today{2004, 6, 1};
     WndInfo wnd{window.Root(), loop, state, [this] { return today; }};

@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "audio/WaveFixtures.h"
-#include "data/TempDir.h"
 #include "platform/Audio.h"
-#include "platform/Clock.h"
-#include "platform/EventLoop.h"
-#include "platform/Window.h"
+#include "support/TestFiles.h"
+#include "ui/UiFixture.h"
 #include "ui/VolumeBar.h"
 #include "ui/WndMusic.h"
 
@@ -24,10 +22,9 @@ namespace testing = audio::testing;
 namespace {
 
 namespace fs = std::filesystem;
-using data::testing::TempDir;
-using platform::MouseButton;
+using test_support::TempDir;
 
-class WndMusicTest : public ::testing::Test {
+class WndMusicTest : public ui_test::UiFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(device_.Open());
@@ -38,18 +35,11 @@ protected:
         o.gameDir = dir_.Path() / "game";
         o.runtimeDir = (dir_.Path() / "run").string();
         o.random = [] { return 0.0; };
-        wnd_ = std::make_unique<WndMusic>(window_.Root(), loop_, std::move(o));
+        wnd_ = std::make_unique<WndMusic>(window.Root(), loop, std::move(o));
         wnd_->ShowWindow();
     }
     void AddSong(const std::string& name) {
         dir_.Write(fs::path("game") / "music" / name, testing::LongWave());
-    }
-    void Click(const platform::Panel& p) {
-        const platform::Point at = p.WindowPosition();
-        const int x = at.x + p.Width() / 2, y = at.y + p.Height() / 2;
-        window_.DispatchMouseMove(x, y);
-        window_.DispatchMouseDown(MouseButton::Left, x, y);
-        window_.DispatchMouseUp(MouseButton::Left, x, y);
     }
     int BarLength() {
         int lit = 0;
@@ -59,9 +49,6 @@ protected:
     }
 
     TempDir dir_;
-    platform::VirtualClock clock_;
-    platform::EventLoop loop_{clock_};
-    platform::Window window_{loop_, platform::WindowOptions{"Test", 640, 480, false, true, {}}};
     platform::AudioDevice device_;
     std::unique_ptr<WndMusic> wnd_;
 };
@@ -106,15 +93,15 @@ TEST_F(WndMusicTest, PartsSitWhereTheLayoutPutsThem) {
 TEST_F(WndMusicTest, VolumeClicksMoveTheBarByFive) {
     wnd_->SetVolume(100);
     EXPECT_EQ(BarLength(), 102);
-    Click(wnd_->VolumeIncreaseButton());
+    ClickOn(wnd_->VolumeIncreaseButton());
     EXPECT_EQ(wnd_->Volume(), 100);
     wnd_->SetVolume(50);
     EXPECT_EQ(BarLength(), 51);
-    Click(wnd_->VolumeIncreaseButton());
+    ClickOn(wnd_->VolumeIncreaseButton());
     EXPECT_EQ(wnd_->Volume(), 55);
     EXPECT_EQ(BarLength(), 56);
-    Click(wnd_->VolumeDecreaseButton());
-    Click(wnd_->VolumeDecreaseButton());
+    ClickOn(wnd_->VolumeDecreaseButton());
+    ClickOn(wnd_->VolumeDecreaseButton());
     EXPECT_EQ(wnd_->Volume(), 45);
     EXPECT_EQ(BarLength(), 46);
 }
@@ -122,26 +109,26 @@ TEST_F(WndMusicTest, VolumeClicksMoveTheBarByFive) {
 TEST_F(WndMusicTest, ButtonsDriveThePlayerAndTheTickerFollows) {
     AddSong("First.wav");
     AddSong("Second.wav");
-    Click(wnd_->PlayButton());  // no playlist yet: music starts
+    ClickOn(wnd_->PlayButton());  // no playlist yet: music starts
     EXPECT_TRUE(wnd_->Music());
     EXPECT_EQ(wnd_->Ticker().Caption(), "First");
     EXPECT_TRUE(wnd_->Ticker().Enabled());
-    Click(wnd_->NextButton());
+    ClickOn(wnd_->NextButton());
     EXPECT_EQ(wnd_->Ticker().Caption(), "Second");
-    Click(wnd_->PreviousButton());
+    ClickOn(wnd_->PreviousButton());
     EXPECT_EQ(wnd_->Ticker().Caption(), "First");
 
-    Click(wnd_->StopButton());
+    ClickOn(wnd_->StopButton());
     EXPECT_FALSE(wnd_->Music());
     EXPECT_FALSE(wnd_->State().playing);
-    Click(wnd_->NextButton());
+    ClickOn(wnd_->NextButton());
     EXPECT_EQ(wnd_->Box().Player().CurrentIndex(), 0);
-    Click(wnd_->PlayButton());
+    ClickOn(wnd_->PlayButton());
     EXPECT_TRUE(wnd_->State().playing);
 
     // The ticker scrolls on the virtual clock: 2 pixels every 100 ms.
     const int left = wnd_->Ticker().TextLeft();
-    loop_.AdvanceBy(1000);
+    loop.AdvanceBy(1000);
     EXPECT_EQ(wnd_->Ticker().TextLeft(), left - 20);
 
     wnd_->StopAll();

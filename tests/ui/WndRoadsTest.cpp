@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "data/TempDir.h"
+#include "support/TestFiles.h"
 #include "ui/TestCatalogue.h"
-#include "ui/WindowsFixture.h"
+#include "ui/UiFixture.h"
 #include "ui/WndRoads.h"
 
-using namespace windows_testing;
+using namespace ui_test;
 using platform::Rgb;
 using ui::WndRoads;
 
@@ -20,8 +20,8 @@ const char* const kShapes[] = {
     "ROAD_HOOK_NW",    "ROAD_HOOK_SE",     "ROAD_HOOK_SW", "ROAD_ROUND_BOTTOM",
     "ROAD_ROUND_LEFT", "ROAD_ROUND_RIGHT", "ROAD_ROUND_UP"};
 
-struct WndRoadsTest : WindowsFixture {
-    data::testing::TempDir dir;
+struct WndRoadsTest : ui_test::UiFixture {
+    test_support::TempDir dir;
     world::GameState state;
     std::unique_ptr<WndRoads> wnd;
     int clicks = 0;

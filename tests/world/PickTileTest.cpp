@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include "world/Geometry.h"
 #include "world/PickTile.h"
@@ -130,15 +131,19 @@ TEST(PickTileTest, AnAllInsideMaskPicksTheCellOrigin) {
     EXPECT_EQ(PickTile(1279, 639, none), (TileOrigin16{1216, 608}));
 }
 
-TEST(PickTileTest, ExtremeInputsDoNotOverflow) {
-    // Results wrap to 16 bits; the point is that nothing is undefined.
-    const TileOrigin16 a = PickTile(std::numeric_limits<std::int32_t>::min(),
-                                    std::numeric_limits<std::int32_t>::min(), Mask());
-    const TileOrigin16 b = PickTile(std::numeric_limits<std::int32_t>::max(),
-                                    std::numeric_limits<std::int32_t>::max(), Mask());
-    (void)a;
-    (void)b;
-    SUCCEED();
+TEST(PickTileTest, ExtremeInputsWrapLikeTheSamePointInSixteenBits) {
+    // Cells are 64 x 32 and results are 16-bit, so a point picks as the point 2^16 pixels away
+    // does: the extremes pick what (0, 0) and (65535, 65535) pick, with nothing undefined on the
+    // way (the sanitizer build checks that).
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(PickTile(kMin, kMin, Mask()), PickTile(0, 0, Mask()));
+    EXPECT_EQ(PickTile(kMax, kMax, Mask()), PickTile(65535, 65535, Mask()));
+    EXPECT_EQ(PickTile(kMin, kMax, Mask()), PickTile(0, 65535, Mask()));
+    // (0, 0) lies in its cell's top-left white corner and (65535, 65535) in the bottom-right one
+    // of the last cell: both pick the neighbour across the corner, which wraps to the cut tile.
+    EXPECT_EQ(PickTile(kMin, kMin, Mask()), (TileOrigin16{-32, -16}));
+    EXPECT_EQ(PickTile(kMax, kMax, Mask()), (TileOrigin16{-32, -16}));
 }
 
 }  // namespace

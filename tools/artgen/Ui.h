@@ -22,4 +22,8 @@ std::vector<NamedImage> MakeToolbarIcons();
 // The launcher's 222 x 167 title picture.
 Image MakeLogo();
 
+// The desktop icon (the logo's island on a clear background) at 32, 48, 64, 128 and 256
+// pixels square, named tolvane-SIZE.
+std::vector<NamedImage> MakeAppIcons();
+
 }  // namespace art

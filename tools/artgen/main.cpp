@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path root = argv[1];
-    for (const char* dir : {"bitmaps", "cursors", "icons", "logo"})
+    for (const char* dir : {"bitmaps", "cursors", "icons", "logo", "desktop"})
         fs::create_directories(root / dir);
     int failures = 0;
     auto save = [&](const art::Image& img, const fs::path& path) {
@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     if (!art::WriteHotspots(cursors, (root / "cursors/hotspots.txt").string()))
         ++failures;
     save(art::MakeLogo(), root / "logo/LOGO.png");
+    saveAll(art::MakeAppIcons(), "desktop");
 
     SDL_Quit();
     return failures == 0 ? 0 : 1;

@@ -1,5 +1,6 @@
 // The play-through twice, each time in fresh folders: every state report and picture it writes
-// must come out byte for byte the same.
+// must come out byte for byte the same, apart from the name of the run's own folder (the state
+// names the map store and music folders it uses by their full paths).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,11 +11,21 @@
 namespace playthrough {
 namespace {
 
+// The bytes with every mention of the run's folder replaced by one fixed name.
+std::string WithoutRunFolder(std::string bytes, const RunFolders& folders) {
+    const std::string root = folders.Root().string();
+    for (auto at = bytes.find(root); at != std::string::npos; at = bytes.find(root, at)) {
+        bytes.replace(at, root.size(), "RUN");
+    }
+    return bytes;
+}
+
 // The files a run wrote, by name.
 std::map<std::string, std::string> Outputs(const RunFolders& folders) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folders.Out())) {
-        files[entry.path().filename().string()] = ReadFile(entry.path()).value_or("");
+        files[entry.path().filename().string()] =
+            WithoutRunFolder(test_support::ReadFile(entry.path()).value_or(""), folders);
     }
     return files;
 }

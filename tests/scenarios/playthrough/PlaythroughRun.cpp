@@ -4,11 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
-
-#include "platform/Surface.h"
 
 namespace playthrough {
 
@@ -66,61 +62,8 @@ int Play(const RunFolders& folders, const std::filesystem::path& script) {
     return WEXITSTATUS(status);
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::optional<shell::Json> ReadState(const RunFolders& folders, std::string_view name) {
-    const auto text = ReadFile(folders.Out() / (std::string(name) + ".json"));
-    if (!text) {
-        return std::nullopt;
-    }
-    return shell::Json::Parse(*text);
-}
-
-std::optional<std::string> PictureDifference(const std::filesystem::path& actual,
-                                             const std::filesystem::path& expected) {
-    const auto a = platform::Surface::LoadFile(actual.string());
-    const auto e = platform::Surface::LoadFile(expected.string());
-    if (!a || !e) {
-        return "cannot read " + (a ? expected : actual).string();
-    }
-    if (a->Width() != e->Width() || a->Height() != e->Height()) {
-        return "size " + std::to_string(a->Width()) + " x " + std::to_string(a->Height()) +
-               ", expected " + std::to_string(e->Width()) + " x " + std::to_string(e->Height());
-    }
-    int differing = 0;
-    std::string first;
-    for (int y = 0; y < a->Height(); ++y) {
-        for (int x = 0; x < a->Width(); ++x) {
-            if (a->GetPixel(x, y) != e->GetPixel(x, y)) {
-                if (differing++ == 0) {
-                    first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-                }
-            }
-        }
-    }
-    if (differing == 0) {
-        return std::nullopt;
-    }
-    return std::to_string(differing) + " pixels differ, the first at " + first;
-}
-
-const shell::Json& At(const shell::Json& object, std::string_view key) {
-    static const shell::Json null;
-    const shell::Json* member = object.Find(key);
-    return member ? *member : null;
-}
-
-const shell::Json& At(const shell::Json& array, std::size_t index) {
-    static const shell::Json null;
-    return array.IsArray() && index < array.AsArray().size() ? array.AsArray()[index] : null;
+std::optional<nlohmann::ordered_json> ReadState(const RunFolders& folders, std::string_view name) {
+    return test_support::ReadStateFile(folders.Out() / (std::string(name) + ".json"));
 }
 
 }  // namespace playthrough

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/Json.h"
 #include "shell/ScenarioFiles.h"
+#include "support/StateJson.h"
 
 namespace playthrough {
 
@@ -21,6 +21,8 @@ public:
     std::filesystem::path Game() const { return root_.Path() / "game"; }
     std::filesystem::path Config() const { return root_.Path() / "config"; }
     std::filesystem::path Out() const { return root_.Path() / "out"; }
+    // The folder that holds the other three (its name differs from run to run).
+    const std::filesystem::path& Root() const { return root_.Path(); }
     // The settings file the game writes when it ends.
     std::filesystem::path SettingsFile() const;
 
@@ -35,19 +37,8 @@ std::filesystem::path SourceFile(std::string_view name);
 // The runner's messages go to "<script name>.log" in the output folder.
 int Play(const RunFolders& folders, const std::filesystem::path& script);
 
-// A whole file, or nullopt when it cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
-
 // A state report written by a script ("name.json" in the output folder), parsed; nullopt when
 // it is missing or not JSON.
-std::optional<shell::Json> ReadState(const RunFolders& folders, std::string_view name);
-
-// Nothing when the two pictures have the same size and the same pixels, else what differs.
-std::optional<std::string> PictureDifference(const std::filesystem::path& actual,
-                                             const std::filesystem::path& expected);
-
-// Member access that reads a missing member (or a member of a non-object) as null.
-const shell::Json& At(const shell::Json& object, std::string_view key);
-const shell::Json& At(const shell::Json& array, std::size_t index);
+std::optional<nlohmann::ordered_json> ReadState(const RunFolders& folders, std::string_view name);
 
 }  // namespace playthrough

@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "PlaythroughRun.h"
+#include "support/GoldenImage.h"
 #include "world/Date.h"
 
 namespace playthrough {
 namespace {
 
-using shell::Json;
+using Json = nlohmann::ordered_json;
+using test_support::At;
+using test_support::ReadFile;
 
 const char* const kOccupied = "Can't construct here... this place\r\nis already occupied";
 const char* const kToolWindows[] = {"WndBuildings", "WndRoads",  "WndInfo",
@@ -34,7 +37,7 @@ protected:
     static Json State(std::string_view name) {
         auto state = ReadState(*folders_, name);
         EXPECT_TRUE(state.has_value()) << name << ".json was not written";
-        return state ? std::move(*state) : Json::MakeObject();
+        return state ? std::move(*state) : Json::object();
     }
     static std::string Log(std::string_view script) {
         return ReadFile(folders_->Out() / (std::string(script) + ".log")).value_or("");
@@ -51,8 +54,8 @@ int PlaythroughSession::resumeStatus_ = -1;
 
 std::vector<Json> BuildingsOfType(const Json& state, std::string_view type) {
     std::vector<Json> out;
-    for (const Json& b : At(state, "buildings").AsArray()) {
-        if (At(b, "BuildingType").AsString() == type) {
+    for (const Json& b : At(state, "buildings")) {
+        if (At(b, "BuildingType").get<std::string>() == type) {
             out.push_back(b);
         }
     }
@@ -60,8 +63,8 @@ std::vector<Json> BuildingsOfType(const Json& state, std::string_view type) {
 }
 
 const Json* BuildingAt(const Json& state, int x, int y) {
-    for (const Json& b : At(state, "buildings").AsArray()) {
-        if (At(b, "X").AsNumber() == x && At(b, "Y").AsNumber() == y) {
+    for (const Json& b : At(state, "buildings")) {
+        if (At(b, "X").get<double>() == x && At(b, "Y").get<double>() == y) {
             return &b;
         }
     }
@@ -69,11 +72,11 @@ const Json* BuildingAt(const Json& state, int x, int y) {
 }
 
 world::Date DateOf(const Json& value) {
-    return world::Date::FromIso(value.AsString()).value_or(world::Date());
+    return world::Date::FromIso(value.get<std::string>()).value_or(world::Date());
 }
 
 std::pair<int, int> Tile(const Json& b) {
-    return {static_cast<int>(At(b, "X").AsNumber()), static_cast<int>(At(b, "Y").AsNumber())};
+    return {static_cast<int>(At(b, "X").get<double>()), static_cast<int>(At(b, "Y").get<double>())};
 }
 
 bool Diagonal(std::pair<int, int> a, std::pair<int, int> b) {
@@ -86,26 +89,10 @@ TEST_F(PlaythroughSession, BothScriptsRunToTheirEnd) {
 }
 
 TEST_F(PlaythroughSession, PicturesMatchTheGoldenOnes) {
-    const bool update = std::getenv("TOLVANE_UPDATE_GOLDEN") != nullptr &&
-                        std::string(std::getenv("TOLVANE_UPDATE_GOLDEN")) == "1";
     for (const char* name : {"office", "road", "explosion", "windows", "days100", "loaded"}) {
-        const auto actual = folders_->Out() / (std::string(name) + ".png");
-        const auto golden = SourceFile("golden/" + std::string(name) + ".png");
-        ASSERT_TRUE(std::filesystem::exists(actual)) << actual;
-        if (update) {
-            std::filesystem::copy_file(actual, golden,
-                                       std::filesystem::copy_options::overwrite_existing);
-            continue;
-        }
-        if (const auto difference = PictureDifference(actual, golden)) {
-            // Keep the picture for a look; TOLVANE_UPDATE_GOLDEN=1 takes it as the new golden.
-            const auto kept = std::filesystem::path(TOLVANE_BINARY_DIR) / "playthrough-actual";
-            std::filesystem::create_directories(kept);
-            std::filesystem::copy_file(actual, kept / actual.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-            ADD_FAILURE() << name << ".png: " << *difference << " (kept in " << kept.string()
-                          << ")";
-        }
+        SCOPED_TRACE(name);
+        test_support::ExpectGolden(folders_->Out() / (std::string(name) + ".png"),
+                                   SourceFile("golden/" + std::string(name) + ".png"));
     }
 }
 
@@ -123,12 +110,12 @@ TEST_F(PlaythroughSession, OfficeIsPickedFromTheCatalogueAndPlaced) {
     EXPECT_EQ(At(b, "Name"), Json("Corner Office"));
     EXPECT_EQ(Tile(b), std::make_pair(128, 64));
     EXPECT_EQ(At(b, "Cost"), Json(45000));
-    EXPECT_EQ(At(b, "CurPhase").AsNumber(), 1);
+    EXPECT_EQ(At(b, "CurPhase").get<double>(), 1);
     EXPECT_EQ(At(b, "MaxPhases"), Json(3));
-    EXPECT_EQ(At(b, "Textures"), Json(Json::Array{"BLD_6A", "BLD_6B", "BLD_6C"}));
+    EXPECT_EQ(At(b, "Textures"), Json::array({"BLD_6A", "BLD_6B", "BLD_6C"}));
     EXPECT_EQ(At(b, "StartDate"), Json("2005-01-01"));
-    EXPECT_EQ(At(office, "animations"), Json(Json::Array{"b1"}));
-    EXPECT_EQ(At(office, "CellList").AsArray().size(), 1u);
+    EXPECT_EQ(At(office, "animations"), Json::array({"b1"}));
+    EXPECT_EQ(At(office, "CellList").size(), 1u);
     EXPECT_EQ(At(office, "balance"), Json(155000));
 }
 
@@ -141,8 +128,8 @@ TEST_F(PlaythroughSession, RoadIsOneConnectedStreetOfSeveralShapes) {
         EXPECT_EQ(At(p, "Name"), Json("Road"));
         EXPECT_EQ(At(p, "Cost"), Json(100));
         EXPECT_EQ(At(p, "CostToClear"), Json(50));
-        ASSERT_EQ(At(p, "Textures").AsArray().size(), 1u);
-        shapes.insert(At(At(p, "Textures"), 0).AsString());
+        ASSERT_EQ(At(p, "Textures").size(), 1u);
+        shapes.insert(At(At(p, "Textures"), 0).get<std::string>());
     }
     EXPECT_EQ(shapes,
               (std::set<std::string>{"ROAD_1", "ROAD_2", "ROAD_CENTER", "ROAD_ROUND_BOTTOM",
@@ -171,7 +158,7 @@ TEST_F(PlaythroughSession, RoadIsOneConnectedStreetOfSeveralShapes) {
         frontsOffice = frontsOffice || Diagonal(Tile(p), {128, 64});
     }
     EXPECT_TRUE(frontsOffice);
-    EXPECT_EQ(At(road, "CellList").AsArray().size(), 11u);
+    EXPECT_EQ(At(road, "CellList").size(), 11u);
     EXPECT_EQ(At(road, "balance"), Json(155000 - 10 * 100));
     // The second click on the last piece was refused.
     EXPECT_EQ(At(road, "message"), Json(kOccupied));
@@ -183,13 +170,13 @@ TEST_F(PlaythroughSession, BlastedHouseMakesWayForAPark) {
     const Json* blast = BuildingAt(explosion, 256, 128);
     ASSERT_NE(blast, nullptr);
     EXPECT_EQ(At(*blast, "BuildingType"), Json("_explosion"));
-    const double phase = At(*blast, "CurPhase").AsNumber();
+    const double phase = At(*blast, "CurPhase").get<double>();
     EXPECT_GT(phase, 1);
     EXPECT_LT(phase, 44);
-    EXPECT_EQ(At(*blast, "Textures").AsArray().size(), 44u);
+    EXPECT_EQ(At(*blast, "Textures").size(), 44u);
     const Json& info = At(explosion, "info");
     EXPECT_EQ(At(info, "name"), Json("Bare Land"));
-    EXPECT_EQ(At(info, "name_color"), Json(Json::Array{248, 181, 41}));
+    EXPECT_EQ(At(info, "name_color"), Json::array({248, 181, 41}));
     EXPECT_EQ(At(info, "cost"), Json("Cost To Clear: Rs. 0"));
     EXPECT_EQ(At(info, "third_visible"), Json(false));
 
@@ -202,7 +189,7 @@ TEST_F(PlaythroughSession, BlastedHouseMakesWayForAPark) {
     // The tile keeps the one drawing-order entry the house gave it.
     EXPECT_EQ(At(garden, "CellList"), At(explosion, "CellList"));
     bool registered = false;
-    for (const Json& cell : At(garden, "cells").AsArray()) {
+    for (const Json& cell : At(garden, "cells")) {
         if (At(cell, "key") == Json("256,128")) {
             registered = true;
             EXPECT_EQ(At(cell, "Data"), At(*park, "Key"));
@@ -222,12 +209,12 @@ TEST_F(PlaythroughSession, InformationToolDescribesEachTile) {
         bool thirdVisible;
     };
     const Case cases[] = {
-        {"info_office", "Corner Office", Json::Array{66, 129, 204}, "Cost To Clear: Rs. 4,500",
+        {"info_office", "Corner Office", Json::array({66, 129, 204}), "Cost To Clear: Rs. 4,500",
          "Days Left: 10", true},
-        {"info_grass", "Grass", Json::Array{0, 255, 0}, "Cost To Clear: Rs. 100", "", false},
-        {"info_road", "Road", Json::Array{192, 192, 192}, "Cost To Clear: Rs. 50",
+        {"info_grass", "Grass", Json::array({0, 255, 0}), "Cost To Clear: Rs. 100", "", false},
+        {"info_road", "Road", Json::array({192, 192, 192}), "Cost To Clear: Rs. 50",
          "Monthly Tax Income: Rs. 0", true},
-        {"info_garden", "Pond Garden", Json::Array{0, 255, 0}, "Cost To Clear: Rs. 350",
+        {"info_garden", "Pond Garden", Json::array({0, 255, 0}), "Cost To Clear: Rs. 350",
          "Monthly Tax Income: Rs. 60", true},
     };
     for (const Case& c : cases) {
@@ -259,7 +246,7 @@ TEST_F(PlaythroughSession, ToolWindowsOpenCloseAndMoveByTheirCaption) {
     }
     // The message window came back for the refused building on the office's tile.
     EXPECT_EQ(At(open, "message"), Json(kOccupied));
-    EXPECT_EQ(At(open, "sounds").AsArray().back(), Json("ERROR"));
+    EXPECT_EQ(At(open, "sounds").back(), Json("ERROR"));
     EXPECT_EQ(At(open, "balance"), At(closed, "balance"));
 
     const Json& before = At(At(open, "windows"), "WndDebug");
@@ -281,20 +268,21 @@ TEST_F(PlaythroughSession, HundredDaysBookTheTaxesOfCompletedBuildings) {
     // Each building pays on every 30th day after it was completed.
     std::int64_t expected = 0;
     int paying = 0;
-    for (const Json& b : At(after, "buildings").AsArray()) {
-        if (At(b, "BuildingType").AsString().starts_with("_")) {
+    for (const Json& b : At(after, "buildings")) {
+        if (At(b, "BuildingType").get<std::string>().starts_with("_")) {
             continue;
         }
-        SCOPED_TRACE(At(b, "Name").AsString());
-        const auto phases = At(b, "MaxPhases").AsInt();
-        EXPECT_EQ(At(b, "CurPhase").AsNumber(), phases);
+        SCOPED_TRACE(At(b, "Name").get<std::string>());
+        const auto phases = At(b, "MaxPhases").get<std::int64_t>();
+        EXPECT_EQ(At(b, "CurPhase").get<double>(), phases);
         const world::Date complete =
-            DateOf(At(b, "StartDate")).AddDays(At(b, "PhaseDays").AsInt() * (phases - 1));
+            DateOf(At(b, "StartDate"))
+                .AddDays(At(b, "PhaseDays").get<std::int64_t>() * (phases - 1));
         world::Date lastPaid = complete;
         for (world::Date day = complete.AddDays(30); day <= to; day = day.AddDays(30)) {
             lastPaid = day;
             if (day > from) {
-                expected += At(b, "TaxPayment").AsInt();
+                expected += At(b, "TaxPayment").get<std::int64_t>();
             }
         }
         EXPECT_EQ(At(b, "LastTaxPaid"), Json(lastPaid.ToIso()));
@@ -303,9 +291,10 @@ TEST_F(PlaythroughSession, HundredDaysBookTheTaxesOfCompletedBuildings) {
     }
     EXPECT_EQ(paying, 2);
     EXPECT_EQ(expected, 3 * 2700 + 3 * 60);
-    EXPECT_EQ(At(after, "balance").AsInt() - At(before, "balance").AsInt(), expected);
-    EXPECT_TRUE(At(after, "animations").AsArray().empty());
-    EXPECT_EQ(At(after, "sounds").AsArray().back(), Json("INCOME"));
+    EXPECT_EQ(At(after, "balance").get<std::int64_t>() - At(before, "balance").get<std::int64_t>(),
+              expected);
+    EXPECT_EQ(At(after, "animations"), Json::array());
+    EXPECT_EQ(At(after, "sounds").back(), Json("INCOME"));
 }
 
 TEST_F(PlaythroughSession, LoadBringsBackTheWorldAsSaved) {
@@ -330,7 +319,8 @@ TEST_F(PlaythroughSession, LoadBringsBackTheWorldAsSaved) {
         EXPECT_EQ(At(At(At(loaded, "windows"), name), "visible"), Json(false)) << name;
     }
     // The next session shows the same picture.
-    EXPECT_EQ(PictureDifference(folders_->Out() / "resumed.png", folders_->Out() / "loaded.png"),
+    EXPECT_EQ(test_support::PictureDifference(folders_->Out() / "resumed.png",
+                                              folders_->Out() / "loaded.png"),
               std::nullopt);
 }
 

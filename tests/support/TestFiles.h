@@ -1,25 +1,47 @@
-// A fresh folder for one test, removed with everything in it afterwards.
+// Files and folders a test writes for the code under test, and reading files back.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
 
-namespace data::testing {
+namespace test_support {
 
-// The whole content of a file ("" when it cannot be read).
-inline std::string ReadFileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+// An empty folder of the running test's own, below the test temporary folder; what an earlier run
+// left there is removed first.
+inline std::filesystem::path FreshDir(const std::string& name) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / "tolvane_tests" /
+        (std::string(info->test_suite_name()) + "." + info->name() + "." + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
 }
 
+inline void WriteFile(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+}
+
+// A whole file, or nullopt when it cannot be read.
+inline std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A fresh folder for one test, removed with everything in it afterwards.
 class TempDir {
 public:
     TempDir() {
@@ -52,4 +74,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace data::testing
+}  // namespace test_support

@@ -1,0 +1,126 @@
+// A save's new store file: written beside the old one, checked, then renamed over it.
+#include "store/MapReplace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <system_error>
+
+#include "store/MapSchema.h"
+#include "store/MapStoreFile.h"
+
+namespace store {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw MapStoreError(StoreFailure::Failed, what);
+}
+
+bool SyncPath(const std::filesystem::path& path, int flags) {
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// The file a save must replace: the store itself, or the end of its chain of links.
+std::filesystem::path RealStoreFile(const std::filesystem::path& store) {
+    std::error_code ec;
+    std::filesystem::path real = std::filesystem::canonical(store, ec);
+    if (ec) {
+        if (!std::filesystem::exists(std::filesystem::symlink_status(store, ec))) {
+            throw MapStoreError(StoreFailure::Missing, "missing store " + store.string());
+        }
+        Fail("the store's link leads nowhere: " + store.string());
+    }
+    return real;
+}
+
+// The new file and what SQLite may have left beside it.
+void RemoveCopy(const std::filesystem::path& copy, std::error_code& ec) {
+    ec.clear();
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        std::error_code one;
+        std::filesystem::remove(copy.string() + suffix, one);
+        if (one && !ec) {
+            ec = one;
+        }
+    }
+}
+
+// The old file's permission bits and, where the system lets us, its owner and group.
+void TakeOverAttributes(const std::filesystem::path& copy, const struct stat& old) {
+    if (::chmod(copy.c_str(), old.st_mode & 07777) != 0) {
+        Fail("cannot give the new store the old one's permissions");
+    }
+    struct stat now {};
+    if (::stat(copy.c_str(), &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid)) {
+        // Only the superuser may give a file away; an ordinary player keeps his own file.
+        if (::chown(copy.c_str(), old.st_uid, old.st_gid) != 0) {
+            [[maybe_unused]] int ignored =
+                ::chown(copy.c_str(), static_cast<uid_t>(-1), old.st_gid);
+        }
+        // chown may clear the set-id bits: put the mode back as it was.
+        [[maybe_unused]] int ignored = ::chmod(copy.c_str(), old.st_mode & 07777);
+    }
+}
+
+}  // namespace
+
+void ReplaceStore(const std::filesystem::path& store, const MapRecords& records) {
+    const std::filesystem::path real = RealStoreFile(store);
+    struct stat old {};
+    if (::stat(real.c_str(), &old) != 0) {
+        throw MapStoreError(StoreFailure::Missing, "missing store " + store.string());
+    }
+    if (!S_ISREG(old.st_mode)) {
+        Fail("the store is no regular file: " + real.string());
+    }
+    // A write-protected store is the player's word that it must not change.
+    if (::access(real.c_str(), W_OK) != 0) {
+        Fail("the store is write-protected: " + real.string());
+    }
+    CheckReplaceableStore(real);
+
+    const std::filesystem::path copy = real.parent_path() / kMapCopyFileName;
+    std::error_code ec;
+    // A copy left by an interrupted save goes first, with its journal: SQLite would otherwise
+    // play a stale journal back into the new file.
+    RemoveCopy(copy, ec);
+    if (ec) {
+        Fail("cannot remove the old copy " + copy.string() + ": " + ec.message());
+    }
+    try {
+        WriteFreshStore(copy, records);
+        MapRecords readBack = ReadMapRecords(copy);
+        // The two counts are written for the record only; a load does not read them.
+        if (readBack.Information && records.Information) {
+            readBack.Information->BuildingCount = records.Information->BuildingCount;
+            readBack.Information->AnimationCount = records.Information->AnimationCount;
+        }
+        if (!(readBack == records)) {
+            Fail("the new store does not read back as written");
+        }
+        TakeOverAttributes(copy, old);
+        // The copy must be on disk before it takes the store's name; otherwise a crash could
+        // leave the name pointing at lost data.
+        if (!SyncPath(copy, O_RDONLY)) {
+            Fail("cannot sync the new store");
+        }
+        if (std::rename(copy.c_str(), real.c_str()) != 0) {
+            Fail("cannot rename the new store into place");
+        }
+    } catch (...) {
+        RemoveCopy(copy, ec);
+        throw;
+    }
+    // The rename itself is durable once the folder is synced; the map is saved either way.
+    SyncPath(real.parent_path(), O_RDONLY | O_DIRECTORY);
+}
+
+}  // namespace store

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder, lists it, unpacks it with dpkg-deb -x, runs
+# the desktop-entry and AppStream validators on the unpacked files, plays the installed-game
+# scenarios against the unpacked game files and starts the unpacked executable on a private
+# X server (SAVE lands in the player's folder, EXIT ends it).
+#
+# Usage: check_package.sh CPACK BUILD_DIR SOURCE_DIR SCENARIO_RUNNER VERSION WORK_DIR
+# Exit status: 0 passed, 1 failed, 77 skipped (the packaging tools are not installed).
+set -euo pipefail
+
+readonly SKIP=77
+if (($# != 6)); then
+    echo "usage: $0 CPACK BUILD_DIR SOURCE_DIR SCENARIO_RUNNER VERSION WORK_DIR" >&2
+    exit 2
+fi
+cpack=$1 build=$2 source=$3 runner=$4 version=$5 work=$6
+
+for tool in dpkg-deb dpkg-shlibdeps file desktop-file-validate appstreamcli; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIPPED: $tool is not installed (scripts/setup.sh test installs it)"
+        exit $SKIP
+    fi
+done
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+
+echo "== cpack -G DEB"
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack could not make the package"; }
+deb="$work/out/tolvane_${version}_$(dpkg --print-architecture).deb"
+[[ -f $deb ]] || fail "no $(basename "$deb") was made: $(ls "$work/out")"
+
+echo "== dpkg-deb --info / --contents"
+dpkg-deb --info "$deb" | tee "$work/info.txt"
+dpkg-deb --contents "$deb" | tee "$work/contents.txt"
+depends=$(dpkg-deb --field "$deb" Depends)
+[[ $depends == *libsdl2-2.0-0* && $depends == *libsqlite3-0* && $depends == *libsdl2-mixer* ]] ||
+    fail "the package's dependencies miss the libraries it links: $depends"
+for path in ./usr/bin/tolvane ./usr/share/tolvane/data/buildings.ini \
+    ./usr/share/tolvane/data/objects.ini ./usr/share/tolvane/Sounds/Error.wav \
+    ./usr/share/tolvane/map.mdb ./usr/share/tolvane/music/ \
+    ./usr/share/applications/net.quenmar.tolvane.desktop \
+    ./usr/share/metainfo/net.quenmar.tolvane.metainfo.xml ./usr/share/man/man6/tolvane.6.gz; do
+    grep -q " $path\$" "$work/contents.txt" || fail "the package lacks $path"
+done
+for size in 32 48 64 128 256; do
+    grep -q " ./usr/share/icons/hicolor/${size}x${size}/apps/tolvane.png\$" "$work/contents.txt" ||
+        fail "the package lacks the ${size} px icon"
+done
+
+echo "== dpkg-deb -x and the validators"
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/net.quenmar.tolvane.desktop" ||
+    fail "desktop-file-validate refused the desktop entry"
+appstreamcli validate --no-net "$root/usr/share/metainfo/net.quenmar.tolvane.metainfo.xml" ||
+    fail "appstreamcli refused the metainfo"
+for size in 32 48 64 128 256; do
+    icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/tolvane.png"
+    file "$icon" | grep -q "PNG image data, $size x $size" || fail "$icon is not $size px square"
+done
+
+echo "== the installed-game scenarios against the unpacked game files"
+cmake -DRUNNER="$runner" -DGAME="$root/usr/share/tolvane" \
+    -DSCRIPTS="$source/tests/scenarios/installed" -DWORK="$work/scenarios" \
+    -P "$source/tests/scenarios/installed/RunInstalled.cmake" ||
+    fail "the installed-game scenarios failed against the unpacked package"
+
+echo "== the unpacked executable on a private X server"
+status=0
+bash "$source/tests/realwindow/launch_map_exit.sh" "$root" "$work/realwindow" --installed ||
+    status=$?
+if ((status == SKIP)); then
+    echo "(the real-window part was skipped: no Xvfb or xdotool)"
+elif ((status != 0)); then
+    fail "the unpacked executable did not play through (see $work/realwindow)"
+fi
+
+echo "PASSED: $(basename "$deb"), $(stat -c %s "$deb") bytes; Depends: $depends"

@@ -1,0 +1,2 @@
+# The shared test support's own tests: golden-picture comparison.
+tolvane_add_test(support_tests support/GoldenImageTest.cpp)
