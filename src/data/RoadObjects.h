@@ -41,4 +41,7 @@ private:
     std::filesystem::path file_;
 };
 
+// Why no road piece can be built at these prices, as a two-line message; empty when it can.
+std::string RoadProblem(const RoadPrices& prices);
+
 }  // namespace data

@@ -29,7 +29,7 @@ void Rules::BuildRoad() {
         host_.PlaySound("ERROR");
         return;
     }
-    if (const std::string problem = objects_.RoadProblem(); !problem.empty()) {
+    if (const std::string problem = data::RoadProblem(prices); !problem.empty()) {
         host_.ShowMessage(problem);
         host_.PlaySound("ERROR");
         return;

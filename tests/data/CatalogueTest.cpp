@@ -196,10 +196,6 @@ TEST(Catalogue, AgreesWithSingleProfileReads) {
     }
 }
 
-using HostileCatalogue = RulesFixture;
-
-// Every entry of every broken file is either built or refused with a reason; the world stays
-// consistent either way.
 TEST(RoadObjects, ShapesAndPrices) {
     const data::RoadObjects good(kFixtures / "objects_good.ini");
     EXPECT_EQ(good.LoadRoadData(),
