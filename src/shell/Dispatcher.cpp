@@ -101,6 +101,9 @@ void MainWindow::EscapeKey() {
 }
 
 void MainWindow::KeyDown(int key) {
+    if (key == platform::keys::Pause || key == 'P') {
+        SetPaused(!state_.Clock.Paused);
+    }
     render::KeyDown(state_.ViewState, key, *this);
 }
 

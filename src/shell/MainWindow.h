@@ -93,7 +93,7 @@ public:
     // Methods used across the game (and what the scroll and hover steps need).
     void Render() override;
     void ValidateMovement() override;
-    void Status(const std::string& text, const std::string& statistics) override;
+    void Status(const std::string& text, const std::string& statistics);
     void DrawSpot(int x, int y) override;
     void ApplyCursor(const std::string& name) override;
     bool DragScrolling() const override { return scrollTimer_.Enabled(); }
@@ -111,28 +111,25 @@ public:
     void MapPointerAction(int kind, int x, int y);
 
     // rules::GameHost.
-    std::int32_t Balance() const override;
-    void SetBalance(std::int32_t amount) override;
-    world::Date CurrentDate() const override;
     void ShowMessage(const std::string& text) override;
     void PlaySound(const std::string& name) override;
     void EnableAnimationTimer(bool on) override;
-    bool AnimationTimerEnabled() const override;
     bool ScrollTimerEnabled() const override;
-    int FrameCount() const override;
-    double RenderSeconds() const override;
-    void ResetFrameStatistics() override;
+    void DayPassed() override;
     int ViewWidth() const override { return kViewWidth; }
     int ViewHeight() const override { return kViewHeight; }
-    std::string SelectedRoad() const override;
+
+    // The Pause key and "P": stop or restart the calendar.
+    void SetPaused(bool paused);
 
     // What the state report reads.
     world::GameState& State() { return state_; }
     const world::GameState& State() const { return state_; }
     const std::string& DebugText() const { return debugText_; }
+    int FrameCount() const;  // frames composed since the day began
     const std::string& AppliedCursor() const { return cursor_.Applied(); }
     bool TimerRunning(store::MapTimer timer) const;
-    bool DateTimerRunning() const { return statusBar_.Enabled(); }
+    bool DateTimerRunning() const { return dateTimer_.Enabled(); }
     const ui::StatusBar& StatusBar() const { return statusBar_; }
     const ui::Toolbar& Toolbar() const { return toolbar_; }
     const ui::WndBuildings& Buildings() const { return catalogueWindow_; }
@@ -160,7 +157,14 @@ private:
     void WatchTick();
     void ScrollTick();
     void AnimationTick();
-    void DateChanged(world::Date date);
+    // The day timer's tick: the calendar's clock moves on by the time since it last did.
+    void DayTick();
+    // Brings the window in line with the world: the status bar shows its date, balance and
+    // pause, and the day timer runs as its clock says.
+    void FollowWorld();
+    void ArmDayTimer();
+    // The loop time since the clock was last told, which it is now.
+    std::uint32_t TakeClockTime();
     void PresentNow();
     void SetRenderTimer(bool on);
     void SetWatchTimer(bool on);
@@ -200,6 +204,8 @@ private:
     platform::Timer watchTimer_;
     platform::Timer scrollTimer_;
     platform::Timer animationTimer_;
+    platform::Timer dateTimer_;         // wakes the calendar's clock when its day is full
+    std::uint64_t clockSyncMs_ = 0;     // loop time up to which the clock has been told
     platform::DelayedCall centreStep_;  // the centring click's pause
     platform::DelayedCall storeStep_;   // LOAD's pause after its message
     int loadsDone_ = 0;

@@ -74,7 +74,8 @@ bool MainWindow::Load() {
         presentTimer_.SetEnabled(false);
         renderOn_ = false;
         animationTimer_.SetEnabled(false);
-        statusBar_.SetEnabled(false);
+        state_.Clock.Running = false;
+        FollowWorld();
         platform::ShowMessageBox(
             "Tolvane",
             std::string("Tolvane cannot start.\n\n") + e.what() + "\n\nPlease reinstall the game.",
@@ -89,7 +90,8 @@ bool MainWindow::Load() {
         presentTimer_.SetEnabled(false);
         renderOn_ = false;
         animationTimer_.SetEnabled(false);
-        statusBar_.SetEnabled(false);
+        state_.Clock.Running = false;
+        FollowWorld();
         program_.End(kExitStartupFailed);
         return false;
     }
@@ -159,8 +161,10 @@ void MainWindow::InitializeGame() {
     SetRenderTimer(true);
     animationTimer_.SetEnabled(true);
     // The calendar, the starting balance and the plain cursor.
-    statusBar_.SetEnabled(true);
-    SetBalance(200000);
+    state_.Clock.Running = true;
+    ArmDayTimer();
+    state_.Balance = 200000;
+    FollowWorld();
     ApplyCursor("");
     Advance();
     // The first frame.

@@ -11,10 +11,6 @@ public:
     explicit MapHost(MainWindow& main) : main_(main) {}
 
     world::GameState& World() override { return main_.state_; }
-    std::int32_t Balance() const override { return main_.Balance(); }
-    void SetBalance(std::int32_t balance) override { main_.SetBalance(balance); }
-    world::Date CurrentDate() const override { return main_.CurrentDate(); }
-    void SetCurrentDate(world::Date date) override { main_.statusBar_.SetCurrentDate(date); }
     bool TimerRunning(store::MapTimer timer) const override { return main_.TimerRunning(timer); }
     void SetTimer(store::MapTimer timer, bool running) override;
     void EnableMapView(bool enabled) override { main_.viewEnabled_ = enabled; }

@@ -68,7 +68,8 @@ SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& ho
         return result;
     }
     PausedGame paused(host);
-    SaveResult result = StoreMap(store, host.World(), host.Balance(), host.CurrentDate());
+    const world::GameState& world = host.World();
+    SaveResult result = StoreMap(store, world, world.Balance, world.CurrentDate);
     paused.Restore();
     if (result.Ok()) {
         host.ShowStoreMessage(result.Message);
@@ -92,12 +93,8 @@ LoadResult FinishLoad(const std::filesystem::path& store, MapCommandHost& host,
         return result;
     }
     if (result.Map) {
-        std::int32_t balance = result.Map->Balance;
-        world::Date date = result.Map->CurrentDate;
         AdoptLoadedMap(host.World(), std::move(*result.Map));
         result.Map.reset();
-        host.SetBalance(balance);
-        host.SetCurrentDate(date);
         host.ApplyCursor("");
         host.EscapeKey();
     }

@@ -23,9 +23,9 @@
 //   3. ShowStoreMessage(kMapLoadingText); the rest runs through AfterMessageShown(10, ...), once
 //      the message is drawn: RunLoadCommand returns here and done gets the result at the end.
 //   4. LoadMap: read and check the whole stored map into a new world.
-//   5. A map: AdoptLoadedMap (the world in one step, with the view origin and a cleared tool),
-//      SetBalance, SetCurrentDate, ApplyCursor(""), then EscapeKey (hides the floating windows,
-//      releases the toggles, redraws).
+//   5. A map: AdoptLoadedMap (the world in one step, with the view origin, the balance and the
+//      date, a cleared tool and the calendar running), ApplyCursor(""), then EscapeKey (hides
+//      the floating windows, releases the toggles, redraws).
 //      No map in the store: nothing changes.
 //   6. A map or none: start the watch timer, the animation timer and the present timer (the scroll
 //   timer stays stopped);
@@ -46,7 +46,7 @@
 
 namespace store {
 
-// The main window's timers that the map store pauses. The status bar's day clock keeps running.
+// The main window's timers that the map store pauses. The calendar's day timer keeps running.
 enum class MapTimer { Watch, Animation, Present, Scroll };
 
 // What the commands need of the main window; the shell implements it, tests use a fake.
@@ -54,11 +54,8 @@ class MapCommandHost {
 public:
     virtual ~MapCommandHost() = default;
 
+    // The world that SAVE stores and LOAD replaces, with its balance and date.
     virtual world::GameState& World() = 0;
-    virtual std::int32_t Balance() const = 0;
-    virtual void SetBalance(std::int32_t balance) = 0;
-    virtual world::Date CurrentDate() const = 0;
-    virtual void SetCurrentDate(world::Date date) = 0;
 
     virtual bool TimerRunning(MapTimer timer) const = 0;
     virtual void SetTimer(MapTimer timer, bool running) = 0;

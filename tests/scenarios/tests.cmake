@@ -11,6 +11,7 @@ set(TOLVANE_SCENARIOS
     fullscreen_failure
     held_input
     launcher_exit
+    pause
     startup_fullscreen
     startup_window
     tool_toggles

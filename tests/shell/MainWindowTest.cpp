@@ -12,7 +12,7 @@ TEST_F(MainWindowTest, ANewGameStartsAtTheMapsCornerWithNoTool) {
     MainWindow* main = StartGame(0);
     ASSERT_NE(main, nullptr);
     const auto& view = main->State().ViewState;
-    EXPECT_EQ(main->Balance(), 200000);
+    EXPECT_EQ(main->State().Balance, 200000);
     EXPECT_EQ(view.mX, 0);
     EXPECT_EQ(view.mY, 0);
     EXPECT_EQ(view.Tool, world::kToolNone);

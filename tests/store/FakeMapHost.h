@@ -1,4 +1,5 @@
-// A main window stand-in for the SAVE and LOAD commands: records every call in order.
+// A main window stand-in for the SAVE and LOAD commands: records every call in order. The
+// balance and date are the world's.
 #pragma once
 
 #include <filesystem>
@@ -15,8 +16,6 @@ namespace storetest {
 class FakeMapHost : public store::MapCommandHost {
 public:
     world::GameState State;
-    std::int32_t BalanceValue = 200000;
-    world::Date Date{2004, 12, 31};
     std::map<store::MapTimer, bool> Timers{{store::MapTimer::Watch, true},
                                            {store::MapTimer::Animation, true},
                                            {store::MapTimer::Present, true},
@@ -26,16 +25,6 @@ public:
         Calls;  // "timer the watch timer off", "message Loading...", "sound ERROR", ...
 
     world::GameState& World() override { return State; }
-    std::int32_t Balance() const override { return BalanceValue; }
-    void SetBalance(std::int32_t balance) override {
-        BalanceValue = balance;
-        Calls.push_back("balance " + std::to_string(balance));
-    }
-    world::Date CurrentDate() const override { return Date; }
-    void SetCurrentDate(world::Date date) override {
-        Date = date;
-        Calls.push_back("date " + date.ToIso());
-    }
     bool TimerRunning(store::MapTimer timer) const override { return Timers.at(timer); }
     void SetTimer(store::MapTimer timer, bool running) override {
         Timers[timer] = running;

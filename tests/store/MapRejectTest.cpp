@@ -37,7 +37,11 @@ std::filesystem::path SavedSampleStore(const ScratchDir& dir) {
 // with `message`, and the host's world, balance and date must be exactly as before.
 void ExpectRefusedAndUntouched(const std::filesystem::path& store, std::string_view message,
                                const std::string& label) {
-    static const world::GameState playing = storetest::FullWorld();
+    static const world::GameState playing = [] {
+        world::GameState w = storetest::FullWorld();
+        w.Balance = 200000;
+        return w;
+    }();
     FakeMapHost host;
     host.State = world::CloneState(playing);
     store::LoadResult result = storetest::RunLoad(store, host);
@@ -47,8 +51,8 @@ void ExpectRefusedAndUntouched(const std::filesystem::path& store, std::string_v
     ASSERT_FALSE(host.Calls.empty());
     EXPECT_EQ(host.Calls.back(), "sound ERROR") << label;
     EXPECT_TRUE(world::SameWorld(playing, host.State)) << label;
-    EXPECT_EQ(host.BalanceValue, 200000) << label;
-    EXPECT_EQ(host.Date, world::Date(2004, 12, 31)) << label;
+    EXPECT_EQ(host.State.Balance, 200000) << label;
+    EXPECT_EQ(host.State.CurrentDate, world::Date(2004, 12, 31)) << label;
 }
 
 struct HostileCase {

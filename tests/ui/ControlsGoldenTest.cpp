@@ -50,8 +50,10 @@ TEST_F(GoldenTest, MessageWindowWithTwoLines) {
 }
 
 TEST_F(GoldenTest, StatusBarWithANegativeBalance) {
-    ui::StatusBar bar(Root(), loop, 640);
-    bar.SetBalance(-1500);
+    world::GameState world;
+    ui::StatusBar bar(Root(), world, 640);
+    world.Balance = -1500;
+    bar.Refresh();
     bar.Resize(640, 18);
     ExpectGolden(Snapshot(bar), "statusbar_negative");
 }
