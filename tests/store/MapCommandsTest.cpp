@@ -120,6 +120,7 @@ TEST(LoadCommand, ReturnsAtTheMessageAndLoadsWhenTheHostGoesOn) {
         store::SaveMap(store, storetest::SampleWorld(), -1500, world::Date(2005, 2, 14)).Ok());
     FakeMapHost host;
     host.DeferAfterMessage = true;
+    host.State.Balance = 200000;
     int results = 0;
     store::RunLoadCommand(store, host, [&](const store::LoadResult& r) {
         ++results;
@@ -128,11 +129,11 @@ TEST(LoadCommand, ReturnsAtTheMessageAndLoadsWhenTheHostGoesOn) {
     // Paused with the message up; nothing read yet.
     EXPECT_EQ(host.Calls, Join({kPause, {"message Loading...", "wait 10"}}));
     EXPECT_EQ(results, 0);
-    EXPECT_EQ(host.BalanceValue, 200000);
+    EXPECT_EQ(host.State.Balance, 200000);
     ASSERT_TRUE(host.Pending);
     host.Pending();
     EXPECT_EQ(results, 1);
-    EXPECT_EQ(host.BalanceValue, -1500);
+    EXPECT_EQ(host.State.Balance, -1500);
     EXPECT_EQ(host.Calls.back(), "hide message");
 }
 
