@@ -56,6 +56,8 @@ int ToKeyCode(SDL_Keycode k) {
             return keys::Alt;
         case SDLK_ESCAPE:
             return keys::Escape;
+        case SDLK_PAUSE:
+            return keys::Pause;
         case SDLK_SPACE:
             return keys::Space;
         case SDLK_PAGEUP:

@@ -15,6 +15,7 @@ namespace {
 constexpr int kBeginDragScroll = 1;
 constexpr int kEndDragScroll = 2;
 constexpr int kCentreView = 3;
+constexpr std::uint32_t kCentrePauseMs = 200;
 
 // Whether the map holds an object numbered after `before`: placing, laying and blasting each add
 // one; a refused click adds none, and a money label booked meanwhile is no object of the map.
@@ -115,6 +116,9 @@ void MainWindow::EscapeKey() {
 }
 
 void MainWindow::KeyDown(int key) {
+    if (key == platform::keys::Pause || key == 'P') {
+        SetPaused(!state_.Clock.Paused);
+    }
     render::KeyDown(state_.ViewState, key, *this);
 }
 
@@ -209,14 +213,18 @@ void MainWindow::MapPointerAction(int kind, int x, int y) {
             break;
         }
         case kCentreView:
+            // The spot shows at once; the view moves 200 ms later, input waiting meanwhile.
             DrawSpot(x, y);
             PresentNow();
-            ProcessPendingEvents();
-            WaitMs(200);
-            view.mX += x - kViewWidth / 2;
-            view.mY += y - kViewHeight / 2;
-            ValidateMovement();
-            Render();
+            BeginTimedAction();
+            centreStep_.Start(kCentrePauseMs, [this, x, y] {
+                auto& v = state_.ViewState;
+                v.mX += x - kViewWidth / 2;
+                v.mY += y - kViewHeight / 2;
+                ValidateMovement();
+                Render();
+                EndTimedAction();
+            });
             break;
         default:
             break;

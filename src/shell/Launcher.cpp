@@ -73,7 +73,7 @@ Launcher::Launcher(Program& program, Mode mode)
     window_.onFocusLost = activation;
     window_.onCloseRequest = [this] {
         if (!starting_) {
-            program_.UnloadForm("frmSplash");
+            program_.UnloadLauncher();
         }
     };
     // At start-up Enter presses Start and Esc presses Exit; an open list only closes.
@@ -158,7 +158,7 @@ void Launcher::PressStart() {
 
 void Launcher::PressExit() {
     if (mode_ == Mode::Startup && !starting_ && exit_.Visible()) {
-        program_.UnloadForm("frmSplash");
+        program_.UnloadLauncher();
     }
 }
 

@@ -81,11 +81,22 @@ public:
     void SetModalBlock(bool on);
     // A game window gained or lost the focus: the activation watch has work on its next tick.
     void ActivationChanged();
+    // An action goes on in timed steps (the centring pause, LOAD's message): input to the game
+    // waits, in order, until EndTimedAction, and is then handled event by event.
+    void BeginTimedAction();
+    void EndTimedAction();
+    // Whether a timed step of the game is under way: an action's, or a tool window's flash.
+    bool Busy() const;
+    // Input events waiting for the action under way.
+    std::size_t HeldInput() const { return window_.HeldInputCount(); }
+    // LOAD and SAVE commands carried out to their end.
+    int LoadsDone() const { return loadsDone_; }
+    int SavesDone() const { return savesDone_; }
 
     // Methods used across the game (and what the scroll and hover steps need).
     void Render() override;
     void ValidateMovement() override;
-    void Status(const std::string& text, const std::string& statistics) override;
+    void Status(const std::string& text, const std::string& statistics);
     void DrawSpot(int x, int y) override;
     void ApplyCursor(const std::string& name) override;
     bool DragScrolling() const override { return scrollTimer_.Enabled(); }
@@ -119,28 +130,25 @@ public:
     const ui::WndQuestion& Question() const { return questionWindow_; }
 
     // rules::GameHost.
-    std::int32_t Balance() const override;
-    void SetBalance(std::int32_t amount) override;
-    world::Date CurrentDate() const override;
     void ShowMessage(const std::string& text) override;
     void PlaySound(const std::string& name) override;
     void EnableAnimationTimer(bool on) override;
-    bool AnimationTimerEnabled() const override;
     bool ScrollTimerEnabled() const override;
-    int FrameCount() const override;
-    double RenderSeconds() const override;
-    void ResetFrameStatistics() override;
+    void DayPassed() override;
     int ViewWidth() const override { return kViewWidth; }
     int ViewHeight() const override { return kViewHeight; }
-    std::string SelectedRoad() const override;
+
+    // The Pause key and "P": stop or restart the calendar.
+    void SetPaused(bool paused);
 
     // What the state report reads.
     world::GameState& State() { return state_; }
     const world::GameState& State() const { return state_; }
     const std::string& DebugText() const { return debugText_; }
+    int FrameCount() const;  // frames composed since the day began
     const std::string& AppliedCursor() const { return cursor_.Applied(); }
     bool TimerRunning(store::MapTimer timer) const;
-    bool DateTimerRunning() const { return statusBar_.Enabled(); }
+    bool DateTimerRunning() const { return dateTimer_.Enabled(); }
     const ui::StatusBar& StatusBar() const { return statusBar_; }
     const ui::Toolbar& Toolbar() const { return toolbar_; }
     const ui::WndBuildings& Buildings() const { return catalogueWindow_; }
@@ -168,7 +176,14 @@ private:
     void WatchTick();
     void ScrollTick();
     void AnimationTick();
-    void DateChanged(world::Date date);
+    // The day timer's tick: the calendar's clock moves on by the time since it last did.
+    void DayTick();
+    // Brings the window in line with the world: the status bar shows its date, balance and
+    // pause, and the day timer runs as its clock says.
+    void FollowWorld();
+    void ArmDayTimer();
+    // The loop time since the clock was last told, which it is now.
+    std::uint32_t TakeClockTime();
     void PresentNow();
     void SetRenderTimer(bool on);
     void SetWatchTimer(bool on);
@@ -215,6 +230,12 @@ private:
     platform::Timer watchTimer_;
     platform::Timer scrollTimer_;
     platform::Timer animationTimer_;
+    platform::Timer dateTimer_;         // wakes the calendar's clock when its day is full
+    std::uint64_t clockSyncMs_ = 0;     // loop time up to which the clock has been told
+    platform::DelayedCall centreStep_;  // the centring click's pause
+    platform::DelayedCall storeStep_;   // LOAD's pause after its message
+    int loadsDone_ = 0;
+    int savesDone_ = 0;
     bool renderOn_ = false;      // the present timer as the game sees it
     bool bufferDirty_ = false;   // the back buffer changed since the last present
     bool watchTimerOn_ = false;  // the watch timer as the game sees it

@@ -21,6 +21,7 @@ enum class ScenarioCommand {
     Shot,      // arg: path
     State,     // arg: path
     Expect,    // arg: key, value: the rest of the line
+    Focus,     // arg: "in" or "out"
 };
 
 enum class ScenarioButton { Left, Right };
@@ -36,6 +37,9 @@ struct ScenarioStep {
     int y = 0;
     std::uint64_t ms = 0;
     int notches = 0;
+    // Move, Press, Release, Click, Key written after "queue": the events go into the queue and
+    // are handled with whatever comes next, not at once.
+    bool queued = false;
 };
 
 struct ScenarioParseError {

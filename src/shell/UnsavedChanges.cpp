@@ -24,6 +24,7 @@ enum LoadAnswer { kLoadLoad = 0 };
 
 bool MainWindow::SaveMapCommand() {
     const store::SaveResult result = store::RunSaveCommand(program_.MapStore(), *mapHost_);
+    ++savesDone_;
     if (result.Ok()) {
         mapChanged_ = false;
     }
@@ -31,11 +32,13 @@ bool MainWindow::SaveMapCommand() {
 }
 
 void MainWindow::LoadMapCommand() {
-    const store::LoadResult result = store::RunLoadCommand(program_.MapStore(), *mapHost_);
-    // An empty store loads nothing, so the changes are still only on the screen.
-    if (result.Outcome == store::StoreOutcome::Done) {
-        mapChanged_ = false;
-    }
+    store::RunLoadCommand(program_.MapStore(), *mapHost_, [this](const store::LoadResult& result) {
+        ++loadsDone_;
+        // An empty store loads nothing, so the changes are still only on the screen.
+        if (result.Outcome == store::StoreOutcome::Done) {
+            mapChanged_ = false;
+        }
+    });
 }
 
 void MainWindow::AskQuestion(std::string text, std::vector<std::string> labels,

@@ -55,9 +55,10 @@ std::string RoadShapeText(std::string_view shape) {
     return std::string(shape);
 }
 
-WndRoads::WndRoads(platform::Panel& host, platform::EventLoop& loop, std::filesystem::path gameDir,
-                   IconLoader icons, const ToolWindowStyle& style)
+WndRoads::WndRoads(platform::Panel& host, platform::EventLoop& loop, world::GameState& state,
+                   std::filesystem::path gameDir, IconLoader icons, const ToolWindowStyle& style)
     : ToolWindow(host, loop, style),
+      state_(state),
       gameDir_(std::move(gameDir)),
       icons_(icons ? std::move(icons) : IconLoader(platform::LoadIconResource)),
       objects_(ObjectsFile(gameDir_)) {
@@ -115,15 +116,7 @@ void WndRoads::LoadRoadData() {
         button.SetCheckButton(true);
     }
     Button(0).SetSelected(true);
-}
-
-std::string WndRoads::SelectedRoad() const {
-    for (int i = 0; i < kButtonCount; ++i) {
-        if (Button(i).Selected()) {
-            return Tag(i);
-        }
-    }
-    return {};
+    state_.SelectedRoad = Tag(0);
 }
 
 void WndRoads::ButtonClicked(int index) {
@@ -144,6 +137,7 @@ void WndRoads::ButtonClicked(int index) {
                 Button(i).SetSelected(false);
             }
         }
+        state_.SelectedRoad = Tag(index);
     }
     if (RoadClicked) {
         RoadClicked();

@@ -9,10 +9,12 @@ set(TOLVANE_SCENARIOS
     exit_button
     failed_expect
     fullscreen_failure
+    held_input
     launcher_enter
     launcher_escape
     launcher_exit
     map_overview
+    pause
     startup_fullscreen
     startup_window
     tool_toggles

@@ -22,12 +22,13 @@ const char* const kShapes[] = {
 
 struct WndRoadsTest : ui_test::UiFixture {
     test_support::TempDir dir;
+    world::GameState state;
     std::unique_ptr<WndRoads> wnd;
     int clicks = 0;
 
     void Open(const std::string& objectsIni, WndRoads::IconLoader icons = {}) {
         dir.Write("Data/Objects.INI", objectsIni);
-        wnd = std::make_unique<WndRoads>(window.Root(), loop, dir.Path(), std::move(icons));
+        wnd = std::make_unique<WndRoads>(window.Root(), loop, state, dir.Path(), std::move(icons));
         wnd->RoadClicked = [this] { ++clicks; };
         wnd->LoadRoadData();
         wnd->ShowWindow();
@@ -74,7 +75,7 @@ TEST_F(WndRoadsTest, ElevenRoadButtonsWithIconsAndTheFirstPressed) {
     EXPECT_EQ(wnd->Button(0).DrawState(), ui::LineButton::kPressed);
     EXPECT_EQ(wnd->SelectedRoad(), "ROAD_1");
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(wnd->Objects().RoadCost(), 250);
+    EXPECT_EQ(wnd->Objects().ReadRoadPrices().Cost, 250);
     EXPECT_EQ(wnd->Objects().BlastCost(), 75);
 }
 
@@ -149,7 +150,7 @@ TEST_F(WndRoadsTest, ShapeCountsOutsideThePaletteAreKeptInside) {
 }
 
 TEST_F(WndRoadsTest, MissingObjectsFileLeavesTheSpareFirstButtonPressed) {
-    wnd = std::make_unique<WndRoads>(window.Root(), loop, dir.Path() / "nowhere");
+    wnd = std::make_unique<WndRoads>(window.Root(), loop, state, dir.Path() / "nowhere");
     wnd->LoadRoadData();
     EXPECT_EQ(wnd->ShapeCount(), 0);
     EXPECT_EQ(Pressed(), std::vector<int>{0});
