@@ -96,7 +96,7 @@ TEST_F(OverviewAndWheelTest, ThePressedRoadTakesUpTheRoadToolFromAnotherTool) {
     EXPECT_TRUE(main_->Toolbar().ButtonSelected("ROAD"));
     EXPECT_FALSE(main_->Toolbar().ButtonSelected("BLAST"));
     EXPECT_EQ(main_->AppliedCursor(), "CURSOR_ROAD");
-    EXPECT_EQ(main_->SelectedRoad(), "ROAD_1");
+    EXPECT_EQ(main_->State().SelectedRoad, "ROAD_1");
 }
 
 }  // namespace
