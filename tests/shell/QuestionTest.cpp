@@ -19,7 +19,10 @@ protected:
         Window().DispatchMouseUp(platform::MouseButton::Left, x, y);
     }
     void ClickExit() { Click(11, 13); }
-    void ClickLoad() { Click(35, 13); }
+    void ClickLoad() {
+        Click(35, 13);
+        Settle();  // LOAD finishes after its message has shown
+    }
     void ClickSave() { Click(59, 13); }
     // A cottage on the tile (128, 64) with the construct tool: the map changes.
     void Build() {
@@ -34,6 +37,7 @@ protected:
         const ui::LineButton& b = main_->Question().Button(index);
         const platform::Point at = b.WindowPosition();
         Click(at.x + b.Width() / 2, at.y + b.Height() / 2);
+        Settle();  // a LOAD the answer starts finishes after its message has shown
     }
     bool Asking() const { return main_->Question().Open(); }
 
