@@ -12,9 +12,11 @@ namespace platform {
 class Timer;
 class Window;
 
-// All game code runs on the thread that owns the loop. Handlers may call WaitMs, which
-// processes events and timers re-entrantly; a timer whose handler is running is not fired
-// again until it returns.
+// All game code runs on the thread that owns the loop. Game code does not run the loop from
+// inside a handler: an action that has to wait goes on in timed steps (Timer, DelayedCall).
+// ProcessPending, WaitMs, AdvanceBy and RunUntil are for whoever owns the loop: the program's
+// run, the scenario runner and tests. A timer whose handler is running is not fired again until
+// it returns.
 class EventLoop {
 public:
     explicit EventLoop(Clock& clock);

@@ -217,6 +217,12 @@ void Panel::OnMouseLeave() {
     if (onMouseLeave)
         onMouseLeave();
 }
+bool Panel::OnMouseWheel(int dx, int dy, bool shift) {
+    if (!onMouseWheel)
+        return false;
+    onMouseWheel(dx, dy, shift);
+    return true;
+}
 void Panel::OnKeyDown(const KeyEvent& e) {
     if (onKeyDown)
         onKeyDown(e);

@@ -93,6 +93,10 @@ public:
     virtual void OnDoubleClick(MouseButton b, int x, int y);
     virtual void OnMouseEnter();
     virtual void OnMouseLeave();
+    // A turn of the mouse wheel over the panel, in notches: dy > 0 away from the player, dx > 0
+    // to the right; shift tells whether Shift was held. Returns whether the panel used it: a
+    // turn nobody uses goes on to the parent. The default uses it when onMouseWheel is set.
+    virtual bool OnMouseWheel(int dx, int dy, bool shift);
     virtual void OnKeyDown(const KeyEvent& e);
     virtual void OnKeyPress(char c);  // typed character (Return is '\r', Backspace '\b')
     virtual void OnGotFocus();
@@ -109,6 +113,7 @@ public:
     std::function<void(MouseButton, int, int)> onDoubleClick;
     std::function<void()> onMouseEnter;
     std::function<void()> onMouseLeave;
+    std::function<void(int dx, int dy, bool shift)> onMouseWheel;
     std::function<void(const KeyEvent&)> onKeyDown;
     std::function<void(char)> onKeyPress;
     std::function<void()> onGotFocus;

@@ -56,6 +56,19 @@ void PostMouseMotion(const Window& window, int x, int y, const std::function<voi
     Post(e, delivered);
 }
 
+void PostMouseWheel(const Window& window, int dy, int x, int y,
+                    const std::function<void()>& delivered) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = window.SdlId();
+    e.wheel.y = dy;
+    e.wheel.preciseY = static_cast<float>(dy);
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
+    Post(e, delivered);
+}
+
 bool PostKeyPress(const Window& window, const std::string& name,
                   const std::function<void()>& delivered) {
     const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());

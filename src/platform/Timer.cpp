@@ -111,4 +111,26 @@ void Timer::Fire() {
     }
 }
 
+DelayedCall::DelayedCall(EventLoop& loop)
+    : timer_(loop, 1, [this] {
+          timer_.SetEnabled(false);
+          // The call may start the next step, which replaces call_.
+          std::function<void()> call = std::move(call_);
+          call_ = nullptr;
+          if (call)
+              call();
+      }) {}
+
+void DelayedCall::Start(std::uint32_t ms, std::function<void()> call) {
+    call_ = std::move(call);
+    timer_.SetEnabled(false);
+    timer_.SetInterval(ms > 0 ? ms : 1);  // a timer of 0 ms never fires
+    timer_.SetEnabled(true);
+}
+
+void DelayedCall::Cancel() {
+    timer_.SetEnabled(false);
+    call_ = nullptr;
+}
+
 }  // namespace platform

@@ -11,7 +11,7 @@ namespace platform {
 // Fires onTick every interval while enabled. A late timer fires once and then counts its next
 // period from the end of that tick (no burst of catch-up ticks). An interval of 0 never fires.
 // A disabled or destroyed timer never fires; the handler may disable or re-enable its own
-// timer, and may call WaitMs (other timers then run; this one does not until it returns).
+// timer, or destroy it.
 class Timer {
 public:
     Timer(EventLoop& loop, std::uint32_t intervalMs, std::function<void()> onTick,
@@ -68,6 +68,21 @@ private:
     bool* destroyed_ = nullptr;  // set while Fire runs, so a handler may delete its timer
     friend struct EventLoop::Impl;
     friend class EventLoop;
+};
+
+// Runs a function once, a set time from now: one timed step of a longer action, so that the
+// action waits without running the event loop inside itself.
+class DelayedCall {
+public:
+    explicit DelayedCall(EventLoop& loop);
+    // Runs call ms milliseconds from now; a call still waiting is dropped.
+    void Start(std::uint32_t ms, std::function<void()> call);
+    void Cancel();
+    bool Waiting() const { return timer_.Enabled(); }
+
+private:
+    Timer timer_;
+    std::function<void()> call_;
 };
 
 }  // namespace platform

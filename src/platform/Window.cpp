@@ -2,6 +2,8 @@
 #include "platform/Window.h"
 
 #include <algorithm>
+#include <deque>
+#include <utility>
 
 #include "platform/Cursor.h"
 #include "platform/EventLoopImpl.h"
@@ -16,6 +18,10 @@ struct Window::Impl {
     SDL_Window* window = nullptr;
     bool minimized = false;
     std::unique_ptr<Timer> tipTimer;
+    int inputHolds = 0;
+    std::deque<std::function<void()>> heldInput;
+    bool delivering = false;     // ReleaseInput is delivering held events
+    bool deliveringOne = false;  // one of them is being dispatched now
     ~Impl() {
         if (window)
             SDL_DestroyWindow(window);
@@ -313,7 +319,20 @@ void Window::TipTick() {
     impl_->tipTimer->SetEnabled(true);
 }
 
+template <typename Deliver>
+bool Window::HoldBack(Deliver&& deliver) {
+    if (impl_->deliveringOne)
+        return false;
+    // Behind earlier held events, even between two holds, so that the order stays.
+    if (impl_->inputHolds == 0 && impl_->heldInput.empty())
+        return false;
+    impl_->heldInput.emplace_back(std::forward<Deliver>(deliver));
+    return true;
+}
+
 void Window::DispatchMouseDown(MouseButton b, int x, int y, int clicks) {
+    if (HoldBack([this, b, x, y, clicks] { DispatchMouseDown(b, x, y, clicks); }))
+        return;
     pointer_ = {x, y};
     if (!shownTip_.empty()) {
         shownTip_.clear();
@@ -346,6 +365,8 @@ void Window::DispatchMouseDown(MouseButton b, int x, int y, int clicks) {
 }
 
 void Window::DispatchMouseMove(int x, int y) {
+    if (HoldBack([this, x, y] { DispatchMouseMove(x, y); }))
+        return;
     pointer_ = {x, y};
     if (capture_) {
         const Point local = capture_->ToLocal(pointer_);
@@ -365,6 +386,8 @@ void Window::DispatchMouseMove(int x, int y) {
 }
 
 void Window::DispatchMouseUp(MouseButton b, int x, int y) {
+    if (HoldBack([this, b, x, y] { DispatchMouseUp(b, x, y); }))
+        return;
     pointer_ = {x, y};
     const bool wasHeld = (held_ & Mask(b)) != 0;
     held_ &= ~Mask(b);
@@ -394,12 +417,16 @@ void Window::DispatchMouseUp(MouseButton b, int x, int y) {
 }
 
 void Window::DispatchKeyDown(const KeyEvent& e) {
+    if (HoldBack([this, e] { DispatchKeyDown(e); }))
+        return;
     if (onKeyPreview && onKeyPreview(e))
         return;
     (focus_ && focus_->Shown() ? focus_ : &root_)->OnKeyDown(e);
 }
 
 void Window::DispatchKeyPress(char c) {
+    if (HoldBack([this, c] { DispatchKeyPress(c); }))
+        return;
     if (onKeyPressPreview && onKeyPressPreview(c))
         return;
     (focus_ && focus_->Shown() ? focus_ : &root_)->OnKeyPress(c);
@@ -424,9 +451,59 @@ void Window::DispatchFocus(bool gained) {
     }
 }
 
+void Window::DispatchMouseWheel(int x, int y, int dx, int dy, bool shift) {
+    pointer_ = {x, y};
+    Panel* target = capture_;
+    if (!target) {
+        UpdateHover(x, y);
+        target = hover_;
+    }
+    for (Panel* p = target; p != nullptr; p = p->Parent()) {
+        if (p->OnMouseWheel(dx, dy, shift))
+            return;
+    }
+}
+
 void Window::DispatchCloseRequest() {
+    if (HoldBack([this] { DispatchCloseRequest(); }))
+        return;
     if (onCloseRequest)
         onCloseRequest();
+}
+
+void Window::DispatchQuitRequest() {
+    if (onQuitRequest)
+        onQuitRequest();
+    else
+        DispatchCloseRequest();
+}
+
+void Window::HoldInput() {
+    ++impl_->inputHolds;
+}
+
+void Window::ReleaseInput() {
+    if (impl_->inputHolds > 0)
+        --impl_->inputHolds;
+    if (impl_->inputHolds > 0 || impl_->delivering)
+        return;  // still held, or an outer release is delivering and goes on by itself
+    impl_->delivering = true;
+    while (impl_->inputHolds == 0 && !impl_->heldInput.empty()) {
+        std::function<void()> next = std::move(impl_->heldInput.front());
+        impl_->heldInput.pop_front();
+        impl_->deliveringOne = true;
+        next();
+        impl_->deliveringOne = false;
+    }
+    impl_->delivering = false;
+}
+
+bool Window::InputHeld() const {
+    return impl_->inputHolds > 0;
+}
+
+std::size_t Window::HeldInputCount() const {
+    return impl_->heldInput.size();
 }
 
 void Window::DispatchMinimized(bool minimized) {

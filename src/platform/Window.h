@@ -1,6 +1,7 @@
 // A top-level window holding a tree of panels, with input dispatch and presentation.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,6 +31,9 @@ struct WindowOptions {
 // pixels. A press on a panel captures the pointer for it until every button is released:
 // moves and the release then go to that panel even outside it (negative coordinates allowed).
 // Keys go to onKeyPreview first; if it returns false they go on to the focused panel.
+// While the game holds the input (HoldInput), buttons, moves, keys and close requests wait in
+// arrival order instead; the last ReleaseInput delivers them one by one, and stops again as soon
+// as a delivered event holds the input anew. Focus changes are never held.
 class Window {
 public:
     Window(EventLoop& loop, const WindowOptions& options);
@@ -90,6 +94,9 @@ public:
     std::function<void()> onFocusGained;
     std::function<void()> onFocusLost;
     std::function<void()> onCloseRequest;
+    // The session asks the program to end (SIGTERM, logging out); without a handler it counts
+    // as a close request. The close box alone is onCloseRequest.
+    std::function<void()> onQuitRequest;
     // Sees every key before the focused panel; return true to stop it there.
     std::function<bool(const KeyEvent&)> onKeyPreview;
     std::function<bool(char)> onKeyPressPreview;
@@ -101,8 +108,20 @@ public:
     void DispatchKeyDown(const KeyEvent& e);
     void DispatchKeyPress(char c);
     void DispatchFocus(bool gained);
+    // The wheel goes to the panel holding the pointer (or the one under (x, y)) and, while
+    // unused, on to its ancestors.
+    void DispatchMouseWheel(int x, int y, int dx, int dy, bool shift);
     void DispatchCloseRequest();
+    void DispatchQuitRequest();
     void DispatchMinimized(bool minimized);
+
+    // Holds and releases the input; holds nest.
+    void HoldInput();
+    void ReleaseInput();
+    bool InputHeld() const;
+    // Input events waiting for the release.
+    std::size_t HeldInputCount() const;
+
     // Where the pointer was last seen, in window pixels.
     Point PointerPosition() const { return pointer_; }
     ButtonMask ButtonsHeld() const { return held_; }
@@ -137,6 +156,9 @@ public:
 private:
     void UpdateHover(int x, int y);
     void TipTick();
+    // True when the event was put aside (deliver runs it later).
+    template <typename Deliver>
+    bool HoldBack(Deliver&& deliver);
 
     EventLoop& loop_;
     Panel root_;

@@ -56,6 +56,8 @@ int ToKeyCode(SDL_Keycode k) {
             return keys::Alt;
         case SDLK_ESCAPE:
             return keys::Escape;
+        case SDLK_PAUSE:
+            return keys::Pause;
         case SDLK_SPACE:
             return keys::Space;
         case SDLK_PAGEUP:
@@ -124,6 +126,13 @@ void TranslateSdlEvent(EventLoop& loop, const SDL_Event& e) {
                 w->DispatchMouseMove(p.x, p.y);
             }
             break;
+        case SDL_MOUSEWHEEL:
+            if (Window* w = FindWindow(loop, e.wheel.windowID)) {
+                const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+                w->DispatchMouseWheel(e.wheel.mouseX, e.wheel.mouseY, flip * e.wheel.x,
+                                      flip * e.wheel.y, (SDL_GetModState() & KMOD_SHIFT) != 0);
+            }
+            break;
         case SDL_KEYDOWN:
             if (Window* w = FindWindow(loop, e.key.windowID)) {
                 const SDL_Keycode k = e.key.keysym.sym;
@@ -173,7 +182,7 @@ void TranslateSdlEvent(EventLoop& loop, const SDL_Event& e) {
             else if (loop.GetImpl().windows.empty())
                 loop.Quit();
             else
-                loop.GetImpl().windows.front()->DispatchCloseRequest();
+                loop.GetImpl().windows.front()->DispatchQuitRequest();
             break;
         default:
             break;

@@ -81,7 +81,7 @@ Launcher::Launcher(Program& program, Mode mode)
         if (mode_ == Mode::About) {
             program_.CloseAbout();
         } else if (!starting_) {
-            program_.UnloadForm("frmSplash");
+            program_.UnloadLauncher();
         }
     };
     // Esc closes the About window as its close box does (an open list closes first).
@@ -97,6 +97,21 @@ Launcher::Launcher(Program& program, Mode mode)
         return true;
     };
     scale_.Click = [this] { program_.SetWindowScaleSetting(scale_.ListIndex()); };
+    // At start-up Enter presses Start and Esc presses Exit; an open list only closes.
+    window_.onKeyPreview = [this](const platform::KeyEvent& e) {
+        const bool enter = e.key == platform::keys::Return;
+        if (mode_ != Mode::Startup || (!enter && e.key != platform::keys::Escape)) {
+            return false;
+        }
+        if (resolution_.IsOpen()) {
+            resolution_.Close();
+        } else if (enter) {
+            PressStart();
+        } else {
+            PressExit();
+        }
+        return true;
+    };
 
     // Load.
     version_.SetText(shell::VersionText());
@@ -173,7 +188,7 @@ void Launcher::PressStart() {
 
 void Launcher::PressExit() {
     if (mode_ == Mode::Startup && !starting_ && exit_.Visible()) {
-        program_.UnloadForm("frmSplash");
+        program_.UnloadLauncher();
     }
 }
 

@@ -36,10 +36,11 @@ int FloorHalf(int v) {
 }  // namespace
 
 WndBuildings::WndBuildings(platform::Panel& host, platform::EventLoop& loop,
-                           const render::Textures& textures, std::filesystem::path gameDir,
-                           const ToolWindowStyle& style)
+                           const render::Textures& textures, world::GameState& state,
+                           std::filesystem::path gameDir, const ToolWindowStyle& style)
     : ToolWindow(host, loop, style),
       textures_(textures),
+      state_(state),
       gameDir_(std::move(gameDir)),
       catalogue_(CatalogueFile(gameDir_)),
       preview_(*this, kPreviewBox),
@@ -75,8 +76,10 @@ void WndBuildings::LoadBuildingsData() {
     for (const data::CatalogueItem& item : catalogue_.Items()) {
         buildingList_.Add(item.Key, item.Text, item.Tag);
     }
-    // The catalogue has already picked its start entry (House1); show it without an event.
-    buildingList_.SetSelectedIndex(catalogue_.SelectedIndex());
+    // The start entry (House1) is picked without an event.
+    const int start = catalogue_.StartIndex();
+    buildingList_.SetSelectedIndex(start);
+    state_.PickedBuilding = catalogue_.ReadEntry(start);
     DrawPreview();
     PaintFrame();
 }
@@ -86,7 +89,7 @@ void WndBuildings::Pick(int index) {
         return;
     }
     buildingList_.SetSelectedIndex(index);
-    catalogue_.Pick(index);
+    state_.PickedBuilding = catalogue_.ReadEntry(index);
     DrawPreview();
     PaintFrame();
     if (Visible() && ItemClicked) {
@@ -108,7 +111,8 @@ void WndBuildings::DrawPreview() {
     const int w = preview_.Width(), h = preview_.Height();
     s.Clear(kPreviewBack);
     s.RectOutline({0, 0, w, h}, kPreviewOutline);
-    previewNote_ = catalogue_.Picked() ? catalogue_.PlacementProblem() : std::string();
+    const world::CatalogueEntry* picked = Picked();
+    previewNote_ = picked != nullptr ? data::PlacementProblem(picked) : std::string();
     if (!previewNote_.empty()) {
         // An entry that can't be constructed says why instead of showing its picture.
         const platform::Font font = widgets::BoldDialogFont();
@@ -119,7 +123,8 @@ void WndBuildings::DrawPreview() {
             DrawShadowTextCentred(s, font, 0, y, w, line, kCaptionColour);
             y += kNoteLineHeight;
         }
-    } else if (const render::Texture* sprite = textures_.GetTexture(catalogue_.FullView())) {
+    } else if (const render::Texture* sprite =
+                   textures_.GetTexture(picked != nullptr ? picked->FullView : "")) {
         const platform::Surface& picture = sprite->Picture;
         s.CopyTransparent(picture, {0, 0, picture.Width(), picture.Height()},
                           FloorHalf(w - picture.Width()), FloorHalf(h - picture.Height()),

@@ -131,6 +131,31 @@ TEST_F(LoopTest, WaitInsideAHandlerRunsOtherTimersButNotItself) {
     EXPECT_EQ(outerCalls, 2);
 }
 
+TEST_F(LoopTest, ADelayedCallRunsOnceAndMayStartTheNextStep) {
+    platform::DelayedCall step(loop);
+    Timer other(loop, 40, Logger("other"), true);
+    step.Start(100, [&] {
+        log.emplace_back("first", clock.NowMs());
+        step.Start(50, Logger("second"));
+    });
+    EXPECT_TRUE(step.Waiting());
+    loop.AdvanceBy(200);
+    other.SetEnabled(false);
+    EXPECT_FALSE(step.Waiting());
+    const Log expected{{"other", 1040},  {"other", 1080}, {"first", 1100}, {"other", 1120},
+                       {"second", 1150}, {"other", 1160}, {"other", 1200}};
+    EXPECT_EQ(log, expected);
+
+    log.clear();
+    step.Start(10, Logger("dropped"));
+    step.Start(20, Logger("kept"));  // replaces the waiting call
+    loop.AdvanceBy(30);
+    step.Start(10, Logger("cancelled"));
+    step.Cancel();
+    loop.AdvanceBy(30);
+    EXPECT_EQ(log, (Log{{"kept", 1220}}));
+}
+
 TEST_F(LoopTest, WaitAndSleepOnTheVirtualClock) {
     Timer t(loop, 10, Logger("t"), true);
     loop.WaitMs(0);

@@ -174,6 +174,53 @@ TEST_F(WindowTest, KeysGoThroughThePreviewToTheFocusedPanel) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"box key 81", "box press q"}));
 }
 
+TEST_F(WindowTest, HeldInputWaitsInOrderAndStopsAtTheNextHold) {
+    LogPanel box(window.Root(), {0, 0, 20, 20}, "box", log);
+    box.SetFocusable(true);
+    int closes = 0, focusChanges = 0;
+    window.onCloseRequest = [&] { ++closes; };
+    window.onFocusLost = [&] { ++focusChanges; };
+    window.onFocusGained = [&] { ++focusChanges; };
+    // The key 'a' starts an action of its own, which holds the input again.
+    window.onKeyPressPreview = [&](char c) {
+        if (c == 'a')
+            window.HoldInput();
+        return false;
+    };
+    window.HoldInput();
+    window.HoldInput();  // holds nest
+    window.DispatchMouseDown(MouseButton::Left, 5, 5);
+    window.DispatchMouseUp(MouseButton::Left, 5, 5);
+    window.DispatchKeyPress('a');
+    window.DispatchCloseRequest();
+    window.DispatchMouseDown(MouseButton::Left, 6, 6);
+    window.DispatchMouseUp(MouseButton::Left, 6, 6);
+    window.DispatchKeyPress('b');
+    window.DispatchFocus(false);  // never held
+    EXPECT_EQ(focusChanges, 1);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(window.HeldInputCount(), 7u);
+
+    window.ReleaseInput();
+    EXPECT_TRUE(window.InputHeld());
+    EXPECT_TRUE(Take().empty());
+    window.ReleaseInput();  // delivers up to the key that holds again
+    EXPECT_EQ(Take(), (std::vector<std::string>{"box enter", "box down 1 5,5", "box up 1 5,5",
+                                                "box click 1 0,0", "box press a"}));
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(window.InputHeld());
+    EXPECT_EQ(window.HeldInputCount(), 4u);
+    window.DispatchKeyPress('c');  // new input queues behind the held
+    window.ReleaseInput();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"box down 1 6,6", "box up 1 6,6", "box click 1 0,0",
+                                                "box press b", "box press c"}));
+    EXPECT_FALSE(window.InputHeld());
+    EXPECT_EQ(window.HeldInputCount(), 0u);
+    window.DispatchKeyPress('d');  // nothing held: at once
+    EXPECT_EQ(Take(), (std::vector<std::string>{"box press d"}));
+}
+
 TEST_F(WindowTest, PresentsOnlyWhenInvalidated) {
     loop.ProcessPending();  // the window system's own first events (shown, exposed)
     Panel panel(window.Root(), {10, 10, 20, 20});

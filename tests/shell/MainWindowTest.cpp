@@ -12,7 +12,7 @@ TEST_F(MainWindowTest, ANewGameStartsAtTheMapsCornerWithNoTool) {
     MainWindow* main = StartGame(0);
     ASSERT_NE(main, nullptr);
     const auto& view = main->State().ViewState;
-    EXPECT_EQ(main->Balance(), 200000);
+    EXPECT_EQ(main->State().Balance, 200000);
     EXPECT_EQ(view.mX, 0);
     EXPECT_EQ(view.mY, 0);
     EXPECT_EQ(view.Tool, world::kToolNone);
@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, UnloadStopsTheTimersSavesTheSettingsAndEndsTheProgram) {
     main->ButtonClicked("EXIT", 0);
     EXPECT_TRUE(program_->Ended());
     EXPECT_EQ(program_->ExitStatus(), kExitOk);
-    EXPECT_FALSE(program_->IsFormLoaded("frmMain"));
+    EXPECT_EQ(program_->Main(), nullptr);
     EXPECT_EQ(StoredSetting("DisplayMode"), "0");
     EXPECT_EQ(StoredSetting("Music"), "True");
     EXPECT_EQ(StoredSetting("Volume"), "50");
@@ -87,8 +87,13 @@ TEST_F(MainWindowTest, FullScreenSwitchesTheDisplayAndUnloadPutsTheDesktopBack) 
     EXPECT_EQ(display_->Current(), (platform::Size{640, 480}));
     const auto before = clock_.NowMs();
     main->ButtonClicked("EXIT", 0);
+    // The restore is a timed state: the program ends once the display has settled.
+    EXPECT_TRUE(program_->Busy());
+    EXPECT_FALSE(program_->Ended());
+    Settle();
+    EXPECT_TRUE(program_->Ended());
     EXPECT_FALSE(program_->Screen().Switched());
-    EXPECT_GE(clock_.NowMs() - before, 2100u);
+    EXPECT_EQ(clock_.NowMs() - before, 2100u);
     EXPECT_EQ(StoredSetting("DisplayMode"), "1");
 }
 
@@ -97,8 +102,8 @@ TEST_F(MainWindowTest, AFailedFullScreenSwitchEndsTheProgramHavingSavedOnlyTheMo
     EXPECT_EQ(StartGame(1), nullptr);
     EXPECT_TRUE(program_->Ended());
     EXPECT_NE(program_->ExitStatus(), kExitOk);
-    EXPECT_FALSE(program_->IsFormLoaded("frmMain"));
-    EXPECT_FALSE(program_->IsFormLoaded("frmSplash"));
+    EXPECT_EQ(program_->Main(), nullptr);
+    EXPECT_FALSE(program_->LauncherLoaded());
     const auto box = platform::LastMessageBox();
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(box->text,
@@ -271,6 +276,8 @@ TEST_P(MainWindowActivationTest, SwitchingAwayMinimisesAndComingBackRestores) {
 
     w.DispatchFocus(false);
     program_->Loop().AdvanceBy(20);
+    EXPECT_EQ(program_->Busy(), mode == 1);  // full screen: the display is being restored
+    Settle();
     EXPECT_TRUE(w.Minimized());
     EXPECT_FALSE(w.Topmost());
     EXPECT_FALSE(program_->Screen().Switched());

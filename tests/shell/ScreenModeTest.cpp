@@ -1,5 +1,5 @@
-// Screen mode: switching to 640 x 480 and back, the failure message, the activation watch and
-// WaitMs, on a simulated display with the offscreen video driver and a virtual clock.
+// Screen mode: switching to 640 x 480 and back with its timed steps, the failure message and the
+// activation watch, on a simulated display with the offscreen video driver and a virtual clock.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,14 +28,10 @@ public:
     bool IsGameWindow(const platform::Window* w) override {
         return w == &main || (about != nullptr && w == about.get());
     }
-    bool IsFormLoaded(std::string_view name) override {
-        return name == "frmMain" || (name == "frmSplash" && about != nullptr);
-    }
-    void UnloadForm(std::string_view name) override {
-        if (name == "frmSplash") {
-            about.reset();
-            ++aboutUnloads;
-        }
+    bool LauncherLoaded() override { return about != nullptr; }
+    void UnloadLauncher() override {
+        about.reset();
+        ++aboutUnloads;
     }
     void OpenAbout(platform::EventLoop& loop) {
         about = std::make_unique<platform::Window>(
@@ -58,13 +54,16 @@ protected:
     platform::EventLoop loop{clock};
     FakeHost host{loop};
     VirtualDisplay display{{{1024, 768}, {640, 480}}};
-    ScreenMode screen{host, display};
+    ScreenMode screen{host, display, loop};
 };
 
 TEST_F(ScreenModeTest, WindowModeNeverTouchesTheDisplay) {
     screen.DisplayMode = 0;
     EXPECT_TRUE(screen.EnterFullScreen());
-    EXPECT_TRUE(screen.RestoreDisplayMode());
+    bool done = false;
+    screen.RestoreDisplayMode([&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(screen.Restoring());
     EXPECT_TRUE(display.Requests().empty());
     EXPECT_EQ(screen.SavedScreenWidth, 0);
     EXPECT_EQ(Now(), 1000u);  // no waits either
@@ -78,11 +77,22 @@ TEST_F(ScreenModeTest, FullScreenSwitchesTo640x480AndBackWithItsWaits) {
     EXPECT_EQ(screen.SavedScreenWidth, 1024);
     EXPECT_EQ(screen.SavedScreenHeight, 768);
 
-    const auto before = Now();
-    EXPECT_TRUE(screen.RestoreDisplayMode());
+    // Timed steps: 100 ms before the switch, 2000 ms after it; the call returns at once.
+    std::uint64_t doneAt = 0;
+    screen.RestoreDisplayMode([&] { doneAt = Now(); });
+    EXPECT_EQ(Now(), 1000u);
+    EXPECT_TRUE(screen.Restoring());
+    loop.AdvanceBy(99);
+    EXPECT_TRUE(screen.Switched());
+    loop.AdvanceBy(1);
     EXPECT_FALSE(screen.Switched());
-    EXPECT_EQ(Now() - before, 2100u);  // 100 ms before the switch, 2000 ms after
     EXPECT_EQ(display.Requests(), (Requests{"640x480x32", "1024x768x32"}));
+    loop.AdvanceBy(1999);
+    EXPECT_EQ(doneAt, 0u);
+    EXPECT_TRUE(screen.Restoring());
+    loop.AdvanceBy(1);
+    EXPECT_EQ(doneAt, 3100u);
+    EXPECT_FALSE(screen.Restoring());
     EXPECT_FALSE(platform::LastMessageBox().has_value());
 }
 
@@ -90,16 +100,18 @@ TEST_F(ScreenModeTest, TheDesktopIsMeasuredOnlyOnce) {
     screen.DisplayMode = 1;
     ASSERT_TRUE(screen.EnterFullScreen());
     screen.RestoreDisplayMode();
+    loop.AdvanceBy(2100);
     display.SetDesktopSize({800, 600});  // the desktop changed meanwhile
     ASSERT_TRUE(screen.EnterFullScreen());
     screen.RestoreDisplayMode();
+    loop.AdvanceBy(2100);
     EXPECT_EQ(display.Requests(),
               (Requests{"640x480x32", "1024x768x32", "640x480x32", "1024x768x32"}));
 }
 
 TEST_F(ScreenModeTest, AFailedSwitchShowsTheMessageAndPutsTheDesktopBack) {
     VirtualDisplay noMode{{{600, 400}}};  // not even the desktop is large enough
-    ScreenMode failing{host, noMode};
+    ScreenMode failing{host, noMode, loop};
     failing.DisplayMode = 1;
     EXPECT_FALSE(failing.EnterFullScreen());
     const auto shown = platform::LastMessageBox();
@@ -108,8 +120,10 @@ TEST_F(ScreenModeTest, AFailedSwitchShowsTheMessageAndPutsTheDesktopBack) {
     EXPECT_EQ(shown->text,
               "640x480 screen mode either not supported by your graphics card or windows requires "
               "restart when display mode is changed; hence game cannot continue.");
+    // Nothing was switched, so the desktop mode is asked for at once, without the waits.
     EXPECT_EQ(noMode.Requests(), (Requests{"640x480x32", "600x400x32"}));
     EXPECT_FALSE(failing.Switched());
+    EXPECT_FALSE(failing.Restoring());
 }
 
 // Without a 640 x 480 mode the main window covers the desktop in its own mode, the picture
@@ -126,7 +140,7 @@ class ScaledFullScreenTest : public ScreenModeTest,
 TEST_P(ScaledFullScreenTest, CoversTheDesktopAtTheLargestWholeScale) {
     const ScaledCase c = GetParam();
     VirtualDisplay desktopOnly{{c.desktop}};
-    ScreenMode scaled{host, desktopOnly};
+    ScreenMode scaled{host, desktopOnly, loop};
     scaled.DisplayMode = 1;
     ASSERT_TRUE(scaled.EnterFullScreen());
     EXPECT_FALSE(platform::LastMessageBox().has_value());
@@ -144,6 +158,7 @@ TEST_P(ScaledFullScreenTest, CoversTheDesktopAtTheLargestWholeScale) {
 
     // Losing the focus gives the desktop back; coming back covers it again.
     scaled.RestoreDisplayMode();
+    loop.AdvanceBy(2100);
     EXPECT_FALSE(scaled.Switched());
     EXPECT_EQ(host.main.Scale(), 1);
     ASSERT_TRUE(scaled.EnterFullScreen());
@@ -173,16 +188,20 @@ TEST(WindowScaleTest, TheSettingIsLoweredToTheLargestScaleThatFits) {
     }
 }
 
-TEST_F(ScreenModeTest, WaitMsZeroReturnsAtOnceAndOthersLetTimersRun) {
+TEST_F(ScreenModeTest, ARestoreAskedForMeanwhileEndsWithTheOneUnderWay) {
+    screen.DisplayMode = 1;
+    ASSERT_TRUE(screen.EnterFullScreen());
+    std::vector<std::uint64_t> done;
     int ticks = 0;
     platform::Timer timer(
         loop, 10, [&] { ++ticks; }, true);
-    WaitMs(0);
-    EXPECT_EQ(Now(), 1000u);
-    EXPECT_EQ(ticks, 0);
-    WaitMs(35);
-    EXPECT_EQ(Now(), 1035u);
-    EXPECT_EQ(ticks, 3);
+    screen.RestoreDisplayMode([&] { done.push_back(Now()); });
+    loop.AdvanceBy(500);
+    screen.RestoreDisplayMode([&] { done.push_back(Now()); });
+    loop.AdvanceBy(2000);
+    EXPECT_EQ(done, (std::vector<std::uint64_t>{3100, 3100}));
+    EXPECT_EQ(display.Requests(), (Requests{"640x480x32", "1024x768x32"}));
+    EXPECT_EQ(ticks, 250);  // the rest of the game ran on meanwhile
 }
 
 // The activation watch, in both modes: switching away minimises the game and drops topmost;
@@ -209,11 +228,17 @@ TEST_P(ActivationTest, FollowsTheFocus) {
     EXPECT_FALSE(host.main.Minimized());
 
     host.main.DispatchFocus(false);  // another application is activated
-    const auto before = Now();
     screen.WatchActivation();
+    if (c.lossWaitMs > 0) {
+        // The game is minimised once the display has been restored and has settled.
+        EXPECT_FALSE(host.main.Minimized());
+        loop.AdvanceBy(c.lossWaitMs - 1);
+        screen.WatchActivation();  // a watch during the restore changes nothing
+        EXPECT_FALSE(host.main.Minimized());
+        loop.AdvanceBy(1);
+    }
     EXPECT_TRUE(host.main.Minimized());
     EXPECT_FALSE(host.main.Topmost());
-    EXPECT_EQ(Now() - before, c.lossWaitMs);
     EXPECT_EQ(display.Requests(), c.afterLoss);
     EXPECT_FALSE(screen.Switched());
 
@@ -251,6 +276,7 @@ TEST_F(ScreenModeTest, TheAboutWindowCountsAsTheGameAndIsUnloadedOnSwitchingAway
     host.about->DispatchFocus(false);
     screen.WatchActivation();
     EXPECT_EQ(host.aboutUnloads, 1);
+    loop.AdvanceBy(2100);
     EXPECT_FALSE(screen.Switched());
     EXPECT_TRUE(host.main.Minimized());
 }
@@ -262,6 +288,7 @@ TEST_F(ScreenModeTest, AFailedSwitchOnReturnKeepsTheGameInTheDesktopMode) {
     screen.WatchActivation();
     host.main.DispatchFocus(false);
     screen.WatchActivation();
+    loop.AdvanceBy(2100);
 
     display = VirtualDisplay{{{600, 400}}};  // the 640 x 480 mode and the large desktop have gone
     host.main.DispatchFocus(true);

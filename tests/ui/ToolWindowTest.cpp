@@ -100,9 +100,12 @@ TEST_F(ToolWindowTest, ShowFlashesTheOutlineAndCloseButtonForOneHundredMilliseco
         samples.push_back({clock.NowMs(), w->Visible(), w->FlashShown(), w->CloseButton().Spark()});
     });
     probe.SetEnabled(true);
-    w->ShowWindow();
+    w->ShowWindow();  // returns at once: the loop steps the flash
+    EXPECT_EQ(clock.NowMs(), 0u);
+    EXPECT_TRUE(w->Flashing());
+    loop.AdvanceBy(200);
     probe.SetEnabled(false);
-    EXPECT_EQ(clock.NowMs(), 200u);
+    EXPECT_FALSE(w->Flashing());
     ASSERT_GE(samples.size(), 3u);
     EXPECT_EQ(samples[0].t, 50u);
     EXPECT_TRUE(samples[0].visible);
@@ -120,25 +123,56 @@ TEST_F(ToolWindowTest, ShowFlashesTheOutlineAndCloseButtonForOneHundredMilliseco
 TEST_F(ToolWindowTest, ShowWindowOnAVisibleWindowFlashesAgainWithoutMoving) {
     auto w = Make(styles::kInfo);
     w->ShowWindow();
+    loop.AdvanceBy(200);
     w->Move(100, 100);
     bool flashed = false;
     platform::Timer probe(loop, 150, [&] { flashed = w->FlashShown(); });
     probe.SetEnabled(true);
     w->ShowWindow();
+    loop.AdvanceBy(200);
     EXPECT_TRUE(flashed);
     EXPECT_EQ(w->X(), 100);
     EXPECT_EQ(w->Y(), 100);
 }
 
-TEST_F(ToolWindowTest, AnotherShowDuringTheFlashRunsToItsEnd) {
+TEST_F(ToolWindowTest, AnotherShowDuringTheFlashStartsItOverAndRunsToItsEnd) {
     auto w = Make(styles::kInfo);
     platform::Timer again(loop, 150, [&] { w->ShowWindow(); });
     again.SetEnabled(true);
     w->ShowWindow();
+    loop.AdvanceBy(150);
     again.SetEnabled(false);
+    loop.AdvanceBy(99);  // 249: still lit from the first flash
+    EXPECT_TRUE(w->FlashShown());
+    loop.AdvanceBy(2);  // 251: lit by the second
+    EXPECT_TRUE(w->FlashShown());
+    loop.AdvanceBy(98);  // 349
+    EXPECT_TRUE(w->Flashing());
+    loop.AdvanceBy(1);  // 350: the second flash is over
+    EXPECT_FALSE(w->Flashing());
     EXPECT_FALSE(w->FlashShown());
     EXPECT_FALSE(w->CloseButton().Spark());
     EXPECT_TRUE(w->Visible());
+}
+
+TEST_F(ToolWindowTest, AfterFlashWaitsForTheFlashUnderWay) {
+    auto w = Make(styles::kInfo);
+    std::vector<std::uint64_t> ran;
+    w->AfterFlash([&] { ran.push_back(clock.NowMs()); });  // no flash: at once
+    w->ShowWindow();
+    loop.AdvanceBy(50);
+    w->AfterFlash([&] { ran.push_back(clock.NowMs()); });
+    loop.AdvanceBy(300);
+    EXPECT_EQ(ran, (std::vector<std::uint64_t>{0, 200}));
+}
+
+TEST_F(ToolWindowTest, InputDuringTheFlashIsHandledAtOnce) {
+    auto w = Make(styles::kInfo);
+    w->ShowWindow();
+    ASSERT_TRUE(w->Flashing());
+    Drag(*w, 100, 5, -1, 0, 50);
+    EXPECT_EQ(w->X(), 0);
+    EXPECT_TRUE(w->Flashing());
 }
 
 TEST_F(ToolWindowTest, CloseButtonHidesAndKeepsThePlace) {
