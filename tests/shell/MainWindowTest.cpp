@@ -158,20 +158,17 @@ TEST_F(MainWindowTest, TheAboutWindowChangesTheScaleAtOnce) {
     MainWindow* main = StartGame(0);
     ASSERT_NE(main, nullptr);
     ASSERT_EQ(main->Window().Scale(), 2);
-    // The script goes on inside the modal About window.
-    program_->RunModal = [&](const std::function<bool()>& done) {
-        Launcher* about = program_->Splash();
-        ASSERT_NE(about, nullptr);
-        EXPECT_EQ(about->ScaleItems(), (std::vector<std::string>{"Automatic", "1 x", "2 x"}));
-        EXPECT_EQ(about->ScaleIndex(), 0);
-        about->ChooseScale(1);
-        EXPECT_EQ(main->Window().Scale(), 1);
-        about->Window().DispatchKeyPress(27);  // Esc closes it
-        EXPECT_TRUE(done());
-    };
+    // The About window opens without a loop of its own; the script goes on with it open.
     main->ButtonClicked("ABOUT", 0);
+    Launcher* about = program_->Splash();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->ScaleItems(), (std::vector<std::string>{"Automatic", "1 x", "2 x"}));
+    EXPECT_EQ(about->ScaleIndex(), 0);
+    about->ChooseScale(1);
+    EXPECT_EQ(main->Window().Scale(), 1);
+    about->Window().DispatchKeyPress(27);  // Esc closes it
     program_->DestroyRetired();
-    EXPECT_FALSE(program_->IsFormLoaded("frmSplash"));
+    EXPECT_FALSE(program_->LauncherLoaded());
     EXPECT_EQ(platform::ActiveWindow(), &main->Window());
     // The next activation checks find the game still active: nothing is minimised.
     program_->Loop().AdvanceBy(50);
@@ -188,11 +185,9 @@ TEST_F(MainWindowTest, AQuitRequestEndsTheGameWithTheSettingsSavedWhateverIsOpen
         ASSERT_NE(main, nullptr);
         program_->SoundsEnabled = false;
         if (aboutOpen) {
-            program_->RunModal = [&](const std::function<bool()>& done) {
-                program_->Loop().onQuitRequest();  // as SIGTERM arrives
-                EXPECT_TRUE(done());
-            };
             main->ButtonClicked("ABOUT", 0);
+            ASSERT_NE(program_->Splash(), nullptr);
+            program_->Loop().onQuitRequest();  // as SIGTERM arrives
         } else {
             program_->Loop().onQuitRequest();
         }
