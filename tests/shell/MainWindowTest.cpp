@@ -124,6 +124,7 @@ TEST_F(MainWindowTest, WithoutA640x480ModeFullScreenCoversTheDesktopScaled) {
     EXPECT_EQ(main->Window().Scale(), 2);
     EXPECT_EQ(main->Window().ScreenSize(), (platform::Size{1920, 1080}));
     main->ButtonClicked("EXIT", 0);
+    program_->Loop().AdvanceBy(2100);  // the desktop comes back in timed steps
     EXPECT_FALSE(program_->Screen().Switched());
     EXPECT_EQ(program_->ExitStatus(), kExitOk);
 }
