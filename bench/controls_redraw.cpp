@@ -4,13 +4,13 @@
 
 #include <cstdlib>
 
-#include "ui/LineButton.h"
-#include "ui/NewsTicker.h"
-#include "ui/ToolWindow.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/Window.h"
+#include "ui/LineButton.h"
+#include "ui/NewsTicker.h"
 #include "ui/StatusBar.h"
+#include "ui/ToolWindow.h"
 
 namespace {
 
@@ -26,11 +26,13 @@ struct Host {
 
 void BM_StatusBarDayStep(benchmark::State& state) {
     Host host;
-    ui::StatusBar bar(host.root, host.loop, 640);
-    bar.SetBalance(200000);
-    bar.SetEnabled(true);
-    for (auto _ : state)
-        host.loop.AdvanceBy(ui::StatusBar::kDayMs);
+    world::GameState world;
+    world.Balance = 200000;
+    ui::StatusBar bar(host.root, world, 640);
+    for (auto _ : state) {
+        world.CurrentDate = world.CurrentDate.AddDays(1);
+        bar.Refresh();
+    }
 }
 BENCHMARK(BM_StatusBarDayStep);
 

@@ -14,24 +14,14 @@ namespace {
 
 class QuietHost : public rules::GameHost {
 public:
-    std::int32_t balance = 2000000000;
-    world::Date date{2004, 12, 31};
-    std::int32_t Balance() const override { return balance; }
-    void SetBalance(std::int32_t amount) override { balance = amount; }
-    world::Date CurrentDate() const override { return date; }
     void ShowMessage(const std::string&) override {}
     void PlaySound(const std::string&) override {}
     void Render() override {}
     void EnableAnimationTimer(bool) override {}
-    bool AnimationTimerEnabled() const override { return true; }
     bool ScrollTimerEnabled() const override { return false; }
-    int FrameCount() const override { return 0; }
-    double RenderSeconds() const override { return 0; }
-    void ResetFrameStatistics() override {}
-    void Status(const std::string&, const std::string&) override {}
+    void DayPassed() override {}
     int ViewWidth() const override { return 640; }
     int ViewHeight() const override { return 454; }
-    std::string SelectedRoad() const override { return "ROAD_1"; }
 };
 
 std::filesystem::path WriteCatalogue() {
@@ -54,8 +44,10 @@ void BM_AnimationTickFullMap(benchmark::State& st) {
     catalogue.LoadBuildingsData();
     data::RoadObjects objects(file);
     world::GameState state;
+    state.Balance = 2000000000;
+    state.PickedBuilding = catalogue.ReadEntry(catalogue.StartIndex());
     QuietHost host;
-    rules::Rules rules(state, host, catalogue, objects);
+    rules::Rules rules(state, host, objects);
     for (int y = 0; y + 32 < 640; y += 32) {
         for (int x = 0; x + 64 <= 1280; x += 64) {
             state.ViewState.CX = x;
@@ -78,7 +70,7 @@ void BM_CatalogueLoadAndPick(benchmark::State& st) {
     for (auto _ : st) {
         data::Catalogue catalogue(file);
         catalogue.LoadBuildingsData();
-        benchmark::DoNotOptimize(catalogue.Textures());
+        benchmark::DoNotOptimize(catalogue.ReadEntry(catalogue.StartIndex()));
     }
 }
 BENCHMARK(BM_CatalogueLoadAndPick);

@@ -1,4 +1,4 @@
-// Reading the building catalogue: the list of entries, the picked entry's values, its textures.
+// Reading the building catalogue: the list of entries and each entry's values with its textures.
 #include "data/Catalogue.h"
 
 #include <algorithm>
@@ -44,91 +44,79 @@ void Catalogue::LoadBuildingsData() {
     }
     if (!items_.empty()) {
         // Without a house the first entry is chosen, so construction always has a pick.
-        Pick(house1 >= 0 ? house1 : 0);
+        startIndex_ = house1 >= 0 ? house1 : 0;
     }
     loaded_ = true;
 }
 
-void Catalogue::Pick(int index) {
+std::optional<world::CatalogueEntry> Catalogue::ReadEntry(int index) const {
     if (index < 0 || index >= static_cast<int>(items_.size())) {
-        return;
+        return std::nullopt;
     }
-    selected_ = index;
     const CatalogueItem& item = items_[static_cast<std::size_t>(index)];
     const IniSnapshot ini(file_);
-    name_ = item.Text;
-    fullView_ = ini.Text(item.Key, "FullView", "");
-    cost_ = ini.Number(item.Key, "BuildCost");
-    taxPayments_ = ini.Number(item.Key, "TaxPayment");
-    phaseDays_ = ini.Number(item.Key, "PhaseDays");
-    phases_ = ini.Number(item.Key, "Phases");
-    clearCost_ = ini.Number(item.Key, "ClearCost");
-    allowSelection_ = ini.Text(item.Key, "AllowSelection", "");
-    picked_ = true;
-}
-
-std::string Catalogue::BuildingType() const {
-    return selected_ >= 0 ? items_[static_cast<std::size_t>(selected_)].Tag : std::string();
-}
-
-std::int16_t Catalogue::Phases() const {
-    return Clamp16(phases_);
-}
-std::int16_t Catalogue::PhaseDays() const {
-    return Clamp16(phaseDays_);
-}
-
-std::vector<std::string> Catalogue::Textures() const {
-    std::vector<std::string> textures;
-    if (selected_ < 0) {
-        return textures;
-    }
-    const std::string& section = items_[static_cast<std::size_t>(selected_)].Key;
-    const IniSnapshot ini(file_);
-    const std::int16_t phases = Phases();
-    textures.reserve(phases > 0 ? static_cast<std::size_t>(phases) : 0);
+    world::CatalogueEntry entry;
+    entry.Section = item.Key;
+    entry.BuildingName = item.Text;
+    entry.BuildingType = item.Tag;
+    entry.FullView = ini.Text(item.Key, "FullView", "");
+    entry.Cost = ini.Number(item.Key, "BuildCost");
+    entry.TaxPayments = ini.Number(item.Key, "TaxPayment");
+    entry.PhaseDays = ini.Number(item.Key, "PhaseDays");
+    entry.Phases = ini.Number(item.Key, "Phases");
+    entry.ClearCost = ini.Number(item.Key, "ClearCost");
+    entry.AllowSelection = ini.Text(item.Key, "AllowSelection", "");
+    const std::int16_t phases = Phases(entry);
+    entry.Textures.reserve(phases > 0 ? static_cast<std::size_t>(phases) : 0);
     for (std::int32_t n = 1; n <= phases; ++n) {
-        textures.push_back(ini.Text(section, "Texture" + std::to_string(n), "0"));
+        entry.Textures.push_back(ini.Text(item.Key, "Texture" + std::to_string(n), "0"));
     }
-    return textures;
+    return entry;
 }
 
-std::string Catalogue::PlacementProblem() const {
-    if (!picked_) {
+std::int16_t Phases(const world::CatalogueEntry& entry) {
+    return Clamp16(entry.Phases);
+}
+std::int16_t PhaseDays(const world::CatalogueEntry& entry) {
+    return Clamp16(entry.PhaseDays);
+}
+
+std::string PlacementProblem(const world::CatalogueEntry* entry) {
+    if (entry == nullptr) {
         return "There is no building to construct:\r\nthe catalogue is empty.";
     }
-    if (phases_ < 1) {
+    if (entry->Phases < 1) {
         return "This building can't be constructed:\r\nit has no construction phases.";
     }
-    if (phases_ > kInt16Max) {
+    if (entry->Phases > kInt16Max) {
         return "This building can't be constructed:\r\nit has too many phases.";
     }
-    if (phaseDays_ < 0 || phaseDays_ > kInt16Max) {
+    if (entry->PhaseDays < 0 || entry->PhaseDays > kInt16Max) {
         return "This building can't be constructed:\r\nits days per phase are not valid.";
     }
     // A price below zero would pay the player for building or clearing.
-    if (cost_ < 0) {
+    if (entry->Cost < 0) {
         return "This building can't be constructed:\r\nits price is not valid.";
     }
-    if (clearCost_ < 0) {
+    if (entry->ClearCost < 0) {
         return "This building can't be constructed:\r\nits clearing price is not valid.";
     }
     return {};
 }
 
-std::string Catalogue::CostLine() const {
-    return picked_ ? world::RupeeText(cost_) : "";
+std::string CostLine(const world::CatalogueEntry* entry) {
+    return entry != nullptr ? world::RupeeText(entry->Cost) : "";
 }
 
-std::string Catalogue::TaxLine() const {
-    return picked_ ? world::RupeeText(taxPayments_) + "/month" : "";
+std::string TaxLine(const world::CatalogueEntry* entry) {
+    return entry != nullptr ? world::RupeeText(entry->TaxPayments) + "/month" : "";
 }
 
-std::string Catalogue::DaysLine() const {
-    if (!picked_) {
+std::string DaysLine(const world::CatalogueEntry* entry) {
+    if (entry == nullptr) {
         return {};
     }
-    const std::int64_t days = std::int64_t{PhaseDays()} * (std::int64_t{Phases()} - 1);
+    const std::int64_t days = std::int64_t{PhaseDays(*entry)} * (std::int64_t{Phases(*entry)} - 1);
     return std::to_string(days) + " days";
 }
 

@@ -21,12 +21,9 @@ std::vector<std::string> RoadObjects::LoadRoadData() const {
     return shapes;
 }
 
-std::int32_t RoadObjects::RoadCost() const {
-    return ReadININumber(file_, "Road", "Cost");
-}
-
-std::int32_t RoadObjects::RoadClearCost() const {
-    return ReadININumber(file_, "Road", "ClearCost");
+RoadPrices RoadObjects::ReadRoadPrices() const {
+    const IniSnapshot ini(file_);
+    return RoadPrices{ini.Number("Road", "Cost"), ini.Number("Road", "ClearCost")};
 }
 
 std::int32_t RoadObjects::BlastCost() const {
@@ -34,11 +31,15 @@ std::int32_t RoadObjects::BlastCost() const {
 }
 
 std::string RoadObjects::RoadProblem() const {
+    return data::RoadProblem(ReadRoadPrices());
+}
+
+std::string RoadProblem(const RoadPrices& prices) {
     // A price below zero would pay the player for building or clearing.
-    if (RoadCost() < 0) {
+    if (prices.Cost < 0) {
         return "This road can't be built:\r\nits price is not valid.";
     }
-    if (RoadClearCost() < 0) {
+    if (prices.ClearCost < 0) {
         return "This road can't be built:\r\nits clearing price is not valid.";
     }
     return {};

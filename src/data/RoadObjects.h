@@ -8,6 +8,12 @@
 
 namespace data {
 
+// The prices of one road piece, read together.
+struct RoadPrices {
+    std::int32_t Cost = 0;       // "Cost" of "Road": what laying the piece costs
+    std::int32_t ClearCost = 0;  // "ClearCost" of "Road": what blasting it will cost
+};
+
 class RoadObjects {
 public:
     // The palette has this many buttons; shapes beyond them are not offered.
@@ -19,10 +25,9 @@ public:
     // 0 .. kMaxShapes. Read from the file now.
     std::vector<std::string> LoadRoadData() const;
 
-    // Prices, each read from the file at the moment it is asked for (0 when missing).
-    std::int32_t RoadCost() const;       // "Cost" of "Road"
-    std::int32_t RoadClearCost() const;  // "ClearCost" of "Road"
-    std::int32_t BlastCost() const;      // "Cost" of "Blast"
+    // Prices, read from the file at the moment they are asked for (0 when missing).
+    RoadPrices ReadRoadPrices() const;  // both from one read of the file
+    std::int32_t BlastCost() const;     // "Cost" of "Blast"
 
     // Why no road piece can be built, as a two-line message (a price outside
     // 0..2,147,483,647); empty when pieces can be built.
@@ -35,5 +40,8 @@ public:
 private:
     std::filesystem::path file_;
 };
+
+// Why no road piece can be built at these prices, as a two-line message; empty when it can.
+std::string RoadProblem(const RoadPrices& prices);
 
 }  // namespace data

@@ -27,6 +27,8 @@ constexpr std::string_view kDisplayModeKey = "DisplayMode";
 constexpr std::string_view kMusicKey = "Music";
 constexpr std::string_view kVolumeKey = "Volume";
 constexpr std::string_view kSoundsKey = "Sounds";
+constexpr std::string_view kWindowScaleKey = "WindowScale";
+constexpr int kLargestWindowScale = 8;
 
 // The file's lines; a final line break does not start another line.
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -210,6 +212,11 @@ bool SettingsStore::Sounds() const {
     return ParseSettingBool(GetSetting(kSoundsKey, "")).value_or(true);
 }
 
+int SettingsStore::WindowScale() const {
+    const auto v = ParseSettingNumber(GetSetting(kWindowScaleKey, ""));
+    return (v && *v >= 0 && *v <= kLargestWindowScale) ? *v : 0;
+}
+
 bool SettingsStore::SaveDisplayMode(int mode) {
     return SaveSetting(kDisplayModeKey, std::to_string(mode));
 }
@@ -221,6 +228,9 @@ bool SettingsStore::SaveVolume(int volume) {
 }
 bool SettingsStore::SaveSounds(bool on) {
     return SaveSetting(kSoundsKey, on ? "True" : "False");
+}
+bool SettingsStore::SaveWindowScale(int scale) {
+    return SaveSetting(kWindowScaleKey, std::to_string(scale));
 }
 
 std::optional<std::int32_t> ParseSettingNumber(std::string_view text) {

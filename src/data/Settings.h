@@ -32,15 +32,19 @@ public:
     // False when the key is unusable or the file cannot be written; never throws.
     bool SaveSetting(std::string_view key, std::string_view value);
 
-    // The game's four settings. A stored text that is not a valid value reads as the default.
+    // The game's settings. A stored text that is not a valid value reads as the default.
     int DisplayMode() const;  // "DisplayMode": 0 window mode, 1 full screen (default 1)
     bool Music() const;       // "Music": "True" / "False" (default on)
     int Volume() const;       // "Volume": 0..100 (default 50; larger or smaller values clamp)
     bool Sounds() const;      // "Sounds": "True" / "False" (default on)
+    // "WindowScale": 0 picks the largest scale that fits the screen, 1..8 a fixed one
+    // (default 0; a value outside 0..8 reads as 0).
+    int WindowScale() const;
     bool SaveDisplayMode(int mode);
     bool SaveMusic(bool on);
     bool SaveVolume(int volume);
     bool SaveSounds(bool on);
+    bool SaveWindowScale(int scale);
 
 private:
     std::filesystem::path file_;

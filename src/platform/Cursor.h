@@ -34,9 +34,13 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// Makes the cursor the mouse pointer; nullptr is the system arrow. The cursor must stay alive
-// while it is active.
-void SetActiveCursor(const Cursor* cursor);
+// A cursor that stands for the system's own arrow: a panel given it shows the arrow instead of
+// the cursor of the panels around it.
+const Cursor* SystemArrowCursor();
+
+// Makes the cursor the mouse pointer, its picture scaled by a whole number (as the window it
+// is shown over); nullptr is the system arrow. The cursor must stay alive while it is active.
+void SetActiveCursor(const Cursor* cursor, int scale = 1);
 const Cursor* ActiveCursor();
 
 }  // namespace platform

@@ -18,14 +18,21 @@ bool EventsReady() {
     return SDL_WasInit(SDL_INIT_EVENTS) != 0;
 }
 
-// Sleeps up to ms, waking early for an input event where the video driver can wait for one.
-// Without a display (or before SDL is started) no input can arrive: the sleep ends early only
-// for a task posted from another thread.
+// The longest sleep between two looks at the event queue on a real display: short enough that
+// input waits no noticeably longer than the next frame would.
+constexpr std::int64_t kInputSliceMs = 4;
+
+// Sleeps up to ms. On a real display it sleeps in short slices after which the caller looks at the
+// event queue again. Not SDL_WaitEventTimeout: on X11 it wakes itself by sending an event to the
+// newest window over a second connection, and when that window (the About window) is destroyed
+// before the X server gets to the event, the server's BadWindow error ends the program through
+// Xlib's default error handler. Without a display (or before SDL is started) no input can
+// arrive: the sleep ends early only for a task posted from another thread.
 void SleepUntilEvent(EventLoop::Impl& impl, std::int64_t ms) {
     if (ms <= 0)
         return;
     if (EventsReady() && !IsHeadless()) {
-        SDL_WaitEventTimeout(nullptr, int(ms));
+        SDL_Delay(Uint32(std::min(ms, kInputSliceMs)));
         return;
     }
     std::unique_lock lock(impl.postedMutex);

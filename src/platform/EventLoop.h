@@ -12,9 +12,11 @@ namespace platform {
 class Timer;
 class Window;
 
-// All game code runs on the thread that owns the loop. Handlers may call WaitMs, which
-// processes events and timers re-entrantly; a timer whose handler is running is not fired
-// again until it returns.
+// All game code runs on the thread that owns the loop. Game code does not run the loop from
+// inside a handler: an action that has to wait goes on in timed steps (Timer, DelayedCall).
+// ProcessPending, WaitMs, AdvanceBy and RunUntil are for whoever owns the loop: the program's
+// run, the scenario runner and tests. A timer whose handler is running is not fired again until
+// it returns.
 class EventLoop {
 public:
     explicit EventLoop(Clock& clock);
@@ -49,6 +51,10 @@ public:
     void Quit();
     bool QuitRequested() const { return quit_; }
     void ResetQuit() { quit_ = false; }
+
+    // The system asks the program to end (SIGTERM, SIGINT, the session ending). Unset, the
+    // first window is asked to close.
+    std::function<void()> onQuitRequest;
 
     // Runs task on the loop thread at the next processing. Safe to call from any thread.
     void Post(std::function<void()> task);

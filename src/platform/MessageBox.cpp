@@ -4,7 +4,11 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <memory>
 
+#include "platform/Clock.h"
+#include "platform/EventLoop.h"
+#include "platform/MessageWindow.h"
 #include "platform/Platform.h"
 
 namespace platform {
@@ -38,14 +42,27 @@ std::string Wrapped(const std::string& text) {
 
 void ShowMessageBox(const std::string& title, const std::string& text, MessageBoxIcon icon) {
     gLast = ShownMessage{title, text};
-    if (!IsHeadless()) {
-        const Uint32 flags = icon == MessageBoxIcon::Error     ? SDL_MESSAGEBOX_ERROR
-                             : icon == MessageBoxIcon::Warning ? SDL_MESSAGEBOX_WARNING
-                                                               : SDL_MESSAGEBOX_INFORMATION;
-        if (SDL_ShowSimpleMessageBox(flags, title.c_str(), Wrapped(text).c_str(), nullptr) == 0)
-            return;
-    }
+    // Standard error keeps a copy whatever shows it (a terminal or a log outlives the box).
     std::cerr << title << ": " << text << '\n';
+    if (IsHeadless() || !InitVideo())
+        return;
+    const Uint32 flags = icon == MessageBoxIcon::Error     ? SDL_MESSAGEBOX_ERROR
+                         : icon == MessageBoxIcon::Warning ? SDL_MESSAGEBOX_WARNING
+                                                           : SDL_MESSAGEBOX_INFORMATION;
+    if (SDL_ShowSimpleMessageBox(flags, title.c_str(), Wrapped(text).c_str(), nullptr) == 0)
+        return;
+    // The system has no way to show it (no helper program, no core X fonts): the game's own
+    // window says it.
+    std::unique_ptr<RealClock> clock;
+    std::unique_ptr<EventLoop> ownLoop;
+    EventLoop* loop = EventLoop::Current();
+    if (loop == nullptr) {
+        clock = std::make_unique<RealClock>();
+        ownLoop = std::make_unique<EventLoop>(*clock);
+        loop = ownLoop.get();
+    }
+    MessageWindow window(*loop, title, text);
+    window.RunModal();
 }
 
 std::optional<ShownMessage> LastMessageBox() {

@@ -8,8 +8,9 @@ namespace platform {
 
 enum class MessageBoxIcon { Information, Warning, Error };
 
-// Shows a modal box with an OK button and waits for it. Without a real display the message
-// is printed to stderr and remembered instead.
+// Shows a modal box with an OK button and waits for it; where the system cannot show one, the
+// game's own message window shows it. The text also goes to stderr. Without a real display it
+// is only printed and remembered.
 void ShowMessageBox(const std::string& title, const std::string& text,
                     MessageBoxIcon icon = MessageBoxIcon::Warning);
 

@@ -192,6 +192,7 @@ void Panel::OnMouseDown(MouseButton b, int x, int y) {
     if (onMouseDown)
         onMouseDown(b, x, y);
 }
+void Panel::OnPressInside(MouseButton) {}
 void Panel::OnMouseMove(ButtonMask held, int x, int y) {
     if (onMouseMove)
         onMouseMove(held, x, y);
@@ -215,6 +216,12 @@ void Panel::OnMouseEnter() {
 void Panel::OnMouseLeave() {
     if (onMouseLeave)
         onMouseLeave();
+}
+bool Panel::OnMouseWheel(int dx, int dy, bool shift) {
+    if (!onMouseWheel)
+        return false;
+    onMouseWheel(dx, dy, shift);
+    return true;
 }
 void Panel::OnKeyDown(const KeyEvent& e) {
     if (onKeyDown)

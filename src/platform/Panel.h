@@ -85,12 +85,18 @@ public:
     // Input handlers. The virtual functions call the matching std::function when it is set,
     // so a panel can be customised either by deriving or by assigning.
     virtual void OnMouseDown(MouseButton b, int x, int y);
+    // A press on this panel or on any panel inside it, before the pressed panel's OnMouseDown.
+    virtual void OnPressInside(MouseButton b);
     virtual void OnMouseMove(ButtonMask held, int x, int y);
     virtual void OnMouseUp(MouseButton b, int x, int y);
     virtual void OnClick(MouseButton b);  // press and release on this panel
     virtual void OnDoubleClick(MouseButton b, int x, int y);
     virtual void OnMouseEnter();
     virtual void OnMouseLeave();
+    // A turn of the mouse wheel over the panel, in notches: dy > 0 away from the player, dx > 0
+    // to the right; shift tells whether Shift was held. Returns whether the panel used it: a
+    // turn nobody uses goes on to the parent. The default uses it when onMouseWheel is set.
+    virtual bool OnMouseWheel(int dx, int dy, bool shift);
     virtual void OnKeyDown(const KeyEvent& e);
     virtual void OnKeyPress(char c);  // typed character (Return is '\r', Backspace '\b')
     virtual void OnGotFocus();
@@ -107,6 +113,7 @@ public:
     std::function<void(MouseButton, int, int)> onDoubleClick;
     std::function<void()> onMouseEnter;
     std::function<void()> onMouseLeave;
+    std::function<void(int dx, int dy, bool shift)> onMouseWheel;
     std::function<void(const KeyEvent&)> onKeyDown;
     std::function<void(char)> onKeyPress;
     std::function<void()> onGotFocus;

@@ -17,6 +17,9 @@ bool InitVideo() {
     // idle game cheap on displays without a graphics driver, and the GL driver's allocations
     // away (without a display it would load a software GL stack for nothing).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The close box is a close request the game may answer with a question; only a request
+    // from the session (SIGTERM) comes as SDL_QUIT.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
 }
 

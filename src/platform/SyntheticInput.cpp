@@ -39,8 +39,10 @@ void PostMouseButton(const Window& window, MouseButton button, bool down, int x,
                                                      : SDL_BUTTON_MIDDLE;
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
-    e.button.x = x;
-    e.button.y = y;
+    // The window shows its client pixels scaled; the event carries the display's position.
+    const Point at = window.ToScreen({x, y});
+    e.button.x = at.x;
+    e.button.y = at.y;
     Post(e, delivered);
 }
 
@@ -48,8 +50,22 @@ void PostMouseMotion(const Window& window, int x, int y, const std::function<voi
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.windowID = window.SdlId();
-    e.motion.x = x;
-    e.motion.y = y;
+    const Point at = window.ToScreen({x, y});
+    e.motion.x = at.x;
+    e.motion.y = at.y;
+    Post(e, delivered);
+}
+
+void PostMouseWheel(const Window& window, int dy, int x, int y,
+                    const std::function<void()>& delivered) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = window.SdlId();
+    e.wheel.y = dy;
+    e.wheel.preciseY = static_cast<float>(dy);
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
     Post(e, delivered);
 }
 

@@ -11,11 +11,15 @@ namespace platform {
 
 class Window;
 
+// Positions are the window's client pixels (as its panels see them, whatever its scale).
 // Each posts its events to the queue and calls delivered() after each one, so the caller can
 // let the loop handle it before the next.
 void PostMouseButton(const Window& window, MouseButton button, bool down, int x, int y,
                      const std::function<void()>& delivered);
 void PostMouseMotion(const Window& window, int x, int y, const std::function<void()>& delivered);
+// A turn of the wheel by dy notches (positive: away from the player) with the pointer at (x, y).
+void PostMouseWheel(const Window& window, int dy, int x, int y,
+                    const std::function<void()>& delivered);
 // A key named as SDL names keys ("Escape", "Left", "a"): down, its text if it types one, up.
 // False for a name no key has.
 bool PostKeyPress(const Window& window, const std::string& name,

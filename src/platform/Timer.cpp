@@ -29,9 +29,37 @@ void Timer::SetInterval(std::uint32_t ms) {
     }
 }
 
+void Timer::SetRate(std::uint32_t ticksPerSecond) {
+    rate_ = ticksPerSecond;
+    if (rate_ != 0) {
+        // The loop tells a stopped timer by its interval; keep one that is about a period.
+        interval_ = std::max<std::uint32_t>(1, 1000 / rate_);
+    }
+    if (enabled_) {
+        if (rate_ != 0)
+            StartBeat(loop_.NowMs());
+        else
+            due_ = loop_.NowMs() + interval_;
+        order_ = ++loop_.GetImpl().timerOrder;
+    }
+}
+
+std::uint64_t Timer::BeatDue(std::uint64_t tick) const {
+    return beatStart_ + (tick * 1000 + rate_ - 1) / rate_;
+}
+
+void Timer::StartBeat(std::uint64_t now) {
+    beatStart_ = now;
+    beatTicks_ = 0;
+    due_ = BeatDue(1);
+}
+
 void Timer::SetEnabled(bool enabled) {
     if (enabled && !enabled_) {
-        due_ = loop_.NowMs() + interval_;
+        if (rate_ != 0)
+            StartBeat(loop_.NowMs());
+        else
+            due_ = loop_.NowMs() + interval_;
         order_ = ++loop_.GetImpl().timerOrder;
     }
     enabled_ = enabled;
@@ -70,9 +98,39 @@ void Timer::Fire() {
     destroyed_ = outer;
     running_ = false;
     if (order_ == orderBefore) {
-        due_ = loop_.NowMs() + interval_;
+        const std::uint64_t now = loop_.NowMs();
+        if (rate_ != 0) {
+            ++beatTicks_;
+            due_ = BeatDue(beatTicks_ + 1);
+            if (due_ <= now)
+                StartBeat(now);  // fell behind by a whole period: a new beat, no catch-up
+        } else {
+            due_ = now + interval_;
+        }
         order_ = ++loop_.GetImpl().timerOrder;
     }
+}
+
+DelayedCall::DelayedCall(EventLoop& loop)
+    : timer_(loop, 1, [this] {
+          timer_.SetEnabled(false);
+          // The call may start the next step, which replaces call_.
+          std::function<void()> call = std::move(call_);
+          call_ = nullptr;
+          if (call)
+              call();
+      }) {}
+
+void DelayedCall::Start(std::uint32_t ms, std::function<void()> call) {
+    call_ = std::move(call);
+    timer_.SetEnabled(false);
+    timer_.SetInterval(ms > 0 ? ms : 1);  // a timer of 0 ms never fires
+    timer_.SetEnabled(true);
+}
+
+void DelayedCall::Cancel() {
+    timer_.SetEnabled(false);
+    call_ = nullptr;
 }
 
 }  // namespace platform

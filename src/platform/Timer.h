@@ -11,7 +11,7 @@ namespace platform {
 // Fires onTick every interval while enabled. A late timer fires once and then counts its next
 // period from the end of that tick (no burst of catch-up ticks). An interval of 0 never fires.
 // A disabled or destroyed timer never fires; the handler may disable or re-enable its own
-// timer, and may call WaitMs (other timers then run; this one does not until it returns).
+// timer, or destroy it.
 class Timer {
 public:
     Timer(EventLoop& loop, std::uint32_t intervalMs, std::function<void()> onTick,
@@ -22,6 +22,13 @@ public:
 
     // Changing the interval of an enabled timer restarts its period from now.
     void SetInterval(std::uint32_t ms);
+    // Fires ticksPerSecond times a second on a steady beat instead of every interval: the n-th
+    // tick is due n * 1000 / ticksPerSecond ms (rounded up) after the timer was enabled, so a
+    // rate that is no whole number of milliseconds (64 a second) keeps it on any clock. A tick
+    // that comes later than the next one's due time starts a new beat from its end (no burst).
+    // 0 goes back to the plain interval.
+    void SetRate(std::uint32_t ticksPerSecond);
+    std::uint32_t Rate() const { return rate_; }
     std::uint32_t Interval() const { return interval_; }
     // Enabling a disabled timer starts its period from now; enabling an enabled one changes
     // nothing.
@@ -52,10 +59,30 @@ private:
     bool quiet_ = false;
     std::uint64_t quietTicks_ = 0;
     std::uint64_t due_ = 0;
-    std::uint64_t order_ = 0;    // tie-break among timers due at the same time
+    std::uint64_t order_ = 0;  // tie-break among timers due at the same time
+    std::uint32_t rate_ = 0;   // ticks a second on a beat, 0 for the plain interval
+    std::uint64_t beatStart_ = 0;
+    std::uint64_t beatTicks_ = 0;  // ticks of the current beat so far
+    void StartBeat(std::uint64_t now);
+    std::uint64_t BeatDue(std::uint64_t tick) const;
     bool* destroyed_ = nullptr;  // set while Fire runs, so a handler may delete its timer
     friend struct EventLoop::Impl;
     friend class EventLoop;
+};
+
+// Runs a function once, a set time from now: one timed step of a longer action, so that the
+// action waits without running the event loop inside itself.
+class DelayedCall {
+public:
+    explicit DelayedCall(EventLoop& loop);
+    // Runs call ms milliseconds from now; a call still waiting is dropped.
+    void Start(std::uint32_t ms, std::function<void()> call);
+    void Cancel();
+    bool Waiting() const { return timer_.Enabled(); }
+
+private:
+    Timer timer_;
+    std::function<void()> call_;
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 #include "platform/Window.h"
 
 #include <algorithm>
+#include <deque>
+#include <utility>
 
 #include "platform/Cursor.h"
 #include "platform/EventLoopImpl.h"
@@ -16,6 +18,10 @@ struct Window::Impl {
     SDL_Window* window = nullptr;
     bool minimized = false;
     std::unique_ptr<Timer> tipTimer;
+    int inputHolds = 0;
+    std::deque<std::function<void()>> heldInput;
+    bool delivering = false;     // ReleaseInput is delivering held events
+    bool deliveringOne = false;  // one of them is being dispatched now
     ~Impl() {
         if (window)
             SDL_DestroyWindow(window);
@@ -97,10 +103,13 @@ void Window::Hide() {
 }
 
 void Window::Raise() {
-    if (impl_->window)
+    if (impl_->window && !IsHeadless()) {
         SDL_RaiseWindow(impl_->window);
-    if (IsHeadless() && visible_ && !active_) {
-        // Without a window manager, raising is what activates a window.
+        SDL_SetWindowInputFocus(impl_->window);
+    }
+    if (visible_ && !active_) {
+        // Without a window manager raising is what activates a window; with one, its focus
+        // events arrive a little later, and until then nothing would count as active.
         for (Window* w : loop_.GetImpl().windows)
             if (w != this && w->active_)
                 w->DispatchFocus(false);
@@ -109,9 +118,46 @@ void Window::Raise() {
 }
 
 void Window::SetTopmost(bool topmost) {
+    // Asking again restacks the window under some window managers, over its own dialogs.
+    if (topmost == topmost_)
+        return;
     topmost_ = topmost;
     if (impl_->window)
         SDL_SetWindowAlwaysOnTop(impl_->window, topmost ? SDL_TRUE : SDL_FALSE);
+}
+
+void Window::SetModalFor(const Window& owner) {
+    if (impl_->window && owner.impl_->window)
+        SDL_SetWindowModalFor(impl_->window, owner.impl_->window);
+}
+
+void Window::SetScale(int n) {
+    windowScale_ = std::max(n, 1);
+    if (fullscreen_)
+        return;
+    scale_ = windowScale_;
+    offset_ = {};
+    if (impl_->window) {
+        SDL_SetWindowSize(impl_->window, ClientWidth() * scale_, ClientHeight() * scale_);
+        SDL_SetWindowPosition(impl_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    dirty_ = true;
+    RefreshCursor();
+}
+
+Size Window::ScreenSize() const {
+    if (fullscreen_)
+        return desktopFullscreen_ ? desktop_ : Size{ClientWidth(), ClientHeight()};
+    return {ClientWidth() * scale_, ClientHeight() * scale_};
+}
+
+Point Window::ToClient(Point screen) const {
+    auto down = [](int v, int n) { return v >= 0 ? v / n : -((-v + n - 1) / n); };
+    return {down(screen.x - offset_.x, scale_), down(screen.y - offset_.y, scale_)};
+}
+
+Point Window::ToScreen(Point client) const {
+    return {offset_.x + client.x * scale_ + scale_ / 2, offset_.y + client.y * scale_ + scale_ / 2};
 }
 
 void Window::Minimize() {
@@ -151,18 +197,51 @@ bool Window::SetFullscreenMode(int w, int h) {
     if (SDL_SetWindowFullscreen(win, SDL_WINDOW_FULLSCREEN) != 0)
         return false;
     fullscreen_ = true;
+    desktopFullscreen_ = false;
+    scale_ = 1;
+    offset_ = {};
     dirty_ = true;
+    RefreshCursor();
+    return true;
+}
+
+bool Window::SetFullscreenDesktop(Size display) {
+    const int cw = std::max(ClientWidth(), 1), ch = std::max(ClientHeight(), 1);
+    if (display.w < cw || display.h < ch)
+        return false;
+    if (impl_->window && !IsHeadless()) {
+        if (SDL_SetWindowFullscreen(impl_->window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            return false;
+        // The window manager has the last word on the size the window gets.
+        int w = 0, h = 0;
+        SDL_GetWindowSize(impl_->window, &w, &h);
+        if (w >= cw && h >= ch)
+            display = {w, h};
+    }
+    fullscreen_ = true;
+    desktopFullscreen_ = true;
+    desktop_ = display;
+    scale_ = std::max(1, std::min(display.w / cw, display.h / ch));
+    offset_ = {(display.w - cw * scale_) / 2, (display.h - ch * scale_) / 2};
+    dirty_ = true;
+    RefreshCursor();
     return true;
 }
 
 void Window::LeaveFullscreen() {
-    if (!fullscreen_ || !impl_->window)
+    if (!fullscreen_)
         return;
-    SDL_SetWindowFullscreen(impl_->window, 0);
-    SDL_SetWindowSize(impl_->window, ClientWidth(), ClientHeight());
-    SDL_SetWindowPosition(impl_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     fullscreen_ = false;
+    desktopFullscreen_ = false;
+    scale_ = windowScale_;
+    offset_ = {};
+    if (impl_->window) {
+        SDL_SetWindowFullscreen(impl_->window, 0);
+        SDL_SetWindowSize(impl_->window, ClientWidth() * scale_, ClientHeight() * scale_);
+        SDL_SetWindowPosition(impl_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
     dirty_ = true;
+    RefreshCursor();
 }
 
 void Window::ForgetPanel(Panel* p) {
@@ -186,7 +265,7 @@ void Window::RefreshCursor() {
         return;
     for (Panel* p = capture_ ? capture_ : hover_; p; p = p->Parent())
         if (p->GetCursor()) {
-            SetActiveCursor(p->GetCursor());
+            SetActiveCursor(p->GetCursor(), scale_);
             return;
         }
     SetActiveCursor(nullptr);
@@ -240,7 +319,20 @@ void Window::TipTick() {
     impl_->tipTimer->SetEnabled(true);
 }
 
+template <typename Deliver>
+bool Window::HoldBack(Deliver&& deliver) {
+    if (impl_->deliveringOne)
+        return false;
+    // Behind earlier held events, even between two holds, so that the order stays.
+    if (impl_->inputHolds == 0 && impl_->heldInput.empty())
+        return false;
+    impl_->heldInput.emplace_back(std::forward<Deliver>(deliver));
+    return true;
+}
+
 void Window::DispatchMouseDown(MouseButton b, int x, int y, int clicks) {
+    if (HoldBack([this, b, x, y, clicks] { DispatchMouseDown(b, x, y, clicks); }))
+        return;
     pointer_ = {x, y};
     if (!shownTip_.empty()) {
         shownTip_.clear();
@@ -261,6 +353,11 @@ void Window::DispatchMouseDown(MouseButton b, int x, int y, int clicks) {
         SetFocusPanel(f);
     if (capture_ != target)
         return;
+    // Containers learn of presses on their controls (a tool window comes to the front).
+    for (Panel* p = target; p && capture_ == target; p = p->Parent())
+        p->OnPressInside(b);
+    if (capture_ != target)
+        return;
     const Point local = target->ToLocal(pointer_);
     target->OnMouseDown(b, local.x, local.y);
     if (clicks == 2 && capture_ == target)
@@ -268,6 +365,8 @@ void Window::DispatchMouseDown(MouseButton b, int x, int y, int clicks) {
 }
 
 void Window::DispatchMouseMove(int x, int y) {
+    if (HoldBack([this, x, y] { DispatchMouseMove(x, y); }))
+        return;
     pointer_ = {x, y};
     if (capture_) {
         const Point local = capture_->ToLocal(pointer_);
@@ -287,6 +386,8 @@ void Window::DispatchMouseMove(int x, int y) {
 }
 
 void Window::DispatchMouseUp(MouseButton b, int x, int y) {
+    if (HoldBack([this, b, x, y] { DispatchMouseUp(b, x, y); }))
+        return;
     pointer_ = {x, y};
     const bool wasHeld = (held_ & Mask(b)) != 0;
     held_ &= ~Mask(b);
@@ -316,12 +417,16 @@ void Window::DispatchMouseUp(MouseButton b, int x, int y) {
 }
 
 void Window::DispatchKeyDown(const KeyEvent& e) {
+    if (HoldBack([this, e] { DispatchKeyDown(e); }))
+        return;
     if (onKeyPreview && onKeyPreview(e))
         return;
     (focus_ && focus_->Shown() ? focus_ : &root_)->OnKeyDown(e);
 }
 
 void Window::DispatchKeyPress(char c) {
+    if (HoldBack([this, c] { DispatchKeyPress(c); }))
+        return;
     if (onKeyPressPreview && onKeyPressPreview(c))
         return;
     (focus_ && focus_->Shown() ? focus_ : &root_)->OnKeyPress(c);
@@ -346,9 +451,59 @@ void Window::DispatchFocus(bool gained) {
     }
 }
 
+void Window::DispatchMouseWheel(int x, int y, int dx, int dy, bool shift) {
+    pointer_ = {x, y};
+    Panel* target = capture_;
+    if (!target) {
+        UpdateHover(x, y);
+        target = hover_;
+    }
+    for (Panel* p = target; p != nullptr; p = p->Parent()) {
+        if (p->OnMouseWheel(dx, dy, shift))
+            return;
+    }
+}
+
 void Window::DispatchCloseRequest() {
+    if (HoldBack([this] { DispatchCloseRequest(); }))
+        return;
     if (onCloseRequest)
         onCloseRequest();
+}
+
+void Window::DispatchQuitRequest() {
+    if (onQuitRequest)
+        onQuitRequest();
+    else
+        DispatchCloseRequest();
+}
+
+void Window::HoldInput() {
+    ++impl_->inputHolds;
+}
+
+void Window::ReleaseInput() {
+    if (impl_->inputHolds > 0)
+        --impl_->inputHolds;
+    if (impl_->inputHolds > 0 || impl_->delivering)
+        return;  // still held, or an outer release is delivering and goes on by itself
+    impl_->delivering = true;
+    while (impl_->inputHolds == 0 && !impl_->heldInput.empty()) {
+        std::function<void()> next = std::move(impl_->heldInput.front());
+        impl_->heldInput.pop_front();
+        impl_->deliveringOne = true;
+        next();
+        impl_->deliveringOne = false;
+    }
+    impl_->delivering = false;
+}
+
+bool Window::InputHeld() const {
+    return impl_->inputHolds > 0;
+}
+
+std::size_t Window::HeldInputCount() const {
+    return impl_->heldInput.size();
 }
 
 void Window::DispatchMinimized(bool minimized) {
@@ -378,14 +533,24 @@ bool Window::Present() {
         if (SDL_Surface* screen = SDL_GetWindowSurface(impl_->window)) {
             SDL_Surface* src = PlainSurface(frame_);
             if (src) {
-                SDL_Rect dr{0, 0, 0, 0};
-                if (screen->w != w || screen->h != h) {
-                    // Full screen on a larger mode: centre the picture on black.
-                    SDL_FillRect(screen, nullptr, 0);
-                    dr.x = (screen->w - w) / 2;
-                    dr.y = (screen->h - h) / 2;
+                if (desktopFullscreen_ && fullscreen_ && !IsHeadless() && screen->w >= w &&
+                    screen->h >= h && (screen->w != desktop_.w || screen->h != desktop_.h)) {
+                    // The window system gave the full-screen window another size after all.
+                    desktop_ = {screen->w, screen->h};
+                    scale_ = std::max(1, std::min(screen->w / w, screen->h / h));
+                    offset_ = {(screen->w - w * scale_) / 2, (screen->h - h * scale_) / 2};
                 }
-                SDL_BlitSurface(src, nullptr, screen, &dr);
+                const int sw = w * scale_, sh = h * scale_;
+                if (fullscreen_ && !desktopFullscreen_)  // a mode larger than asked for
+                    offset_ = {std::max(0, (screen->w - sw) / 2),
+                               std::max(0, (screen->h - sh) / 2)};
+                if (screen->w != sw || screen->h != sh)
+                    SDL_FillRect(screen, nullptr, 0);  // the border around the picture is black
+                SDL_Rect dr{offset_.x, offset_.y, sw, sh};
+                if (scale_ == 1)
+                    SDL_BlitSurface(src, nullptr, screen, &dr);
+                else
+                    SDL_BlitScaled(src, nullptr, screen, &dr);  // nearest neighbour
             }
             SDL_UpdateWindowSurface(impl_->window);
         }
@@ -399,6 +564,13 @@ Size DesktopSize() {
     if (!InitVideo() || SDL_GetDesktopDisplayMode(0, &mode) != 0)
         return {};
     return {mode.w, mode.h};
+}
+
+Size UsableDesktopSize() {
+    SDL_Rect r{};
+    if (!InitVideo() || SDL_GetDisplayUsableBounds(0, &r) != 0)
+        return DesktopSize();
+    return {r.w, r.h};
 }
 
 Window* ActiveWindow() {

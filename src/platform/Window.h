@@ -1,6 +1,7 @@
 // A top-level window holding a tree of panels, with input dispatch and presentation.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,6 +31,9 @@ struct WindowOptions {
 // pixels. A press on a panel captures the pointer for it until every button is released:
 // moves and the release then go to that panel even outside it (negative coordinates allowed).
 // Keys go to onKeyPreview first; if it returns false they go on to the focused panel.
+// While the game holds the input (HoldInput), buttons, moves, keys and close requests wait in
+// arrival order instead; the last ReleaseInput delivers them one by one, and stops again as soon
+// as a delivered event holds the input anew. Focus changes are never held.
 class Window {
 public:
     Window(EventLoop& loop, const WindowOptions& options);
@@ -40,6 +44,7 @@ public:
     EventLoop& Loop() const { return loop_; }
     // The panel covering the whole client area; attach children here.
     Panel& Root() { return root_; }
+    const Panel& Root() const { return root_; }
     int ClientWidth() const { return root_.Width(); }
     int ClientHeight() const { return root_.Height(); }
     void SetTitle(const std::string& title);
@@ -47,7 +52,9 @@ public:
     void Show();
     void Hide();
     bool Visible() const { return visible_; }
-    void Raise();  // bring to the front and give it the input focus
+    // Brings it to the front and gives it the input focus. It counts as active at once: the
+    // window system's own word follows as a focus event (and wins if it differs).
+    void Raise();
     void SetTopmost(bool topmost);
     bool Topmost() const { return topmost_; }
     void Minimize();
@@ -59,12 +66,37 @@ public:
     // Switches the display to a w x h mode with this window covering it. False (and nothing
     // changed) when the display offers no mode of exactly that size.
     bool SetFullscreenMode(int w, int h);
+    // Full screen without a change of mode: the window covers a display of that size (the
+    // desktop) and shows its picture scaled by the largest whole number that fits, centred on
+    // black. False (nothing changed) when not even scale 1 fits or the system refuses.
+    bool SetFullscreenDesktop(Size display);
+    // Back to a window of the client size times the window scale.
     void LeaveFullscreen();
     bool Fullscreen() const { return fullscreen_; }
+    bool FullscreenDesktop() const { return fullscreen_ && desktopFullscreen_; }
+
+    // In window mode each client pixel is shown as an n x n block (nearest neighbour); the
+    // client area, its coordinates and the panels stay as they are. Takes effect at once
+    // (in full screen, when it is left).
+    void SetScale(int n);
+    int WindowScale() const { return windowScale_; }
+    // The scale the picture is shown at now, and where its top-left corner lies in the window.
+    int Scale() const { return scale_; }
+    Point PictureOffset() const { return offset_; }
+    // The window's size on the display.
+    Size ScreenSize() const;
+    // Window pixels on the display to client pixels and back (the centre of the block).
+    Point ToClient(Point screen) const;
+    Point ToScreen(Point client) const;
+    // The system keeps this window above owner and treats it as owner's modal dialog.
+    void SetModalFor(const Window& owner);
 
     std::function<void()> onFocusGained;
     std::function<void()> onFocusLost;
     std::function<void()> onCloseRequest;
+    // The session asks the program to end (SIGTERM, logging out); without a handler it counts
+    // as a close request. The close box alone is onCloseRequest.
+    std::function<void()> onQuitRequest;
     // Sees every key before the focused panel; return true to stop it there.
     std::function<bool(const KeyEvent&)> onKeyPreview;
     std::function<bool(char)> onKeyPressPreview;
@@ -76,8 +108,20 @@ public:
     void DispatchKeyDown(const KeyEvent& e);
     void DispatchKeyPress(char c);
     void DispatchFocus(bool gained);
+    // The wheel goes to the panel holding the pointer (or the one under (x, y)) and, while
+    // unused, on to its ancestors.
+    void DispatchMouseWheel(int x, int y, int dx, int dy, bool shift);
     void DispatchCloseRequest();
+    void DispatchQuitRequest();
     void DispatchMinimized(bool minimized);
+
+    // Holds and releases the input; holds nest.
+    void HoldInput();
+    void ReleaseInput();
+    bool InputHeld() const;
+    // Input events waiting for the release.
+    std::size_t HeldInputCount() const;
+
     // Where the pointer was last seen, in window pixels.
     Point PointerPosition() const { return pointer_; }
     ButtonMask ButtonsHeld() const { return held_; }
@@ -112,6 +156,9 @@ public:
 private:
     void UpdateHover(int x, int y);
     void TipTick();
+    // True when the event was put aside (deliver runs it later).
+    template <typename Deliver>
+    bool HoldBack(Deliver&& deliver);
 
     EventLoop& loop_;
     Panel root_;
@@ -121,6 +168,11 @@ private:
     bool topmost_ = false;
     bool active_ = false;
     bool fullscreen_ = false;
+    bool desktopFullscreen_ = false;
+    Size desktop_;         // the display a desktop full screen covers
+    int windowScale_ = 1;  // the scale in window mode
+    int scale_ = 1;        // the scale shown now
+    Point offset_;
     bool dirty_ = true;
     Surface frame_;
     std::uint64_t presentCount_ = 0;
@@ -136,6 +188,8 @@ private:
 
 // The size of the desktop (the display's own mode).
 Size DesktopSize();
+// The part of the desktop that windows may use (without panels and docks).
+Size UsableDesktopSize();
 
 // The game window that has the input focus, or nullptr (another application is active).
 Window* ActiveWindow();

@@ -56,6 +56,8 @@ int ToKeyCode(SDL_Keycode k) {
             return keys::Alt;
         case SDLK_ESCAPE:
             return keys::Escape;
+        case SDLK_PAUSE:
+            return keys::Pause;
         case SDLK_SPACE:
             return keys::Space;
         case SDLK_PAGEUP:
@@ -104,18 +106,32 @@ char ControlChar(SDL_Keycode k) {
 
 void TranslateSdlEvent(EventLoop& loop, const SDL_Event& e) {
     switch (e.type) {
+        // Positions arrive in the window's pixels on the display; the panels see client pixels.
         case SDL_MOUSEBUTTONDOWN:
-            if (Window* w = FindWindow(loop, e.button.windowID))
-                w->DispatchMouseDown(ToButton(e.button.button), e.button.x, e.button.y,
+            if (Window* w = FindWindow(loop, e.button.windowID)) {
+                const Point p = w->ToClient({e.button.x, e.button.y});
+                w->DispatchMouseDown(ToButton(e.button.button), p.x, p.y,
                                      e.button.clicks >= 2 ? 2 : 1);
+            }
             break;
         case SDL_MOUSEBUTTONUP:
-            if (Window* w = FindWindow(loop, e.button.windowID))
-                w->DispatchMouseUp(ToButton(e.button.button), e.button.x, e.button.y);
+            if (Window* w = FindWindow(loop, e.button.windowID)) {
+                const Point p = w->ToClient({e.button.x, e.button.y});
+                w->DispatchMouseUp(ToButton(e.button.button), p.x, p.y);
+            }
             break;
         case SDL_MOUSEMOTION:
-            if (Window* w = FindWindow(loop, e.motion.windowID))
-                w->DispatchMouseMove(e.motion.x, e.motion.y);
+            if (Window* w = FindWindow(loop, e.motion.windowID)) {
+                const Point p = w->ToClient({e.motion.x, e.motion.y});
+                w->DispatchMouseMove(p.x, p.y);
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if (Window* w = FindWindow(loop, e.wheel.windowID)) {
+                const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+                w->DispatchMouseWheel(e.wheel.mouseX, e.wheel.mouseY, flip * e.wheel.x,
+                                      flip * e.wheel.y, (SDL_GetModState() & KMOD_SHIFT) != 0);
+            }
             break;
         case SDL_KEYDOWN:
             if (Window* w = FindWindow(loop, e.key.windowID)) {
@@ -160,11 +176,13 @@ void TranslateSdlEvent(EventLoop& loop, const SDL_Event& e) {
                 }
             }
             break;
-        case SDL_QUIT:
-            if (loop.GetImpl().windows.empty())
+        case SDL_QUIT:  // also what SIGTERM and SIGINT become
+            if (loop.onQuitRequest)
+                loop.onQuitRequest();
+            else if (loop.GetImpl().windows.empty())
                 loop.Quit();
             else
-                loop.GetImpl().windows.front()->DispatchCloseRequest();
+                loop.GetImpl().windows.front()->DispatchQuitRequest();
             break;
         default:
             break;

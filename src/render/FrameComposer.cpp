@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 #include "render/Rounding.h"
 
@@ -49,6 +50,16 @@ SecondsClock SteadySeconds() {
 
 float AverageRenderSeconds(const FrameStats& stats) {
     return stats.FrameCount == 0 ? 0.0f : stats.RenderSeconds / stats.FrameCount;
+}
+
+std::string FrameStatisticsText(const FrameStats& stats) {
+    const int frames = stats.FrameCount;
+    const double seconds = stats.RenderSeconds;
+    const double average = frames > 0 ? seconds / frames : 0.0;
+    char averageText[64];
+    std::snprintf(averageText, sizeof averageText, "%.6f", average);
+    return "FPS: " + std::to_string(frames) + "\r\nAverage rendering time: \r\n" + averageText +
+           " seconds";
 }
 
 FrameComposer::FrameComposer(const Textures& textures, const platform::Surface& terrain,

@@ -34,6 +34,9 @@ struct FrameStats {
 };
 // RenderSeconds / FrameCount, 0 when no frame was composed.
 float AverageRenderSeconds(const FrameStats& stats);
+// The debug window's daily report: "FPS: 2", a line break, "Average rendering time: ", a line
+// break and the average with six decimals followed by " seconds".
+std::string FrameStatisticsText(const FrameStats& stats);
 
 // The transparent colour of SPOT (every other sprite uses pure green).
 inline constexpr platform::Rgb kSpotKey{40, 40, 40};

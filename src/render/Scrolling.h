@@ -24,6 +24,10 @@ public:
 inline constexpr int kArrowStep = 10;     // pixels per arrow key press
 inline constexpr int kDragDivisor = 20;   // pixels of pull per pixel of speed
 inline constexpr int kDragMaxSpeed = 10;  // pixels per step, each axis
+// Drag-scroll steps a second. The step sizes above were made for a timer that fires as fast as
+// the system timer allows on the desktop they were tuned on: 64 times a second. A timer that
+// really fires every millisecond would scroll some ten times too fast.
+inline constexpr int kDragStepsPerSecond = 64;
 
 // Pixels the view moves per drag-scroll step for a pointer offset from the anchor:
 // offset / 20 rounded half to even, limited to -10..10.

@@ -1,4 +1,4 @@
-// Placing the catalogue's selected building on the hovered tile.
+// Placing the picked catalogue entry on the hovered tile.
 #include <memory>
 
 #include "data/Catalogue.h"
@@ -13,13 +13,15 @@ void Rules::ConstructBuilding() {
     if (!TileAccepted(X, Y)) {
         return;
     }
+    // Every value comes from the one read of the catalogue file made when the entry was picked.
+    const world::CatalogueEntry* entry = state_.PickedBuilding ? &*state_.PickedBuilding : nullptr;
     // A catalogue entry that cannot become a building is refused before any money is asked.
-    if (const std::string problem = catalogue_.PlacementProblem(); !problem.empty()) {
+    if (const std::string problem = data::PlacementProblem(entry); !problem.empty()) {
         host_.ShowMessage(problem);
         host_.PlaySound("ERROR");
         return;
     }
-    if (!CanAfford(catalogue_.Cost(), "construct this building")) {
+    if (!CanAfford(entry->Cost, "construct this building")) {
         return;
     }
     const std::string cellKey = world::CellKey(X, Y);
@@ -28,18 +30,18 @@ void Rules::ConstructBuilding() {
         return;
     }
 
-    const world::Date today = host_.CurrentDate();
+    const world::Date today = state_.CurrentDate;
     auto building = std::make_shared<world::cBuilding>();
     building->Key = state_.PropCount.NextKey(std::string(1, world::kBuildingPrefix));
-    building->Name = catalogue_.BuildingName();
-    building->BuildingType = catalogue_.BuildingType();
-    building->Cost = catalogue_.Cost();
-    building->CostToClear = catalogue_.ClearCost();
-    building->TaxPayment = catalogue_.TaxPayments();
-    building->Textures = catalogue_.Textures();
-    building->PhaseDays = catalogue_.PhaseDays();
-    building->MaxPhases = catalogue_.Phases();
-    building->AllowSelection = catalogue_.AllowSelection();
+    building->Name = entry->BuildingName;
+    building->BuildingType = entry->BuildingType;
+    building->Cost = entry->Cost;
+    building->CostToClear = entry->ClearCost;
+    building->TaxPayment = entry->TaxPayments;
+    building->Textures = entry->Textures;
+    building->PhaseDays = data::PhaseDays(*entry);
+    building->MaxPhases = data::Phases(*entry);
+    building->AllowSelection = entry->AllowSelection;
     building->StartDate = today;
     building->CurPhase = 1;
     PlaceObject(building, X, Y, tile != TileState::ReplacedExplosion);

@@ -1,6 +1,5 @@
-// The day handler (frame statistics, monthly tax) and the animation tick (phases, explosions,
-// rising money labels).
-#include <cstdio>
+// The calendar's clock, the day handler (frame statistics, monthly tax) and the animation tick
+// (phases, explosions, rising money labels).
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -17,19 +16,33 @@ constexpr std::int16_t kLabelTicks = 20;
 constexpr float kLabelRise = 2.0f;
 constexpr float kExplosionStep = 0.25f;
 
-std::string FrameStatisticsText(int frames, double seconds) {
-    const double average = frames > 0 ? seconds / frames : 0.0;
-    char averageText[64];
-    std::snprintf(averageText, sizeof averageText, "%.6f", average);
-    return "FPS: " + std::to_string(frames) + "\r\nAverage rendering time: \r\n" + averageText +
-           " seconds";
-}
-
 }  // namespace
 
+void Rules::AdvanceClock(std::uint32_t ms) {
+    world::DayClock& clock = state_.Clock;
+    if (!clock.Ticking()) {
+        return;
+    }
+    const std::uint64_t elapsed = std::uint64_t{clock.ElapsedMs} + ms;
+    if (elapsed < world::DayClock::kDayMs) {
+        clock.ElapsedMs = static_cast<std::uint32_t>(elapsed);
+        return;
+    }
+    clock.ElapsedMs = 0;
+    // A later day could not be saved: the calendar stands still on the last one instead.
+    if (state_.CurrentDate >= world::Date::LastStorable()) {
+        return;
+    }
+    state_.CurrentDate = state_.CurrentDate.AddDays(1);
+    DateChanged(state_.CurrentDate);
+}
+
+void Rules::SetPaused(bool paused) {
+    state_.Clock.Paused = paused;
+}
+
 void Rules::DateChanged(world::Date dDate) {
-    host_.Status("", FrameStatisticsText(host_.FrameCount(), host_.RenderSeconds()));
-    host_.ResetFrameStatistics();
+    host_.DayPassed();
 
     const world::ViewStateRecord& view = state_.ViewState;
     const double viewWidth = host_.ViewWidth();
@@ -58,7 +71,7 @@ void Rules::AnimationTick() {
         host_.EnableAnimationTimer(false);
         return;
     }
-    const world::Date today = host_.CurrentDate();
+    const world::Date today = state_.CurrentDate;
     bool changed = false;
 
     // Advances one entry; returns true when the entry was taken out of Animations.

@@ -51,7 +51,7 @@ void Rules::BlastCell() {
     explosion->Key = state_.PropCount.NextKey(std::string(1, world::kExplosionPrefix));
     explosion->BuildingType = world::kExplosionType;
     explosion->Textures = ExplosionTextures();
-    explosion->StartDate = host_.CurrentDate();
+    explosion->StartDate = state_.CurrentDate;
     explosion->PhaseDays = 1;
     explosion->MaxPhases = static_cast<std::int16_t>(explosion->Textures.size());
     explosion->CurPhase = 1;

@@ -1,10 +1,8 @@
-// What the game rules need from the main window; the shell implements it, tests use a fake.
+// What the game rules ask of the windows that show the game; the shell implements it, tests and
+// window-less runs use a stand-in. The game's state itself lives in the world.
 #pragma once
 
-#include <cstdint>
 #include <string>
-
-#include "world/Date.h"
 
 namespace rules {
 
@@ -14,22 +12,16 @@ class GameHost {
 public:
     virtual ~GameHost() = default;
 
-    virtual std::int32_t Balance() const = 0;               // the status bar's balance
-    virtual void SetBalance(std::int32_t amount) = 0;       // shows it on the status bar
-    virtual world::Date CurrentDate() const = 0;            // the status bar's game date
     virtual void ShowMessage(const std::string& text) = 0;  // message window: Message, ShowWindow
     virtual void PlaySound(const std::string& name) = 0;  // a sound effect ("ERROR", "BUILD", ...)
     virtual void Render() = 0;                            // composes one frame
     virtual void EnableAnimationTimer(bool on) = 0;       // switches the animation timer on or off
-    virtual bool AnimationTimerEnabled() const = 0;       // whether the animation timer runs
     virtual bool ScrollTimerEnabled() const = 0;          // a drag scroll is running
-    virtual int FrameCount() const = 0;                   // frames composed since the last reset
-    virtual double RenderSeconds() const = 0;             // seconds spent composing them
-    virtual void ResetFrameStatistics() = 0;              // sets both to 0
-    virtual void Status(const std::string& text, const std::string& statistics) = 0;  // debug text
-    virtual int ViewWidth() const = 0;             // inner width of the map view (640)
-    virtual int ViewHeight() const = 0;            // inner height of the map view (454)
-    virtual std::string SelectedRoad() const = 0;  // the road palette's pressed shape
+    // A game day has passed: the debug text shows the frame statistics of the day just ended,
+    // and the counting starts afresh.
+    virtual void DayPassed() = 0;
+    virtual int ViewWidth() const = 0;   // inner width of the map view (640)
+    virtual int ViewHeight() const = 0;  // inner height of the map view (454)
 };
 
 }  // namespace rules

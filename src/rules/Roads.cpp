@@ -1,4 +1,4 @@
-// Laying the road palette's selected piece on the hovered tile.
+// Laying the selected road shape on the hovered tile.
 #include <memory>
 
 #include "data/RoadObjects.h"
@@ -17,17 +17,19 @@ void Rules::BuildRoad() {
     if (!TileAccepted(X, Y)) {
         return;
     }
-    const std::int32_t clearCost = objects_.RoadClearCost();
-    const std::int32_t cost = objects_.RoadCost();
+    // Both prices come from one read of the objects file.
+    const data::RoadPrices prices = objects_.ReadRoadPrices();
+    const std::int32_t clearCost = prices.ClearCost;
+    const std::int32_t cost = prices.Cost;
     // With no shape in the objects file the palette has nothing pressed; an invisible road
     // piece would only confuse, so the click is refused.
-    const std::string shape = host_.SelectedRoad();
+    const std::string shape = state_.SelectedRoad;
     if (shape.empty()) {
         host_.ShowMessage(kNoRoadMessage);
         host_.PlaySound("ERROR");
         return;
     }
-    if (const std::string problem = objects_.RoadProblem(); !problem.empty()) {
+    if (const std::string problem = data::RoadProblem(prices); !problem.empty()) {
         host_.ShowMessage(problem);
         host_.PlaySound("ERROR");
         return;
@@ -48,7 +50,7 @@ void Rules::BuildRoad() {
     road->Cost = cost;
     road->CostToClear = clearCost;
     road->Textures = {shape};
-    road->StartDate = host_.CurrentDate();
+    road->StartDate = state_.CurrentDate;
     road->PhaseDays = 1;
     road->CurPhase = 1;
     road->MaxPhases = 1;

@@ -1,4 +1,5 @@
-// The game rules on one world: money, construction, roads, blasting and the daily cycle.
+// The game rules on one world: money, construction, roads, blasting, the calendar and the daily
+// cycle. They need no window: what they show goes through a GameHost.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,6 @@
 #include "world/GameState.h"
 
 namespace data {
-class Catalogue;
 class RoadObjects;
 }  // namespace data
 
@@ -24,9 +24,8 @@ inline constexpr const char* kOccupiedMessage =
 
 class Rules {
 public:
-    // All four live as long as the rules; the catalogue and objects file are read at each action.
-    Rules(world::GameState& state, GameHost& host, const data::Catalogue& catalogue,
-          const data::RoadObjects& objects);
+    // All three live as long as the rules; the objects file is read at each action.
+    Rules(world::GameState& state, GameHost& host, const data::RoadObjects& objects);
 
     // True when the amount is not above the balance; otherwise shows the not-enough-money
     // message. Plays no sound and changes nothing else.
@@ -34,12 +33,19 @@ public:
     // Adds the amount to the balance and, unless silent, puts a money label on the tile.
     void AddTransaction(float X, float Y, std::int64_t amount, bool silent);
 
-    void ConstructBuilding();  // places the catalogue's selected entry on the hovered tile
-    void BuildRoad();          // lays the palette's selected road piece on the hovered tile
+    void ConstructBuilding();  // places the picked catalogue entry on the hovered tile
+    void BuildRoad();          // lays the selected road shape on the hovered tile
     void BlastCell();          // clears the hovered tile and leaves an explosion on it
 
-    // The status bar's DateChanged: frame statistics and the monthly tax pass. The host brings
-    // the status bar to the front before calling it.
+    // The calendar: ms of play have passed. While the clock runs and is not paused, a day passes
+    // once its 1000 ms are full: the date steps on and DateChanged runs. A late call passes one
+    // day only and the next day starts afresh (no catch-up), as a late timer tick does.
+    void AdvanceClock(std::uint32_t ms);
+    // Stops or restarts the calendar; the day's progress is kept across the pause.
+    void SetPaused(bool paused);
+
+    // The day handler, run after each day step: the window's frame statistics, then the monthly
+    // tax pass.
     void DateChanged(world::Date dDate);
     // One the animation timer tick: construction phases, explosions and money labels.
     void AnimationTick();
@@ -57,7 +63,6 @@ private:
 
     world::GameState& state_;
     GameHost& host_;
-    const data::Catalogue& catalogue_;
     const data::RoadObjects& objects_;
 };
 

@@ -6,9 +6,8 @@
 
 namespace rules {
 
-Rules::Rules(world::GameState& state, GameHost& host, const data::Catalogue& catalogue,
-             const data::RoadObjects& objects)
-    : state_(state), host_(host), catalogue_(catalogue), objects_(objects) {}
+Rules::Rules(world::GameState& state, GameHost& host, const data::RoadObjects& objects)
+    : state_(state), host_(host), objects_(objects) {}
 
 bool Rules::TileAccepted(std::int32_t x, std::int32_t y) {
     if (world::TileInsideTerrain(x, y)) {

@@ -1,8 +1,8 @@
 // Money checks and bookings with rising money labels.
 #include <memory>
 
-#include "world/Money.h"
 #include "rules/Rules.h"
+#include "world/Money.h"
 
 namespace rules {
 
@@ -14,7 +14,7 @@ std::string NotEnoughMoneyMessage(std::string_view actionText) {
 }
 
 bool Rules::CanAfford(std::int64_t amount, std::string_view actionText) {
-    if (amount <= host_.Balance()) {
+    if (amount <= state_.Balance) {
         return true;
     }
     host_.ShowMessage(NotEnoughMoneyMessage(actionText));
@@ -34,7 +34,7 @@ void Rules::AddTransaction(float X, float Y, std::int64_t amount, bool silent) {
         state_.Animations.Add(label->Key, world::AnimationEntry{label});
         host_.EnableAnimationTimer(true);
     }
-    host_.SetBalance(world::SaturatingAdd(host_.Balance(), amount));
+    state_.Balance = world::SaturatingAdd(state_.Balance, amount);
 }
 
 }  // namespace rules

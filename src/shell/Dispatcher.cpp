@@ -15,6 +15,21 @@ namespace {
 constexpr int kBeginDragScroll = 1;
 constexpr int kEndDragScroll = 2;
 constexpr int kCentreView = 3;
+constexpr std::uint32_t kCentrePauseMs = 200;
+
+// Whether the map holds an object numbered after `before`: placing, laying and blasting each add
+// one; a refused click adds none, and a money label booked meanwhile is no object of the map.
+bool ObjectPlacedSince(const world::GameState& state, std::int32_t before) {
+    for (std::int32_t n = before + 1; n > before && n <= state.PropCount.Value; ++n) {
+        for (const char prefix :
+             {world::kBuildingPrefix, world::kRoadPrefix, world::kExplosionPrefix}) {
+            if (state.Buildings.Contains(prefix + std::to_string(n))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -28,6 +43,10 @@ void MainWindow::SelectTool(bool selected, std::int32_t tool, const char* cursor
     if (!selected && view.SelectionDrawn) {
         Render();  // the highlight goes
     }
+    if (!selected) {
+        // Whatever tool comes next draws its highlight, even over the same tile.
+        view.SelectionDrawn = false;
+    }
     if (window != nullptr) {
         if (selected) {
             window->ShowWindow();
@@ -40,11 +59,13 @@ void MainWindow::SelectTool(bool selected, std::int32_t tool, const char* cursor
 void MainWindow::ButtonClicked(const std::string& key, int state) {
     const bool selected = state == 1;
     if (key == "EXIT") {
-        Unload();
+        RequestExit();
     } else if (key == "LOAD") {
-        store::RunLoadCommand(program_.MapStore(), *mapHost_);
+        RequestLoad();
     } else if (key == "SAVE") {
-        store::RunSaveCommand(program_.MapStore(), *mapHost_);
+        SaveMapCommand();
+    } else if (key == "MAP") {
+        ShowMap();
     } else if (key == "CONSTRUCT") {
         SelectTool(selected, world::kToolConstruct, "BUILD", &catalogueWindow_);
     } else if (key == "ROAD") {
@@ -60,7 +81,7 @@ void MainWindow::ButtonClicked(const std::string& key, int state) {
     } else if (key == "ABOUT") {
         program_.ShowAbout();
     }
-    // "MAP" and any other key: nothing.
+    // Any other key: nothing.
 }
 
 void MainWindow::PickTool(const char* button, std::int32_t tool, const char* cursor) {
@@ -85,11 +106,13 @@ void MainWindow::EscapeKey() {
           static_cast<platform::Panel*>(&infoWindow_), static_cast<platform::Panel*>(&debugWindow_),
           static_cast<platform::Panel*>(&musicWindow_),
           static_cast<platform::Panel*>(&messageWindow_),
-          static_cast<platform::Panel*>(&roadWindow_)}) {
+          static_cast<platform::Panel*>(&roadWindow_),
+          static_cast<platform::Panel*>(&overviewWindow_)}) {
         w->SetVisible(false);
     }
     state_.ViewState.ToolActive = false;
     state_.ViewState.Tool = world::kToolNone;
+    state_.ViewState.SelectionDrawn = false;
     ApplyCursor("");
     toolbar_.SelectNone();
     if (!scrollTimer_.Enabled()) {
@@ -98,6 +121,9 @@ void MainWindow::EscapeKey() {
 }
 
 void MainWindow::KeyDown(int key) {
+    if (key == platform::keys::Pause || key == 'P') {
+        SetPaused(!state_.Clock.Paused);
+    }
     render::KeyDown(state_.ViewState, key, *this);
 }
 
@@ -107,6 +133,7 @@ void MainWindow::ViewMouseDown(platform::MouseButton button, int x, int y) {
     }
     const auto& view = state_.ViewState;
     Status("CX: " + std::to_string(view.CX) + "  CY: " + std::to_string(view.CY), "");
+    const std::int32_t keysBefore = state_.PropCount.Value;
     if (button == platform::MouseButton::Left) {
         switch (view.Tool) {
             case world::kToolNone:
@@ -132,6 +159,26 @@ void MainWindow::ViewMouseDown(platform::MouseButton button, int x, int y) {
     } else if (button == platform::MouseButton::Right) {
         MapPointerAction(kBeginDragScroll, x, y);
     }
+    if (ObjectPlacedSince(state_, keysBefore)) {
+        mapChanged_ = true;
+    }
+}
+
+void MainWindow::ViewWheel(int dx, int dy, bool shift) {
+    // Like the arrow keys: nothing while the map is busy or a drag scroll moves the view.
+    if (!viewEnabled_ || scrollTimer_.Enabled()) {
+        return;
+    }
+    auto& view = state_.ViewState;
+    // A turn away from the player moves the view up (with Shift: left).
+    if (shift) {
+        view.mX -= dy * render::kArrowStep;
+    } else {
+        view.mY -= dy * render::kArrowStep;
+    }
+    view.mX += dx * render::kArrowStep;
+    ValidateMovement();
+    Render();
 }
 
 void MainWindow::ViewMouseUp(platform::MouseButton button) {
@@ -171,14 +218,18 @@ void MainWindow::MapPointerAction(int kind, int x, int y) {
             break;
         }
         case kCentreView:
+            // The spot shows at once; the view moves 200 ms later, input waiting meanwhile.
             DrawSpot(x, y);
             PresentNow();
-            ProcessPendingEvents();
-            WaitMs(200);
-            view.mX += x - kViewWidth / 2;
-            view.mY += y - kViewHeight / 2;
-            ValidateMovement();
-            Render();
+            BeginTimedAction();
+            centreStep_.Start(kCentrePauseMs, [this, x, y] {
+                auto& v = state_.ViewState;
+                v.mX += x - kViewWidth / 2;
+                v.mY += y - kViewHeight / 2;
+                ValidateMovement();
+                Render();
+                EndTimedAction();
+            });
             break;
         default:
             break;

@@ -15,6 +15,10 @@ platform::Size WindowDisplay::DesktopSize() {
     return platform::DesktopSize();
 }
 
+platform::Size WindowDisplay::UsableSize() {
+    return platform::UsableDesktopSize();
+}
+
 bool WindowDisplay::SetMode(int w, int h, int /*bits*/) {
     platform::Window* window = window_ ? window_() : nullptr;
     const platform::Size desktop = DesktopSize();

@@ -20,6 +20,8 @@ public:
     virtual ~DisplayService() = default;
     // The desktop's own resolution.
     virtual platform::Size DesktopSize() = 0;
+    // The part of the desktop a window may cover (without panels and docks).
+    virtual platform::Size UsableSize() = 0;
     // The colour depth the display runs at.
     virtual int BitsPerPixel() = 0;
     // Switches the display to w x h at that depth; true when it now runs in that mode. Asking
@@ -36,6 +38,7 @@ public:
     // window() gives the window to make full screen; it may return nullptr before it exists.
     explicit WindowDisplay(std::function<platform::Window*()> window);
     platform::Size DesktopSize() override;
+    platform::Size UsableSize() override;
     int BitsPerPixel() override { return 32; }
     bool SetMode(int w, int h, int bits) override;
     bool Switched() const override;
@@ -45,12 +48,14 @@ private:
 };
 
 // A display that exists only in memory: a list of offered modes, the first being the
-// desktop's, and a record of every switch asked for.
+// desktop's (and the usable area, as on a desktop without panels), and a record of every switch
+// asked for.
 class VirtualDisplay final : public DisplayService {
 public:
     explicit VirtualDisplay(std::vector<platform::Size> modes = {{1024, 768}, {640, 480}},
                             int bits = 32);
     platform::Size DesktopSize() override { return modes_.front(); }
+    platform::Size UsableSize() override { return modes_.front(); }
     int BitsPerPixel() override { return bits_; }
     bool SetMode(int w, int h, int bits) override;
     bool Switched() const override { return !(current_ == modes_.front()); }

@@ -1,11 +1,13 @@
 // The launcher window: its layout, the Start and Exit buttons and the About mode.
 #include "shell/Launcher.h"
 
+#include <algorithm>
+
 #include "platform/Resources.h"
-#include "ui/widgets/ClassicLook.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
 #include "shell/Version.h"
+#include "ui/widgets/ClassicLook.h"
 
 namespace shell {
 
@@ -45,10 +47,14 @@ Launcher::Launcher(Program& program, Mode mode)
       start_(window_.Root(), {414, 76, 67, 25}, "Start", Verdana(8.25f)),
       exit_(window_.Root(), {486, 76, 67, 25}, "Exit", Verdana(8.25f)),
       version_(window_.Root(), 256, 160, "Version", Verdana(8.25f)),
+      scaleLabel_(window_.Root(), 240, 58, "Window Scale:", Verdana(8.25f)),
+      scale_(window_.Root(), {340, 54, 100, 21}, Verdana(8.25f)),
       logo_(window_.Root(), {6, 12, 222, 167}) {
     // The design: only the title, the logo, "Loading...", the bar and the version show.
     resolution_.SetVisible(false);
     sounds_.SetVisible(false);
+    scaleLabel_.SetVisible(false);
+    scale_.SetVisible(false);
     start_.SetVisible(false);
     exit_.SetVisible(false);
 
@@ -72,9 +78,39 @@ Launcher::Launcher(Program& program, Mode mode)
     window_.onFocusGained = activation;
     window_.onFocusLost = activation;
     window_.onCloseRequest = [this] {
-        if (!starting_) {
-            program_.UnloadForm("frmSplash");
+        if (mode_ == Mode::About) {
+            program_.CloseAbout();
+        } else if (!starting_) {
+            program_.UnloadLauncher();
         }
+    };
+    // Esc closes the About window as its close box does (an open list closes first).
+    window_.onKeyPressPreview = [this](char c) {
+        if (c != 27 || mode_ != Mode::About) {
+            return false;
+        }
+        if (scale_.IsOpen()) {
+            scale_.Close();
+        } else {
+            program_.CloseAbout();
+        }
+        return true;
+    };
+    scale_.Click = [this] { program_.SetWindowScaleSetting(scale_.ListIndex()); };
+    // At start-up Enter presses Start and Esc presses Exit; an open list only closes.
+    window_.onKeyPreview = [this](const platform::KeyEvent& e) {
+        const bool enter = e.key == platform::keys::Return;
+        if (mode_ != Mode::Startup || (!enter && e.key != platform::keys::Escape)) {
+            return false;
+        }
+        if (resolution_.IsOpen()) {
+            resolution_.Close();
+        } else if (enter) {
+            PressStart();
+        } else {
+            PressExit();
+        }
+        return true;
     };
 
     // Load.
@@ -101,6 +137,15 @@ void Launcher::LoadForStartup() {
 
 void Launcher::LoadForAbout() {
     sounds_.SetValue(program_.SoundsEnabled);
+    // Position 0 is automatic, position n the scale n; only scales that fit are offered.
+    const int largest = LargestFittingScale({640, 480}, program_.Display().UsableSize());
+    scale_.AddItem("Automatic");
+    for (int n = 1; n <= largest; ++n) {
+        scale_.AddItem(std::to_string(n) + " x");
+    }
+    scale_.SetListIndex(std::min(program_.WindowScaleSetting, largest));
+    scaleLabel_.SetVisible(true);
+    scale_.SetVisible(true);
     // The toolbar's ABOUT command: no loading label or bar, the check box instead.
     loading_.SetVisible(false);
     progress_.SetVisible(false);
@@ -143,7 +188,7 @@ void Launcher::PressStart() {
 
 void Launcher::PressExit() {
     if (mode_ == Mode::Startup && !starting_ && exit_.Visible()) {
-        program_.UnloadForm("frmSplash");
+        program_.UnloadLauncher();
     }
 }
 
@@ -207,6 +252,25 @@ bool Launcher::SoundsVisible() const {
 }
 bool Launcher::SoundsChecked() const {
     return sounds_.Value();
+}
+std::vector<std::string> Launcher::ScaleItems() const {
+    std::vector<std::string> items;
+    for (int i = 0; i < scale_.ListCount(); ++i) {
+        items.push_back(scale_.List(i));
+    }
+    return items;
+}
+int Launcher::ScaleIndex() const {
+    return scale_.ListIndex();
+}
+void Launcher::ChooseScale(int position) {
+    if (scale_.Visible() && position >= 0 && position < scale_.ListCount()) {
+        scale_.SetListIndex(position);
+        program_.SetWindowScaleSetting(position);
+    }
+}
+bool Launcher::ScaleVisible() const {
+    return scale_.Visible();
 }
 platform::Rect Launcher::StartBounds() const {
     return start_.Bounds();

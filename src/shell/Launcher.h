@@ -61,6 +61,12 @@ public:
     bool LoadingVisible() const;
     bool SoundsVisible() const;
     bool SoundsChecked() const;
+    // The About window's window-scale list: "Automatic", then "1 x" up to the largest scale
+    // that fits the screen. Choosing an entry applies it at once.
+    std::vector<std::string> ScaleItems() const;
+    int ScaleIndex() const;
+    void ChooseScale(int position);
+    bool ScaleVisible() const;
 
     // Positions of the buttons and the check box in window pixels (for scripted clicks).
     platform::Rect StartBounds() const;
@@ -82,7 +88,9 @@ private:
     ui::widgets::PushButton start_;      // cmdStart
     ui::widgets::PushButton exit_;       // cmdExit
     ui::widgets::Label version_;         // lblVersion
-    platform::Panel logo_;                     // imgLogo
+    ui::widgets::Label scaleLabel_;      // the About window's "Window Scale:"
+    ui::widgets::DropDown scale_;        // its choice of scale
+    platform::Panel logo_;               // imgLogo
 };
 
 }  // namespace shell

@@ -1,7 +1,9 @@
 // The main window's make-up, timers, pointer tracking, debug text and game-host services.
 #include "shell/MainWindow.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "data/GamePath.h"
 #include "platform/Resources.h"
@@ -45,20 +47,26 @@ MainWindow::MainWindow(Program& program)
       measureFont_(platform::FaceForName("MS Sans Serif"), 8.25f),
       mapView_(window_.Root()),
       toolbar_(window_.Root(), program.Loop(), 640),
-      catalogueWindow_(window_.Root(), program.Loop(), textures_, program.GameDir()),
-      roadWindow_(window_.Root(), program.Loop(), program.GameDir()),
-      infoWindow_(window_.Root(), program.Loop(), state_, [this] { return CurrentDate(); }),
+      catalogueWindow_(window_.Root(), program.Loop(), textures_, state_, program.GameDir()),
+      roadWindow_(window_.Root(), program.Loop(), state_, program.GameDir()),
+      infoWindow_(window_.Root(), program.Loop(), state_, [this] { return state_.CurrentDate; }),
       debugWindow_(window_.Root(), program.Loop()),
       messageWindow_(window_.Root(), program.Loop()),
       musicWindow_(window_.Root(), program.Loop(), MusicOptions(program)),
-      statusBar_(window_.Root(), program.Loop(), 640),
+      overviewWindow_(window_.Root(), program.Loop(), state_, kViewWidth, kViewHeight),
+      statusBar_(window_.Root(), state_, 640),
       blocker_(window_.Root()),
-      rules_(state_, *this, catalogueWindow_.Entries(), roadWindow_.Objects()),
+      questionCover_(window_.Root()),
+      questionWindow_(window_.Root(), program.Loop()),
+      rules_(state_, *this, roadWindow_.Objects()),
       mapHost_(std::make_unique<MapHost>(*this)),
       presentTimer_(program.Loop(), 1, [this] { PresentTick(); }),
       watchTimer_(program.Loop(), 10, [this] { WatchTick(); }),
       scrollTimer_(program.Loop(), 1, [this] { ScrollTick(); }),
       animationTimer_(program.Loop(), 50, [this] { AnimationTick(); }),
+      dateTimer_(program.Loop(), world::DayClock::kDayMs, [this] { DayTick(); }),
+      centreStep_(program.Loop()),
+      storeStep_(program.Loop()),
       cursor_([](std::string_view r) { return platform::LoadCursorResource(r); },
               [this](const platform::Cursor* c) {
                   // The main window, the view, the toolbar and the status bar, in that order.
@@ -73,6 +81,7 @@ MainWindow::MainWindow(Program& program)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildLayout() {
+    scrollTimer_.SetRate(render::kDragStepsPerSecond);
     mapView_.SetBackground({0, 0, 0});
     mapView_.SetBounds({0, kToolbarHeight, 640, 480 - kToolbarHeight});
     mapView_.onMouseDown = [this](platform::MouseButton b, int x, int y) {
@@ -80,34 +89,45 @@ void MainWindow::BuildLayout() {
     };
     mapView_.onMouseUp = [this](platform::MouseButton b, int, int) { ViewMouseUp(b); };
     mapView_.onMouseMove = [this](platform::ButtonMask, int x, int y) { ViewMouseMove(x, y); };
+    mapView_.onMouseWheel = [this](int dx, int dy, bool shift) { ViewWheel(dx, dy, shift); };
 
     // The status bar is docked at the bottom, over the view's last 18 pixels.
     statusBar_.Move(0, 480 - ui::StatusBar::kHeight);
-    statusBar_.DateChanged = [this](world::Date d) { DateChanged(d); };
     toolbar_.ButtonClicked = [this](const std::string& key, int state) {
         ButtonClicked(key, state);
     };
     toolbar_.PlaySound = [this](const std::string& name) { PlaySound(name); };
     // The tool windows are dragged within the map view.
-    for (ui::ToolWindow* w :
-         std::initializer_list<ui::ToolWindow*>{&catalogueWindow_, &roadWindow_, &infoWindow_,
-                                                &debugWindow_, &messageWindow_, &musicWindow_}) {
+    for (ui::ToolWindow* w : std::initializer_list<ui::ToolWindow*>{
+             &catalogueWindow_, &roadWindow_, &infoWindow_, &debugWindow_, &messageWindow_,
+             &musicWindow_, &overviewWindow_, &questionWindow_}) {
         w->SetMapView(mapView_.Bounds());
     }
+    overviewWindow_.CentreOn = [this](int x, int y) { CentreViewOn(x, y); };
 
     // The road palette is the one tool window shown from the start.
     roadWindow_.SetVisible(true);
     catalogueWindow_.ItemClicked = [this] { ItemClicked(); };
     roadWindow_.RoadClicked = [this] { RoadClicked(); };
+    // The pressed road again while another tool is active takes up the road tool.
+    roadWindow_.PressedRoadClicked = [this] {
+        if (state_.ViewState.Tool != world::kToolRoad) {
+            RoadClicked();
+        }
+    };
 
     // An invisible cover that swallows the mouse while a modal window is open.
     blocker_.SetBounds({0, 0, 640, 480});
     blocker_.Canvas().Clear(platform::kIconKey);
     blocker_.SetTransparentKey(platform::kIconKey);
     blocker_.SetVisible(false);
+    questionCover_.SetBounds({0, 0, 640, 480});
+    questionCover_.Canvas().Clear(platform::kIconKey);
+    questionCover_.SetTransparentKey(platform::kIconKey);
+    questionCover_.SetVisible(false);
 
     window_.onKeyPreview = [this](const platform::KeyEvent& e) {
-        if (modalBlock_) {
+        if (modalBlock_ || questionWindow_.Open()) {
             return true;
         }
         KeyDown(e.key);
@@ -115,6 +135,15 @@ void MainWindow::BuildLayout() {
     };
     window_.onKeyPressPreview = [this](char c) {
         if (modalBlock_) {
+            return true;
+        }
+        if (questionWindow_.Open()) {
+            // Enter takes the first button, Esc is Cancel; other keys wait.
+            if (c == '\r') {
+                questionWindow_.Answer(0);
+            } else if (c == 27) {
+                questionWindow_.Answer(questionWindow_.CancelIndex());
+            }
             return true;
         }
         if (c == 27) {
@@ -126,6 +155,12 @@ void MainWindow::BuildLayout() {
     window_.onFocusLost = [this] { ActivationChanged(); };
     window_.onCloseRequest = [this] {
         if (!modalBlock_) {
+            RequestExit();
+        }
+    };
+    // SIGTERM ends the game at once, asking nothing.
+    window_.onQuitRequest = [this] {
+        if (!modalBlock_) {
             Unload();
         }
     };
@@ -135,6 +170,28 @@ void MainWindow::SetModalBlock(bool on) {
     modalBlock_ = on;
     blocker_.BringToFront();
     blocker_.SetVisible(on);
+}
+
+void MainWindow::BeginTimedAction() {
+    window_.HoldInput();
+}
+
+void MainWindow::EndTimedAction() {
+    window_.ReleaseInput();  // delivers the input that waited, until one starts another action
+}
+
+bool MainWindow::Busy() const {
+    if (window_.InputHeld() || window_.HeldInputCount() > 0) {
+        return true;
+    }
+    for (const ui::ToolWindow* w : std::initializer_list<const ui::ToolWindow*>{
+             &catalogueWindow_, &roadWindow_, &infoWindow_, &debugWindow_, &messageWindow_,
+             &musicWindow_}) {
+        if (w->Flashing()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 double MainWindow::ClockSeconds() const {
@@ -161,10 +218,14 @@ void MainWindow::PresentNow() {
 }
 
 void MainWindow::Render() {
+    FollowWorld();
     if (!composer_) {
         return;  // nothing to compose with before the start-up has loaded the sprites
     }
     composer_->Render(state_, mapView_.Width(), mapView_.Height());
+    if (overviewWindow_.Visible()) {
+        overviewWindow_.Refresh();  // the overview follows every change that shows
+    }
     bufferDirty_ = true;
     SetRenderTimer(renderOn_);
     ArmWatchTimer();  // the view may have moved under the pointer
@@ -247,8 +308,16 @@ void MainWindow::ActivationChanged() {
 }
 
 void MainWindow::WatchTick() {
+    if (program_.Screen().Restoring()) {
+        return;  // the tick waits for the display, which the activation watch switches
+    }
     watchPending_ = false;
     program_.Screen().WatchActivation();
+    if (program_.Screen().Restoring()) {
+        // The game was left: input waits until the display is back and the window minimised.
+        BeginTimedAction();
+        program_.Screen().RestoreDisplayMode([this] { EndTimedAction(); });
+    }
     render::HoverTick(state_.ViewState, *this);
     const world::ViewStateRecord& v = state_.ViewState;
     hoverSeen_ = HoverSeen{v.mX, v.mY, v.CurX, v.CurY, v.CX, v.CY};
@@ -263,8 +332,52 @@ void MainWindow::AnimationTick() {
     rules_.AnimationTick();
 }
 
-void MainWindow::DateChanged(world::Date date) {
-    rules_.DateChanged(date);
+// ---- The calendar -------------------------------------------------------------------------
+
+// The day timer fires when what is left of the current day has passed; it is off while the clock
+// is off or paused. The clock's progress lives in the world, so a pause resumes mid-day.
+void MainWindow::ArmDayTimer() {
+    const world::DayClock& clock = state_.Clock;
+    if (clock.Ticking() && !dateTimer_.Enabled()) {
+        dateTimer_.SetInterval(world::DayClock::kDayMs - clock.ElapsedMs);
+        clockSyncMs_ = program_.Loop().NowMs();
+        dateTimer_.SetEnabled(true);
+    } else if (!clock.Ticking() && dateTimer_.Enabled()) {
+        dateTimer_.SetEnabled(false);
+    }
+}
+
+std::uint32_t MainWindow::TakeClockTime() {
+    const std::uint64_t now = program_.Loop().NowMs();
+    const std::uint64_t elapsed = now - clockSyncMs_;
+    clockSyncMs_ = now;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(elapsed, UINT32_MAX));
+}
+
+void MainWindow::DayTick() {
+    rules_.AdvanceClock(TakeClockTime());
+    // After a pause the first day was only what was left of it; the next ones are whole.
+    if (dateTimer_.Interval() != world::DayClock::kDayMs) {
+        dateTimer_.SetInterval(world::DayClock::kDayMs);
+    }
+    FollowWorld();
+}
+
+void MainWindow::SetPaused(bool paused) {
+    if (paused == state_.Clock.Paused) {
+        return;
+    }
+    if (paused && dateTimer_.Enabled()) {
+        // The part of the day that has run so far is kept for the restart.
+        rules_.AdvanceClock(TakeClockTime());
+    }
+    rules_.SetPaused(paused);
+    FollowWorld();
+}
+
+void MainWindow::FollowWorld() {
+    statusBar_.Refresh();
+    ArmDayTimer();
 }
 
 bool MainWindow::TimerRunning(store::MapTimer timer) const {
@@ -283,16 +396,6 @@ bool MainWindow::TimerRunning(store::MapTimer timer) const {
 
 // ---- Game host ----------------------------------------------------------------------------
 
-std::int32_t MainWindow::Balance() const {
-    return statusBar_.Balance();
-}
-void MainWindow::SetBalance(std::int32_t amount) {
-    statusBar_.SetBalance(amount);
-}
-world::Date MainWindow::CurrentDate() const {
-    return statusBar_.CurrentDate();
-}
-
 void MainWindow::ShowMessage(const std::string& text) {
     messageWindow_.SetMessage(text);
     messageWindow_.ShowWindow();
@@ -305,9 +408,6 @@ void MainWindow::PlaySound(const std::string& name) {
 void MainWindow::EnableAnimationTimer(bool on) {
     animationTimer_.SetEnabled(on);
 }
-bool MainWindow::AnimationTimerEnabled() const {
-    return animationTimer_.Enabled();
-}
 bool MainWindow::ScrollTimerEnabled() const {
     return scrollTimer_.Enabled();
 }
@@ -316,19 +416,43 @@ int MainWindow::FrameCount() const {
     return composer_ ? composer_->Stats().FrameCount : 0;
 }
 
-double MainWindow::RenderSeconds() const {
-    return composer_ ? composer_->Stats().RenderSeconds : 0.0;
-}
-
-void MainWindow::ResetFrameStatistics() {
+void MainWindow::DayPassed() {
+    // The date and balance stay readable even under a tool window dragged onto the strip.
+    statusBar_.BringToFront();
+    if (modalBlock_) {
+        blocker_.BringToFront();
+    }
+    Status("", render::FrameStatisticsText(composer_ ? composer_->Stats() : render::FrameStats{}));
     if (composer_) {
         composer_->Stats().FrameCount = 0;
         composer_->Stats().RenderSeconds = 0;
     }
 }
 
-std::string MainWindow::SelectedRoad() const {
-    return roadWindow_.SelectedRoad();
+std::string MainWindow::FrontControl() const {
+    const auto& children = window_.Root().Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const platform::Panel* p = *it;
+        if (!p->Visible() || p == &blocker_) {
+            continue;
+        }
+        if (p == &mapView_) {
+            return "picDraw";
+        }
+        if (p == &toolbar_) {
+            return "tlBar";
+        }
+        if (p == &statusBar_) {
+            return "stBar";
+        }
+        for (const char* name :
+             {"WndBuildings", "WndRoads", "WndInfo", "WndDebug", "WndMsgBox", "WndMusic"}) {
+            if (ToolWindowByName(name) == p) {
+                return name;
+            }
+        }
+    }
+    return {};
 }
 
 const platform::Panel* MainWindow::ToolWindowByName(const std::string& name) const {
@@ -344,6 +468,8 @@ const platform::Panel* MainWindow::ToolWindowByName(const std::string& name) con
         return &messageWindow_;
     if (name == "WndMusic")
         return &musicWindow_;
+    if (name == "WndMap")
+        return &overviewWindow_;
     return nullptr;
 }
 

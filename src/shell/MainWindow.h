@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,8 +29,10 @@
 #include "ui/WndBuildings.h"
 #include "ui/WndDebug.h"
 #include "ui/WndInfo.h"
+#include "ui/WndMap.h"
 #include "ui/WndMsgBox.h"
 #include "ui/WndMusic.h"
+#include "ui/WndQuestion.h"
 #include "ui/WndRoads.h"
 #include "world/GameState.h"
 #include "world/Geometry.h"
@@ -78,11 +81,25 @@ public:
     void SetModalBlock(bool on);
     // A game window gained or lost the focus: the activation watch has work on its next tick.
     void ActivationChanged();
+    // Sizes the window by the scale the "WindowScale" setting asks for and the screen allows
+    // (window mode; a full screen keeps its own until it is left).
+    void ApplyWindowScale();
+    // An action goes on in timed steps (the centring pause, LOAD's message): input to the game
+    // waits, in order, until EndTimedAction, and is then handled event by event.
+    void BeginTimedAction();
+    void EndTimedAction();
+    // Whether a timed step of the game is under way: an action's, or a tool window's flash.
+    bool Busy() const;
+    // Input events waiting for the action under way.
+    std::size_t HeldInput() const { return window_.HeldInputCount(); }
+    // LOAD and SAVE commands carried out to their end.
+    int LoadsDone() const { return loadsDone_; }
+    int SavesDone() const { return savesDone_; }
 
     // Methods used across the game (and what the scroll and hover steps need).
     void Render() override;
     void ValidateMovement() override;
-    void Status(const std::string& text, const std::string& statistics) override;
+    void Status(const std::string& text, const std::string& statistics);
     void DrawSpot(int x, int y) override;
     void ApplyCursor(const std::string& name) override;
     bool DragScrolling() const override { return scrollTimer_.Enabled(); }
@@ -98,30 +115,43 @@ public:
     void ViewMouseUp(platform::MouseButton button);
     void ViewMouseMove(int x, int y);
     void MapPointerAction(int kind, int x, int y);
+    // The wheel over the map: up and down (with Shift left and right) by the arrow keys' step.
+    void ViewWheel(int dx, int dy, bool shift);
+    // The MAP button: opens the overview, or hides it when it is open.
+    void ShowMap();
+    // A press on the overview: the view centred on the map point, clamped.
+    void CentreViewOn(int mapX, int mapY);
+
+    // EXIT and LOAD first ask when the map changed since the last save or load.
+    void RequestExit();
+    void RequestLoad();
+    // SAVE and LOAD proper; a save that worked (or a map loaded) clears the change mark.
+    bool SaveMapCommand();
+    void LoadMapCommand();
+    // An object was placed or blasted since the last save or load.
+    bool MapChanged() const { return mapChanged_; }
+    const ui::WndQuestion& Question() const { return questionWindow_; }
 
     // rules::GameHost.
-    std::int32_t Balance() const override;
-    void SetBalance(std::int32_t amount) override;
-    world::Date CurrentDate() const override;
     void ShowMessage(const std::string& text) override;
     void PlaySound(const std::string& name) override;
     void EnableAnimationTimer(bool on) override;
-    bool AnimationTimerEnabled() const override;
     bool ScrollTimerEnabled() const override;
-    int FrameCount() const override;
-    double RenderSeconds() const override;
-    void ResetFrameStatistics() override;
+    void DayPassed() override;
     int ViewWidth() const override { return kViewWidth; }
     int ViewHeight() const override { return kViewHeight; }
-    std::string SelectedRoad() const override;
+
+    // The Pause key and "P": stop or restart the calendar.
+    void SetPaused(bool paused);
 
     // What the state report reads.
     world::GameState& State() { return state_; }
     const world::GameState& State() const { return state_; }
     const std::string& DebugText() const { return debugText_; }
+    int FrameCount() const;  // frames composed since the day began
     const std::string& AppliedCursor() const { return cursor_.Applied(); }
     bool TimerRunning(store::MapTimer timer) const;
-    bool DateTimerRunning() const { return statusBar_.Enabled(); }
+    bool DateTimerRunning() const { return dateTimer_.Enabled(); }
     const ui::StatusBar& StatusBar() const { return statusBar_; }
     const ui::Toolbar& Toolbar() const { return toolbar_; }
     const ui::WndBuildings& Buildings() const { return catalogueWindow_; }
@@ -130,6 +160,9 @@ public:
     const std::vector<std::string>& PlayedSounds() const { return sounds_.Started(); }
     bool Music() const { return musicWindow_.Music(); }
     int Volume() const { return musicWindow_.Volume(); }
+    // The name of the frontmost shown control of the window ("the map view", "tlBar", "stBar" or a
+    // floating window's name); empty when none is shown.
+    std::string FrontControl() const;
     // The floating windows by name ("WndBuildings", ...), nullptr for another name.
     const platform::Panel* ToolWindowByName(const std::string& name) const;
     std::string MessageText() const { return messageWindow_.Message(); }
@@ -149,10 +182,21 @@ private:
     void WatchTick();
     void ScrollTick();
     void AnimationTick();
-    void DateChanged(world::Date date);
+    // The day timer's tick: the calendar's clock moves on by the time since it last did.
+    void DayTick();
+    // Brings the window in line with the world: the status bar shows its date, balance and
+    // pause, and the day timer runs as its clock says.
+    void FollowWorld();
+    void ArmDayTimer();
+    // The loop time since the clock was last told, which it is now.
+    std::uint32_t TakeClockTime();
     void PresentNow();
     void SetRenderTimer(bool on);
     void SetWatchTimer(bool on);
+    // Shows the question over a cover that keeps the mouse from the rest of the window; act
+    // runs with the answer once the player gives it.
+    void AskQuestion(std::string text, std::vector<std::string> labels,
+                     std::function<void(int)> act);
     void ArmWatchTimer();
     // Whether a hover tick could change the hovered tile or compose a frame: a tool is selected
     // and its highlight is not drawn, or the view, the pointer or the hovered tile moved since
@@ -183,8 +227,11 @@ private:
     ui::WndDebug debugWindow_;
     ui::WndMsgBox messageWindow_;
     ui::WndMusic musicWindow_;
+    ui::WndMap overviewWindow_;
     ui::StatusBar statusBar_;
-    platform::Panel blocker_;  // covers the window while a modal window is open
+    platform::Panel blocker_;        // covers the window while a modal window is open
+    platform::Panel questionCover_;  // the same while the question waits for its answer
+    ui::WndQuestion questionWindow_;
 
     rules::Rules rules_;
     std::unique_ptr<MapHost> mapHost_;
@@ -193,6 +240,12 @@ private:
     platform::Timer watchTimer_;
     platform::Timer scrollTimer_;
     platform::Timer animationTimer_;
+    platform::Timer dateTimer_;         // wakes the calendar's clock when its day is full
+    std::uint64_t clockSyncMs_ = 0;     // loop time up to which the clock has been told
+    platform::DelayedCall centreStep_;  // the centring click's pause
+    platform::DelayedCall storeStep_;   // LOAD's pause after its message
+    int loadsDone_ = 0;
+    int savesDone_ = 0;
     bool renderOn_ = false;      // the present timer as the game sees it
     bool bufferDirty_ = false;   // the back buffer changed since the last present
     bool watchTimerOn_ = false;  // the watch timer as the game sees it
@@ -208,6 +261,7 @@ private:
     bool modalBlock_ = false;
     bool viewEnabled_ = true;  // the map view takes input
     bool unloading_ = false;
+    bool mapChanged_ = false;  // placed or blasted since the last save or load
 
     // Window-level state (the frame statistics live in the composer).
     std::string statusText_;

@@ -63,8 +63,9 @@ bool MainWindow::Load() {
     if (Launcher* splash = program_.Splash()) {
         splash->Show();
         splash->SetProgressMax(kStartupSteps);
+        // "Loading..." and the bar on screen before the start-up's work; nothing else runs.
+        splash->Window().Present();
     }
-    ProcessPendingEvents();
     loop.Sleep(500);
     try {
         InitializeGame();
@@ -73,7 +74,8 @@ bool MainWindow::Load() {
         presentTimer_.SetEnabled(false);
         renderOn_ = false;
         animationTimer_.SetEnabled(false);
-        statusBar_.SetEnabled(false);
+        state_.Clock.Running = false;
+        FollowWorld();
         platform::ShowMessageBox(
             "Tolvane",
             std::string("Tolvane cannot start.\n\n") + e.what() + "\n\nPlease reinstall the game.",
@@ -82,25 +84,29 @@ bool MainWindow::Load() {
         return false;
     }
     loop.Sleep(500);
-    program_.UnloadForm("frmSplash");
+    program_.UnloadLauncher();
     if (!program_.Screen().EnterFullScreen()) {
         // No unload sequence and no settings beyond the display mode already stored.
         presentTimer_.SetEnabled(false);
         renderOn_ = false;
         animationTimer_.SetEnabled(false);
-        statusBar_.SetEnabled(false);
+        state_.Clock.Running = false;
+        FollowWorld();
         program_.End(kExitStartupFailed);
         return false;
     }
     SetWatchTimer(true);
+    if (program_.Screen().DisplayMode == 0) {
+        ApplyWindowScale();
+    }
     window_.Show();
     // Showing the window lays out its docked bars again, so the balance set during the
     // start-up gets its full width.
     statusBar_.OnResize();
     loop.Sleep(500);
-    ProcessPendingEvents();
+    // The window's own events (shown, focus) and the timers that fell due during the sleeps
+    // are handled by the loop once the Start button's handler has returned.
     program_.Screen().SetTopmost(true);
-    ProcessPendingEvents();
     return true;
 }
 
@@ -158,8 +164,10 @@ void MainWindow::InitializeGame() {
     SetRenderTimer(true);
     animationTimer_.SetEnabled(true);
     // The calendar, the starting balance and the plain cursor.
-    statusBar_.SetEnabled(true);
-    SetBalance(200000);
+    state_.Clock.Running = true;
+    ArmDayTimer();
+    state_.Balance = 200000;
+    FollowWorld();
     ApplyCursor("");
     Advance();
     // The first frame.
@@ -169,6 +177,13 @@ void MainWindow::InitializeGame() {
     const auto& settings = program_.Settings();
     audio::ApplyMusicSettings(settings, musicWindow_.Box());
     program_.SoundsEnabled = settings.Sounds();
+    program_.WindowScaleSetting = settings.WindowScale();
+}
+
+void MainWindow::ApplyWindowScale() {
+    window_.SetScale(ChooseWindowScale(program_.WindowScaleSetting,
+                                       {window_.ClientWidth(), window_.ClientHeight()},
+                                       program_.Display().UsableSize()));
 }
 
 void MainWindow::Unload() {
@@ -186,14 +201,18 @@ void MainWindow::Unload() {
     // Not topmost any more, then hidden.
     program_.Screen().SetTopmost(false, &window_);
     window_.Hide();
-    // The desktop's own mode.
-    program_.Screen().RestoreDisplayMode();
-    // The settings; a file that cannot be written does not stop the shut-down.
-    auto& settings = program_.Settings();
-    audio::SaveMusicSettings(settings, musicWindow_.Box());
-    settings.SaveSounds(program_.SoundsEnabled);
-    // The sound device closes and every window goes.
-    program_.ShutDown();
+    // The desktop's own mode, which takes its time in full screen mode; input to the game
+    // waits for good.
+    BeginTimedAction();
+    program_.Screen().RestoreDisplayMode([this] {
+        // The settings; a file that cannot be written does not stop the shut-down.
+        auto& settings = program_.Settings();
+        audio::SaveMusicSettings(settings, musicWindow_.Box());
+        settings.SaveSounds(program_.SoundsEnabled);
+        settings.SaveWindowScale(program_.WindowScaleSetting);
+        // The sound device closes and every window goes.
+        program_.ShutDown();
+    });
 }
 
 void MainWindow::MapHost::SetTimer(store::MapTimer timer, bool running) {
@@ -213,8 +232,16 @@ void MainWindow::MapHost::SetTimer(store::MapTimer timer, bool running) {
     }
 }
 
-void MainWindow::MapHost::WaitMs(int ms) {
-    shell::WaitMs(ms > 0 ? std::uint32_t(ms) : 0);
+void MainWindow::MapHost::AfterMessageShown(int ms, std::function<void()> next) {
+    // Input waits until the load has finished; the message window's flash and then the pause
+    // are timed states of their own, so nothing of the game runs inside the command.
+    main_.BeginTimedAction();
+    main_.messageWindow_.AfterFlash([this, ms, next = std::move(next)]() mutable {
+        main_.storeStep_.Start(ms > 0 ? std::uint32_t(ms) : 0, [this, next = std::move(next)] {
+            next();
+            main_.EndTimedAction();
+        });
+    });
 }
 
 }  // namespace shell

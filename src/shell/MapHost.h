@@ -11,17 +11,13 @@ public:
     explicit MapHost(MainWindow& main) : main_(main) {}
 
     world::GameState& World() override { return main_.state_; }
-    std::int32_t Balance() const override { return main_.Balance(); }
-    void SetBalance(std::int32_t balance) override { main_.SetBalance(balance); }
-    world::Date CurrentDate() const override { return main_.CurrentDate(); }
-    void SetCurrentDate(world::Date date) override { main_.statusBar_.SetCurrentDate(date); }
     bool TimerRunning(store::MapTimer timer) const override { return main_.TimerRunning(timer); }
     void SetTimer(store::MapTimer timer, bool running) override;
     void EnableMapView(bool enabled) override { main_.viewEnabled_ = enabled; }
     void ShowStoreMessage(std::string_view text) override { main_.ShowMessage(std::string(text)); }
     void HideStoreMessage() override { main_.messageWindow_.SetVisible(false); }
     void PlaySound(std::string_view name) override { main_.PlaySound(std::string(name)); }
-    void WaitMs(int ms) override;
+    void AfterMessageShown(int ms, std::function<void()> next) override;
     void ApplyCursor(std::string_view name) override { main_.ApplyCursor(std::string(name)); }
     void EscapeKey() override { main_.EscapeKey(); }
     void Render() override { main_.Render(); }

@@ -1,6 +1,5 @@
-// The program's run: entry, window registry, About window and shut-down.
+// The program's run: entry, the game's windows, About window and shut-down.
 #include "shell/Program.h"
-
 
 #include <iostream>
 
@@ -29,15 +28,15 @@ Program::Program(ProgramOptions options)
       loop_(ClockOf(options_, ownClock_)),
       settings_(options_.configHome),
       display_(options_.display),
-      screen_(*this, options_.display != nullptr ? *options_.display
-                                                 : *(ownDisplay_ = std::make_unique<WindowDisplay>(
-                                                         [this] { return MainWindowHandle(); }))) {
+      screen_(*this,
+              options_.display != nullptr ? *options_.display
+                                          : *(ownDisplay_ = std::make_unique<WindowDisplay>(
+                                                  [this] { return MainWindowHandle(); })),
+              loop_) {
     if (display_ == nullptr) {
         display_ = ownDisplay_.get();
     }
-    RunModal = [this](const std::function<bool()>& done) {
-        loop_.RunUntil([&] { return ended_ || done(); });
-    };
+    loop_.onQuitRequest = [this] { RequestQuit(); };
 }
 
 Program::~Program() {
@@ -103,6 +102,11 @@ void Program::LoadMainWindow() {
         // The start-up failed or the display could not be switched: the program has ended.
         Retire(main_);
         Retire(splash_);
+        return;
+    }
+    mainLoaded_ = true;
+    if (quitAfterLoad_) {
+        main_->Unload();
     }
 }
 
@@ -112,18 +116,47 @@ void Program::ShowAbout() {
         return;
     }
     splash_ = std::make_unique<Launcher>(*this, Launcher::Mode::About);
-    Launcher* about = splash_.get();
     if (main_) {
-        main_->SetModalBlock(true);
+        main_->SetModalBlock(true);  // until the About window closes
+        // The main window stays on top of other programs; its dialog has to stay on top of it.
+        splash_->Window().SetModalFor(main_->Window());
+        splash_->Window().SetTopmost(main_->Window().Topmost());
     }
-    about->Show();
-    RunModal([this, about] { return splash_.get() != about; });
-    if (splash_.get() == about) {
-        Retire(splash_);
+    splash_->Show();
+    splash_->Raise();
+}
+
+void Program::CloseAbout() {
+    if (splash_ && splash_->GetMode() == Launcher::Mode::About) {
+        UnloadLauncher();
+    }
+}
+
+void Program::SetWindowScaleSetting(int setting) {
+    WindowScaleSetting = setting;
+    if (main_ && screen_.DisplayMode == 0) {
+        main_->ApplyWindowScale();
+    }
+}
+
+void Program::RequestQuit() {
+    if (ended_) {
+        return;
+    }
+    if (main_ && !mainLoaded_) {
+        quitAfterLoad_ = true;  // the start-up finishes first
+        return;
     }
     if (main_) {
-        main_->SetModalBlock(false);
+        if (splash_) {
+            Retire(splash_);  // ends the About window's modal wait
+            main_->SetModalBlock(false);
+        }
+        main_->Unload();
+        return;
     }
+    Retire(splash_);
+    End(exitStatus_);
 }
 
 void Program::ShutDown() {
@@ -144,28 +177,21 @@ bool Program::IsGameWindow(const platform::Window* window) {
            ((main_ && &main_->Window() == window) || (splash_ && &splash_->Window() == window));
 }
 
-bool Program::IsFormLoaded(std::string_view name) {
-    if (name == "frmMain") {
-        return main_ != nullptr;
+void Program::UnloadLauncher() {
+    const bool about = splash_ && splash_->GetMode() == Launcher::Mode::About;
+    Retire(splash_);
+    if (about && main_) {
+        main_->SetModalBlock(false);  // the main window takes input again
+        // Handed straight back, so the activation watch never sees the game without the focus.
+        main_->Window().Raise();
     }
-    if (name == "frmSplash") {
-        return splash_ != nullptr;
-    }
-    return false;
-}
-
-void Program::UnloadForm(std::string_view name) {
-    if (name == "frmSplash") {
-        Retire(splash_);
-    } else if (name == "frmMain") {
-        if (main_) {
-            main_->Unload();  // its last step, ShutDown, ends the program
-        }
-        return;
-    }
-    if (!splash_ && !main_) {
+    if (!main_) {
         End(exitStatus_);  // the last window is gone
     }
+}
+
+bool Program::Busy() const {
+    return (main_ && main_->Busy()) || screen_.Restoring();
 }
 
 void CloseWindowSystem() {

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -83,23 +82,35 @@ public:
 
     // The global sound switch: nothing is played while it is off.
     bool SoundsEnabled = true;
+    // The "WindowScale" setting: 0 the largest scale that fits the screen, 1..8 a fixed one.
+    int WindowScaleSetting = 0;
+    // The About window's choice of scale: takes effect at once, saved when the game ends.
+    void SetWindowScaleSetting(int setting);
+    // The system asks the program to end (SIGTERM): whatever window is open, the game ends as
+    // its EXIT does, settings saved; before the main window is loaded, as the launcher's Exit.
+    void RequestQuit();
 
     // The launcher's Start: loads the main window and runs its load sequence.
     void LoadMainWindow();
-    // The toolbar's ABOUT: the launcher shown modally as the About window.
+    // The toolbar's ABOUT: the launcher shown as the About window. It is modal in that the main
+    // window takes no input until it is closed; the call returns at once, and the loop goes on.
     void ShowAbout();
+    // The player closes the About window (close box or Esc): the focus goes back to the main
+    // window.
+    void CloseAbout();
     // Closes the sound-effects device, then unloads every window; the program ends.
     void ShutDown();
 
-    // Runs pending events until done() holds (a modal window). The scenario runner replaces it
-    // so that its script goes on while the modal window is open.
-    std::function<void(const std::function<bool()>& done)> RunModal;
+    // Whether a timed step of the game is under way (a flash, the centring pause, LOAD's
+    // message, the display restore); the scenario runner lets such steps finish after input.
+    bool Busy() const;
 
-    // ScreenHost, and the window registry of the game.
+    // ScreenHost: the game's windows.
     platform::Window* MainWindowHandle() override;
     bool IsGameWindow(const platform::Window* window) override;
-    bool IsFormLoaded(std::string_view name) override;
-    void UnloadForm(std::string_view name) override;
+    bool LauncherLoaded() override { return splash_ != nullptr; }
+    // Unloads the launcher or About window; the program ends when no window is left.
+    void UnloadLauncher() override;
 
 private:
     // A window being unloaded is hidden at once and destroyed from the loop, since the unload
@@ -120,6 +131,8 @@ private:
     std::pair<int, int> startupProgress_{0, 0};
     bool started_ = false;
     bool ended_ = false;
+    bool mainLoaded_ = false;     // the main window's load has finished
+    bool quitAfterLoad_ = false;  // the system asked to end while the main window was loading
     int exitStatus_ = kExitOk;
 };
 

@@ -7,12 +7,12 @@
 #include <sstream>
 #include <string>
 
-#include "store/UserFolders.h"
 #include "shell/DisplayService.h"
 #include "shell/Program.h"
 #include "shell/ScenarioFiles.h"
 #include "shell/ScenarioRunner.h"
 #include "shell/ScenarioScript.h"
+#include "store/UserFolders.h"
 
 namespace {
 
@@ -22,8 +22,10 @@ constexpr const char* kUsage =
     "  --game-dir DIR       play in DIR instead of a fresh copy of the built game folder\n"
     "  --config-dir DIR     keep the settings below DIR (as $XDG_CONFIG_HOME) instead of a\n"
     "                       fresh empty folder\n"
-    "  --display-modes LIST the simulated display's modes, the desktop's first\n"
-    "                       (default 1024x768,640x480; leave 640x480 out to refuse full screen)\n"
+    "  --display-modes LIST the simulated display's modes, the desktop's first (also its\n"
+    "                       usable area, which picks the window scale); default\n"
+    "                       1024x768,640x480. Without 640x480 full screen covers the desktop\n"
+    "                       scaled; with a desktop under 640x480 too it fails\n"
     "  --installed          play as an installed game: the map store and music of the player\n"
     "                       are below the data folder, the game folder is only read\n"
     "  --data-dir DIR       the data folder (as $XDG_DATA_HOME) of --installed instead of a\n"

@@ -16,32 +16,66 @@ namespace shell {
 
 namespace {
 
-// The window that input goes to: the main window once it is loaded, else the launcher.
+// The window that keys go to: the About window while it is open (it has the focus), else the
+// main window once it is loaded, else the launcher.
 platform::Window* InputWindow(Program& program) {
+    Launcher* splash = program.Splash();
+    if (splash != nullptr && splash->GetMode() == Launcher::Mode::About) {
+        return &splash->Window();
+    }
     if (MainWindow* main = program.Main()) {
         return &main->Window();
     }
-    if (Launcher* splash = program.Splash()) {
+    if (splash != nullptr) {
         return &splash->Window();
     }
     return nullptr;
 }
 
-// Input goes through the event queue and is handled before the next event is posted.
+// Lets the timed steps that an input started run to their end (a tool window's flash, the
+// centring pause, LOAD's message, the display restore), as a player's clock would, so that
+// the next command finds the game at rest.
+void Settle(Program& program) {
+    while (program.Busy() && !program.Ended()) {
+        const std::int64_t next = program.Loop().MsUntilNextTimer();
+        if (next < 0) {
+            break;  // nothing could ever end the step
+        }
+        program.Loop().AdvanceBy(static_cast<std::uint64_t>(next));
+    }
+}
+
+// Input goes through the event queue. Normally each event is handled, with what it starts, before
+// the next is posted; queued input stays in the queue for whatever command comes next.
+std::function<void()> Delivery(Program& program, bool queued) {
+    if (queued) {
+        return [] {};
+    }
+    return [&program] {
+        program.Loop().ProcessPending();
+        Settle(program);
+    };
+}
+
 void MouseButtonEvent(Program& program, const platform::Window& window, bool down,
-                      ScenarioButton button, int x, int y) {
+                      ScenarioButton button, int x, int y, bool queued = false) {
     platform::PostMouseButton(
         window,
         button == ScenarioButton::Left ? platform::MouseButton::Left : platform::MouseButton::Right,
-        down, x, y, [&program] { program.Loop().ProcessPending(); });
+        down, x, y, Delivery(program, queued));
 }
 
-void MouseMoveEvent(Program& program, const platform::Window& window, int x, int y) {
-    platform::PostMouseMotion(window, x, y, [&program] { program.Loop().ProcessPending(); });
+void MouseMoveEvent(Program& program, const platform::Window& window, int x, int y, bool queued) {
+    platform::PostMouseMotion(window, x, y, Delivery(program, queued));
 }
 
-bool KeyEvents(Program& program, const platform::Window& window, const std::string& name) {
-    return platform::PostKeyPress(window, name, [&program] { program.Loop().ProcessPending(); });
+void WheelEvent(Program& program, const platform::Window& window, int notches, int x, int y) {
+    platform::PostMouseWheel(window, notches, x, y, Delivery(program, false));
+}
+
+bool KeyEvents(Program& program, const platform::Window& window, const std::string& name,
+               bool queued) {
+    return platform::PostKeyPress(window, name, Delivery(program, queued));
 }
 
 std::string ValueText(const nlohmann::ordered_json& v) {
@@ -51,27 +85,19 @@ std::string ValueText(const nlohmann::ordered_json& v) {
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(Program& program, std::vector<ScenarioStep> steps)
-    : program_(program), steps_(std::move(steps)) {
-    program_.RunModal = [this](const std::function<bool()>& done) {
-        ++depth_;
-        RunSteps(done);
-        --depth_;
-    };
-}
+    : program_(program), steps_(std::move(steps)) {}
 
 int ScenarioRunner::Run() {
     program_.Start();
     program_.Loop().ProcessPending();
-    RunSteps(nullptr);
+    RunSteps();
     return status_;
 }
 
-void ScenarioRunner::RunSteps(const std::function<bool()>& done) {
-    while (!stopped_ && next_ < steps_.size() && !(done && done())) {
+void ScenarioRunner::RunSteps() {
+    while (!stopped_ && next_ < steps_.size()) {
         Execute(steps_[next_++]);
-        if (depth_ == 0) {
-            program_.DestroyRetired();
-        }
+        program_.DestroyRetired();
     }
 }
 
@@ -138,6 +164,15 @@ void ScenarioRunner::Execute(const ScenarioStep& step) {
                              r.y + r.h / 2);
             return;
         }
+        case ScenarioCommand::Wheel: {
+            MainWindow* main = program_.Main();
+            if (main == nullptr) {
+                Fail(step, kScenarioBadLine, "the main window is not loaded");
+                return;
+            }
+            WheelEvent(program_, main->Window(), step.notches, step.x, step.y);
+            return;
+        }
         case ScenarioCommand::Move:
         case ScenarioCommand::Press:
         case ScenarioCommand::Release:
@@ -149,14 +184,14 @@ void ScenarioRunner::Execute(const ScenarioStep& step) {
             }
             platform::Window& w = main->Window();
             if (step.command == ScenarioCommand::Move) {
-                MouseMoveEvent(program_, w, step.x, step.y);
+                MouseMoveEvent(program_, w, step.x, step.y, step.queued);
                 return;
             }
             if (step.command != ScenarioCommand::Release) {
-                MouseButtonEvent(program_, w, true, step.button, step.x, step.y);
+                MouseButtonEvent(program_, w, true, step.button, step.x, step.y, step.queued);
             }
             if (step.command != ScenarioCommand::Press && program_.Main() == main) {
-                MouseButtonEvent(program_, w, false, step.button, step.x, step.y);
+                MouseButtonEvent(program_, w, false, step.button, step.x, step.y, step.queued);
             }
             return;
         }
@@ -166,7 +201,7 @@ void ScenarioRunner::Execute(const ScenarioStep& step) {
                 Fail(step, kScenarioBadLine, "no window takes keys now");
                 return;
             }
-            if (!KeyEvents(program_, *w, step.arg)) {
+            if (!KeyEvents(program_, *w, step.arg, step.queued)) {
                 Fail(step, kScenarioBadLine, "unknown key name \"" + step.arg + "\"");
             }
             return;
@@ -174,6 +209,17 @@ void ScenarioRunner::Execute(const ScenarioStep& step) {
         case ScenarioCommand::Wait:
             program_.Loop().AdvanceBy(step.ms);
             return;
+        case ScenarioCommand::Focus: {
+            MainWindow* main = program_.Main();
+            if (main == nullptr) {
+                Fail(step, kScenarioBadLine, "the main window is not loaded");
+                return;
+            }
+            // Another application takes the focus ("out") or gives it back ("in").
+            main->Window().DispatchFocus(step.arg == "in");
+            program_.Loop().ProcessPending();
+            return;
+        }
         case ScenarioCommand::Shot: {
             MainWindow* main = program_.Main();
             if (main == nullptr || !main->Window().Visible()) {

@@ -22,7 +22,7 @@ inline constexpr int kScenarioBadLine = 2;
 
 class ScenarioRunner {
 public:
-    // The program must run on a virtual clock; the runner takes over its modal waits.
+    // The program must run on a virtual clock.
     ScenarioRunner(Program& program, std::vector<ScenarioStep> steps);
 
     // Starts the program (the launcher) and runs every step; the exit status.
@@ -33,14 +33,13 @@ public:
     static bool Matches(const nlohmann::ordered_json& actual, const std::string& expected);
 
 private:
-    void RunSteps(const std::function<bool()>& done);
+    void RunSteps();
     void Execute(const ScenarioStep& step);
     void Fail(const ScenarioStep& step, int status, const std::string& why);
 
     Program& program_;
     std::vector<ScenarioStep> steps_;
     std::size_t next_ = 0;
-    int depth_ = 0;  // nesting inside modal windows
     int status_ = kScenarioOk;
     bool stopped_ = false;
 };

@@ -77,8 +77,16 @@ std::variant<std::vector<ScenarioStep>, ScenarioParseError> ParseScenario(std::s
         step.line = lineNo;
         step.text = std::string(raw);
         LineParser p{line, {}};
-        const std::string word = platform::AsciiLowerCopy(NextWord(p.rest));
+        std::string word = platform::AsciiLowerCopy(NextWord(p.rest));
         bool ok = true;
+        if (word == "queue") {
+            step.queued = true;
+            word = platform::AsciiLowerCopy(NextWord(p.rest));
+            if (word != "move" && word != "press" && word != "release" && word != "click" &&
+                word != "key") {
+                return ScenarioParseError{lineNo, "queue takes move, press, release, click or key"};
+            }
+        }
 
         if (word == "launcher") {
             step.command = ScenarioCommand::Launcher;
@@ -106,6 +114,9 @@ std::variant<std::vector<ScenarioStep>, ScenarioParseError> ParseScenario(std::s
                 ok = false;
             }
             ok = ok && p.Int(step.x, "X") && p.Int(step.y, "Y") && p.End();
+        } else if (word == "wheel") {
+            step.command = ScenarioCommand::Wheel;
+            ok = p.Int(step.notches, "DY") && p.Int(step.x, "X") && p.Int(step.y, "Y") && p.End();
         } else if (word == "key") {
             step.command = ScenarioCommand::Key;
             step.arg = std::string(p.rest);  // SDL key names may hold blanks ("Keypad Enter")
@@ -129,6 +140,15 @@ std::variant<std::vector<ScenarioStep>, ScenarioParseError> ParseScenario(std::s
             if (step.arg.empty()) {
                 p.error = word + " needs a file path";
                 ok = false;
+            }
+        } else if (word == "focus") {
+            step.command = ScenarioCommand::Focus;
+            step.arg = platform::AsciiLowerCopy(NextWord(p.rest));
+            if (step.arg != "in" && step.arg != "out") {
+                p.error = "focus takes in or out";
+                ok = false;
+            } else {
+                ok = p.End();
             }
         } else if (word == "expect") {
             step.command = ScenarioCommand::Expect;

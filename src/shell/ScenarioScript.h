@@ -15,11 +15,13 @@ enum class ScenarioCommand {
     Press,     // button, x, y
     Release,   // button, x, y
     Click,     // button, x, y
+    Wheel,     // notches (positive: away from the player), x, y
     Key,       // arg: the key name as written
     Wait,      // ms
     Shot,      // arg: path
     State,     // arg: path
     Expect,    // arg: key, value: the rest of the line
+    Focus,     // arg: "in" or "out"
 };
 
 enum class ScenarioButton { Left, Right };
@@ -34,6 +36,10 @@ struct ScenarioStep {
     int x = 0;
     int y = 0;
     std::uint64_t ms = 0;
+    int notches = 0;
+    // Move, Press, Release, Click, Key written after "queue": the events go into the queue and
+    // are handled with whatever comes next, not at once.
+    bool queued = false;
 };
 
 struct ScenarioParseError {

@@ -1,7 +1,9 @@
 // Display switching and the activation watch.
 #include "shell/ScreenMode.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/EventLoop.h"
 #include "platform/MessageBox.h"
@@ -9,23 +11,28 @@
 
 namespace shell {
 
-void WaitMs(std::uint32_t ms) {
-    if (ms == 0) {
-        return;
+namespace {
+
+// The pause before switching back, and the time the display is given to settle after it.
+constexpr std::uint32_t kBeforeRestoreMs = 100;
+constexpr std::uint32_t kSettleMs = 2000;
+
+}  // namespace
+
+int LargestFittingScale(platform::Size picture, platform::Size area) {
+    if (picture.w <= 0 || picture.h <= 0) {
+        return 1;
     }
-    if (auto* loop = platform::EventLoop::Current()) {
-        loop->WaitMs(ms);
-    }
+    return std::max(1, std::min(area.w / picture.w, area.h / picture.h));
 }
 
-void ProcessPendingEvents() {
-    if (auto* loop = platform::EventLoop::Current()) {
-        loop->ProcessPending();
-    }
+int ChooseWindowScale(int setting, platform::Size picture, platform::Size area) {
+    const int largest = LargestFittingScale(picture, area);
+    return setting >= 1 ? std::min(setting, largest) : largest;
 }
 
-ScreenMode::ScreenMode(ScreenHost& host, DisplayService& display)
-    : host_(host), display_(display) {}
+ScreenMode::ScreenMode(ScreenHost& host, DisplayService& display, platform::EventLoop& loop)
+    : host_(host), display_(display), restoreStep_(loop) {}
 
 bool ScreenMode::SetDisplayMode(int width, int height, int bits) {
     // The display service applies the mode and tells the windows; a mode it cannot set, or one
@@ -43,33 +50,74 @@ bool ScreenMode::EnterFullScreen() {
         SavedScreenHeight = desktop.h;
     }
     displayContext_ = display_.BitsPerPixel();
+    platform::Window* main = host_.MainWindowHandle();
+    if (main != nullptr && main->FullscreenDesktop()) {
+        return true;  // already covering the desktop
+    }
     if (SetDisplayMode(640, 480, *displayContext_)) {
+        return true;
+    }
+    // Most displays today offer no 640 x 480 mode: cover the desktop in its own mode.
+    if (main != nullptr && main->SetFullscreenDesktop(display_.DesktopSize())) {
         return true;
     }
     platform::ShowMessageBox(std::string(kProgramTitle), std::string(kFullScreenFailure),
                              platform::MessageBoxIcon::Warning);
-    RestoreDisplayMode();
+    // The switch did not happen, so there is no new mode to wait out: back at once.
+    PutDesktopModeBack();
     return false;
 }
 
-bool ScreenMode::RestoreDisplayMode() {
+void ScreenMode::RestoreDisplayMode(std::function<void()> done) {
     if (DisplayMode == 0) {
-        return true;
+        if (done) {
+            done();
+        }
+        return;
     }
-    WaitMs(100);
+    if (done) {
+        afterRestore_.push_back(std::move(done));
+    }
+    if (Restoring()) {
+        return;
+    }
+    restoreStep_.Start(kBeforeRestoreMs, [this] {
+        PutDesktopModeBack();
+        restoreStep_.Start(kSettleMs, [this] {
+            for (auto& then : std::exchange(afterRestore_, {})) {
+                then();
+            }
+        });
+    });
+}
+
+void ScreenMode::PutDesktopModeBack() {
+    // The scaled full screen is the main window covering the desktop: it gives the desktop back
+    // by leaving full screen.
+    if (platform::Window* main = host_.MainWindowHandle(); main != nullptr && main->Fullscreen()) {
+        main->LeaveFullscreen();
+    }
     const int bits = displayContext_.value_or(display_.BitsPerPixel());
     // Without a measured desktop there is nothing to go back to.
     if (SavedScreenWidth != 0 || SavedScreenHeight != 0) {
         SetDisplayMode(SavedScreenWidth, SavedScreenHeight, bits);
     }
     displayContext_.reset();
-    ProcessPendingEvents();
-    WaitMs(2000);
-    ProcessPendingEvents();
-    return true;
+}
+
+bool ScreenMode::Switched() const {
+    return display_.Switched() || ScaledFullScreen();
+}
+
+bool ScreenMode::ScaledFullScreen() const {
+    platform::Window* main = host_.MainWindowHandle();
+    return main != nullptr && main->FullscreenDesktop();
 }
 
 void ScreenMode::WatchActivation() {
+    if (Restoring()) {
+        return;
+    }
     platform::Window* active = platform::ActiveWindow();
     const std::uint32_t id = active != nullptr ? active->SdlId() : 0;
     if (id == lastActive_) {
@@ -79,18 +127,18 @@ void ScreenMode::WatchActivation() {
     // Every game window is a top-level window, so it is its own ancestor.
     if (active != nullptr && host_.IsGameWindow(active)) {
         EnterFullScreen();
-        ProcessPendingEvents();
         SetTopmost(true);
         return;
     }
-    if (host_.IsFormLoaded("frmSplash")) {
-        host_.UnloadForm("frmSplash");
+    if (host_.LauncherLoaded()) {
+        host_.UnloadLauncher();
     }
-    RestoreDisplayMode();
-    SetTopmost(false);
-    if (platform::Window* main = host_.MainWindowHandle()) {
-        main->Minimize();
-    }
+    RestoreDisplayMode([this] {
+        SetTopmost(false);
+        if (platform::Window* main = host_.MainWindowHandle()) {
+            main->Minimize();
+        }
+    });
 }
 
 void ScreenMode::SetTopmost(bool topmost, platform::Window* window) {

@@ -66,16 +66,18 @@ Json BuildingValue(const world::cBuilding& b) {
 
 void Money(Json& s, const Sources& src) {
     if (src.main == nullptr) {
-        for (const char* key : {"balance", "date", "date_text", "balance_text"}) {
+        for (const char* key : {"balance", "date", "date_text", "balance_text", "paused"}) {
             s[key] = nullptr;
         }
         return;
     }
+    const world::GameState& world = src.main->State();
     const auto& bar = src.main->StatusBar();
-    s["balance"] = bar.Balance();
-    s["date"] = bar.CurrentDate().ToIso();
+    s["balance"] = world.Balance;
+    s["date"] = world.CurrentDate.ToIso();
     s["date_text"] = bar.DateText();
     s["balance_text"] = bar.BalanceText();
+    s["paused"] = world.Clock.Paused;
 }
 
 void View(Json& s, const Sources& src) {
@@ -155,7 +157,7 @@ Json WindowBox(bool visible, int x, int y, int w, int h) {
 void Windows(Json& s, const Sources& src) {
     Json windows = Json::object();
     for (const char* name :
-         {"WndBuildings", "WndRoads", "WndInfo", "WndDebug", "WndMsgBox", "WndMusic"}) {
+         {"WndBuildings", "WndRoads", "WndInfo", "WndDebug", "WndMsgBox", "WndMusic", "WndMap"}) {
         const platform::Panel* p = src.main ? src.main->ToolWindowByName(name) : nullptr;
         windows[name] =
             p ? WindowBox(p->Visible(), p->X(), p->Y(), p->Width(), p->Height()) : Json();
@@ -171,6 +173,7 @@ void Windows(Json& s, const Sources& src) {
         windows["frmSplash"] = WindowBox(false, 0, 0, 0, 0);
     }
     s["windows"] = std::move(windows);
+    s["front_control"] = src.main ? Json(src.main->FrontControl()) : Json();
 }
 
 void Panels(Json& s, const Sources& src) {
@@ -197,7 +200,7 @@ void Panels(Json& s, const Sources& src) {
             }
         }
         s["toolbar"] = std::move(toolbar);
-        s["selected_road"] = src.main->SelectedRoad();
+        s["selected_road"] = src.main->State().SelectedRoad;
     } else {
         s["toolbar"] = nullptr;
         s["selected_road"] = nullptr;
@@ -210,15 +213,14 @@ void CatalogueKeys(Json& s, const Sources& src) {
         return;
     }
     const auto& w = src.main->Buildings();
-    const auto& c = w.Entries();
     Json o = Json::object();
     o["selected"] = w.SelectedKey().empty() ? Json() : Json(w.SelectedKey());
-    o["BuildingName"] = c.BuildingName();
-    o["Cost"] = c.Cost();
-    o["ClearCost"] = c.ClearCost();
-    o["TaxPayments"] = c.TaxPayments();
-    o["PhaseDays"] = c.PhaseDays();
-    o["Phases"] = c.Phases();
+    o["BuildingName"] = w.BuildingName();
+    o["Cost"] = w.Cost();
+    o["ClearCost"] = w.ClearCost();
+    o["TaxPayments"] = w.TaxPayments();
+    o["PhaseDays"] = w.PhaseDays();
+    o["Phases"] = w.Phases();
     s["catalogue"] = std::move(o);
 }
 
@@ -276,6 +278,15 @@ void Timers(Json& s, const Sources& src) {
 void Display(Json& s, const Sources& src) {
     s["display_mode"] = src.program.Screen().DisplayMode;
     s["fullscreen"] = src.program.Screen().Switched();
+    if (src.main != nullptr) {
+        const platform::Window& w = src.main->Window();
+        const platform::Size size = w.ScreenSize();
+        s["window_scale"] = w.Scale();
+        s["window_size"] = Json::array({size.w, size.h});
+    } else {
+        s["window_scale"] = nullptr;
+        s["window_size"] = nullptr;
+    }
 }
 
 // Keys beyond the fixed list: the run itself, the files in use, the launcher and the last
@@ -311,17 +322,43 @@ void Run(Json& s, const Sources& src) {
              {"start_visible", splash->StartVisible()},
              {"sounds_visible", splash->SoundsVisible()},
              {"sounds_checked", splash->SoundsChecked()},
+             {"scale_index", splash->ScaleVisible() ? Json(splash->ScaleIndex()) : Json()},
              {"version", splash->VersionText()}});
     } else {
         s["launcher"] = nullptr;
     }
+    // The game's timed steps and the input that waits for them.
+    s["busy"] = src.program.Busy();
+    s["held_input"] = src.main ? Json(static_cast<int>(src.main->HeldInput())) : Json();
+    s["loads_done"] = src.main ? Json(src.main->LoadsDone()) : Json();
+    s["saves_done"] = src.main ? Json(src.main->SavesDone()) : Json();
+}
+
+// The question that waits for the player's answer, with its buttons in window pixels.
+void QuestionKey(Json& s, const Sources& src) {
+    if (src.main == nullptr || !src.main->Question().Open()) {
+        s["question"] = nullptr;
+        return;
+    }
+    const ui::WndQuestion& q = src.main->Question();
+    Json buttons = Json::array();
+    for (int i = 0; i < q.ButtonCount(); ++i) {
+        const ui::LineButton& b = q.Button(i);
+        const platform::Point at = b.WindowPosition();
+        buttons.push_back(Json::object({{"label", b.Caption()},
+                                        {"x", at.x},
+                                        {"y", at.y},
+                                        {"w", b.Width()},
+                                        {"h", b.Height()}}));
+    }
+    s["question"] = Json::object({{"text", q.Text()}, {"buttons", std::move(buttons)}});
 }
 
 using Filler = void (*)(Json&, const Sources&);
 
 // The report's keys come out in this order.
 constexpr Filler kFillers[] = {Money, View,         World,  Windows, Panels, CatalogueKeys,
-                               Audio, SettingsKeys, Timers, Display, Run};
+                               Audio, SettingsKeys, Timers, Display, Run,    QuestionKey};
 
 }  // namespace
 

@@ -68,7 +68,8 @@ SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& ho
         return result;
     }
     PausedGame paused(host);
-    SaveResult result = StoreMap(store, host.World(), host.Balance(), host.CurrentDate());
+    const world::GameState& world = host.World();
+    SaveResult result = StoreMap(store, world, world.Balance, world.CurrentDate);
     paused.Restore();
     if (result.Ok()) {
         host.ShowStoreMessage(result.Message);
@@ -79,17 +80,11 @@ SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& ho
     return result;
 }
 
-LoadResult RunLoadCommand(const std::filesystem::path& store, MapCommandHost& host) {
-    if (!StoreExists(store)) {
-        ReportMissing(host);
-        LoadResult result;
-        result.Outcome = StoreOutcome::Missing;
-        result.Message = kMapMissingText;
-        return result;
-    }
-    PausedGame paused(host);
-    host.ShowStoreMessage(kMapLoadingText);
-    host.WaitMs(10);
+namespace {
+
+// LOAD once the "Loading..." message shows.
+LoadResult FinishLoad(const std::filesystem::path& store, MapCommandHost& host,
+                      PausedGame& paused) {
     LoadResult result = LoadMap(store);
     if (result.Outcome != StoreOutcome::Done && result.Outcome != StoreOutcome::NoMap) {
         paused.Restore();
@@ -98,12 +93,8 @@ LoadResult RunLoadCommand(const std::filesystem::path& store, MapCommandHost& ho
         return result;
     }
     if (result.Map) {
-        std::int32_t balance = result.Map->Balance;
-        world::Date date = result.Map->CurrentDate;
         AdoptLoadedMap(host.World(), std::move(*result.Map));
         result.Map.reset();
-        host.SetBalance(balance);
-        host.SetCurrentDate(date);
         host.ApplyCursor("");
         host.EscapeKey();
     }
@@ -111,6 +102,30 @@ LoadResult RunLoadCommand(const std::filesystem::path& store, MapCommandHost& ho
     host.Render();
     host.HideStoreMessage();
     return result;
+}
+
+}  // namespace
+
+void RunLoadCommand(const std::filesystem::path& store, MapCommandHost& host,
+                    std::function<void(LoadResult)> done) {
+    if (!StoreExists(store)) {
+        ReportMissing(host);
+        LoadResult result;
+        result.Outcome = StoreOutcome::Missing;
+        result.Message = kMapMissingText;
+        if (done) {
+            done(std::move(result));
+        }
+        return;
+    }
+    PausedGame paused(host);
+    host.ShowStoreMessage(kMapLoadingText);
+    host.AfterMessageShown(10, [store, &host, paused, done = std::move(done)]() mutable {
+        LoadResult result = FinishLoad(store, host, paused);
+        if (done) {
+            done(std::move(result));
+        }
+    });
 }
 
 }  // namespace store

@@ -20,11 +20,12 @@
 //   2. Stop the watch timer, the animation timer, the present timer and the scroll timer
 //   (remembering the animation timer and
 //      the scroll timer); EnableMapView(false).
-//   3. ShowStoreMessage(kMapLoadingText); WaitMs(10) so that it is drawn.
+//   3. ShowStoreMessage(kMapLoadingText); the rest runs through AfterMessageShown(10, ...), once
+//      the message is drawn: RunLoadCommand returns here and done gets the result at the end.
 //   4. LoadMap: read and check the whole stored map into a new world.
-//   5. A map: AdoptLoadedMap (the world in one step, with the view origin and a cleared tool),
-//      SetBalance, SetCurrentDate, ApplyCursor(""), then EscapeKey (hides the floating windows,
-//      releases the toggles, redraws).
+//   5. A map: AdoptLoadedMap (the world in one step, with the view origin, the balance and the
+//      date, a cleared tool and the calendar running), ApplyCursor(""), then EscapeKey (hides
+//      the floating windows, releases the toggles, redraws).
 //      No map in the store: nothing changes.
 //   6. A map or none: start the watch timer, the animation timer and the present timer (the scroll
 //   timer stays stopped);
@@ -36,6 +37,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "store/MapStore.h"
@@ -44,7 +46,7 @@
 
 namespace store {
 
-// The main window's timers that the map store pauses. The status bar's day clock keeps running.
+// The main window's timers that the map store pauses. The calendar's day timer keeps running.
 enum class MapTimer { Watch, Animation, Present, Scroll };
 
 // What the commands need of the main window; the shell implements it, tests use a fake.
@@ -52,11 +54,8 @@ class MapCommandHost {
 public:
     virtual ~MapCommandHost() = default;
 
+    // The world that SAVE stores and LOAD replaces, with its balance and date.
     virtual world::GameState& World() = 0;
-    virtual std::int32_t Balance() const = 0;
-    virtual void SetBalance(std::int32_t balance) = 0;
-    virtual world::Date CurrentDate() const = 0;
-    virtual void SetCurrentDate(world::Date date) = 0;
 
     virtual bool TimerRunning(MapTimer timer) const = 0;
     virtual void SetTimer(MapTimer timer, bool running) = 0;
@@ -65,15 +64,19 @@ public:
     virtual void ShowStoreMessage(std::string_view text) = 0;  // Message, then ShowWindow
     virtual void HideStoreMessage() = 0;
     virtual void PlaySound(std::string_view name) = 0;
-    virtual void WaitMs(int ms) = 0;  // waits while handling window events
+    // Runs next once the message shown last has fully appeared and ms more milliseconds have
+    // passed; input to the game waits meanwhile. Nothing else of the game may run inside it.
+    virtual void AfterMessageShown(int ms, std::function<void()> next) = 0;
     virtual void ApplyCursor(std::string_view name) = 0;
     virtual void EscapeKey() = 0;  // the main window's Esc handling
     virtual void Render() = 0;
 };
 
 // `store` is MapStorePath(program folder). The results tell what happened (for logs and tests);
-// a loaded map has already been adopted into host.World(), so the result holds none.
+// a loaded map has already been adopted into host.World(), so the result holds none. LOAD ends
+// after the host's wait; done, if given, then receives its result.
 SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& host);
-LoadResult RunLoadCommand(const std::filesystem::path& store, MapCommandHost& host);
+void RunLoadCommand(const std::filesystem::path& store, MapCommandHost& host,
+                    std::function<void(LoadResult)> done = {});
 
 }  // namespace store

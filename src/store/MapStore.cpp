@@ -132,6 +132,10 @@ void AdoptLoadedMap(world::GameState& state, LoadedMap&& loaded) noexcept {
     state.ViewState.ToolActive = false;
     state.ViewState.SelectionDrawn = false;
     state.ViewState.Tool = world::kToolNone;
+    state.Balance = loaded.Balance;
+    state.CurrentDate = loaded.CurrentDate;
+    // A loaded town starts with its calendar running.
+    state.Clock.Paused = false;
 }
 
 }  // namespace store

@@ -1,4 +1,4 @@
-// StatusBar: the day step, the shown texts and the drawn grooves.
+// StatusBar: the shown texts, taken from the world, and the drawn grooves.
 #include "ui/StatusBar.h"
 
 #include "ui/BarColours.h"
@@ -27,23 +27,35 @@ constexpr int kBalanceGroove = 100;  // from the right edge
 
 }  // namespace
 
-StatusBar::StatusBar(platform::Panel& parent, platform::EventLoop& loop, int width)
-    : platform::Panel(parent), dateTimer_(loop, kDayMs, [this] { DayStep(); }) {
+StatusBar::StatusBar(platform::Panel& parent, const world::GameState& state, int width)
+    : platform::Panel(parent), state_(state) {
     SetBackground(kBarBack);
-    date_ = world::Date(2004, 12, 31);
+    date_ = state_.CurrentDate;
     dateText_ = date_.ToLongText();
+    balance_ = state_.Balance;
     balanceText_ = world::RupeeText(balance_);
+    paused_ = state_.Clock.Paused;
     SetBounds({0, 0, width, kHeight});
     Redraw();
 }
 
-void StatusBar::SetCurrentDate(world::Date date) {
-    date_ = date;
+void StatusBar::Refresh() {
+    const bool dateChanged = state_.CurrentDate != date_;
+    const bool balanceChanged = state_.Balance != balance_;
+    const bool pauseChanged = state_.Clock.Paused != paused_;
+    if (!dateChanged && !balanceChanged && !pauseChanged) {
+        return;
+    }
+    date_ = state_.CurrentDate;
     dateText_ = date_.ToLongText();
+    paused_ = state_.Clock.Paused;
+    if (balanceChanged) {
+        ShowBalance(state_.Balance);
+    }
     Redraw();
 }
 
-void StatusBar::SetBalance(std::int32_t amount) {
+void StatusBar::ShowBalance(std::int32_t amount) {
     balance_ = amount;
     balanceText_ = world::RupeeText(amount);
     // The balance keeps its left edge and grows to the right, but never past the right edge:
@@ -51,7 +63,6 @@ void StatusBar::SetBalance(std::int32_t amount) {
     const platform::Font font = widgets::BoldDialogFont();
     if (balanceLeft_ + font.TextWidth(balanceText_) > Width() - 1)
         PlaceBalance();
-    Redraw();
 }
 
 void StatusBar::PlaceBalance() {
@@ -64,22 +75,8 @@ void StatusBar::SetText(std::string text) {
     Redraw();
 }
 
-void StatusBar::SetEnabled(bool enabled) {
-    dateTimer_.SetEnabled(enabled);
-}
-
 Rgb StatusBar::BalanceColor() const {
     return balance_ >= 0 ? kWhite : kRed;
-}
-
-void StatusBar::DayStep() {
-    // A later day could not be saved: the calendar stands still on the last one instead.
-    if (date_ >= world::Date::LastStorable()) {
-        return;
-    }
-    SetCurrentDate(date_.AddDays(1));
-    if (DateChanged)
-        DateChanged(date_);
 }
 
 void StatusBar::OnResize() {
@@ -104,7 +101,7 @@ void StatusBar::Redraw() {
     s.Line(0, h - 1, w, h - 1, kBarDark);
     const platform::Font font = widgets::BoldDialogFont();
     DrawShadowText(s, font, kDateLeft, kTextTop, dateText_, kWhite);
-    DrawShadowText(s, font, kTextLeft, kTextTop, text_, kWhite);
+    DrawShadowText(s, font, kTextLeft, kTextTop, ShownText(), kWhite);
     DrawShadowText(s, font, balanceLeft_, kTextTop, balanceText_, BalanceColor());
     Invalidate();
 }

@@ -1,39 +1,36 @@
-// StatusBar: the strip along the bottom of the main window with the game date and the balance;
-// it is also the game's clock, one day per second while enabled.
+// StatusBar: the strip along the bottom of the main window that shows the game's date, balance
+// and pause, as the world holds them.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
-#include "platform/EventLoop.h"
 #include "platform/Panel.h"
-#include "platform/Timer.h"
 #include "world/Date.h"
+#include "world/GameState.h"
 
 namespace ui {
 
 class StatusBar : public platform::Panel {
 public:
     static constexpr int kHeight = 18;
-    static constexpr std::uint32_t kDayMs = 1000;
+    // The middle text while the calendar is stopped.
+    static constexpr const char* kPausedText = "Paused";
 
-    // Created with the clock off, the date December 31, 2004, an empty text and Rs. 0.
-    StatusBar(platform::Panel& parent, platform::EventLoop& loop, int width);
+    // Shows the world's date and balance (the world must outlive the bar) and an empty text.
+    StatusBar(platform::Panel& parent, const world::GameState& state, int width);
 
+    // Draws again what changed in the world since it was last shown: the date, the balance and
+    // whether the calendar is paused.
+    void Refresh();
+
+    // What is shown.
     world::Date CurrentDate() const { return date_; }
-    // Shows the date; raises nothing.
-    void SetCurrentDate(world::Date date);
     std::int32_t Balance() const { return balance_; }
-    void SetBalance(std::int32_t amount);
+    // The free text of the middle; "Paused" stands in its place while the calendar is paused.
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
-    // Whether the clock runs. Enabling starts a fresh second; there is no catch-up.
-    bool Enabled() const { return dateTimer_.Enabled(); }
-    void SetEnabled(bool enabled);
-
-    // Raised once per day step, after the new date is shown.
-    std::function<void(world::Date)> DateChanged;
+    const std::string& ShownText() const { return paused_ ? pausedText_ : text_; }
 
     // What is shown: "December 31, 2004", "Rs. -1,500" and the balance's colour.
     const std::string& DateText() const { return dateText_; }
@@ -46,17 +43,19 @@ public:
     void OnResize() override;
 
 private:
-    void DayStep();
+    void ShowBalance(std::int32_t amount);
     void PlaceBalance();
     void Redraw();
 
+    const world::GameState& state_;
     world::Date date_;
     std::string dateText_;
     std::int32_t balance_ = 0;
     std::string balanceText_;
     std::string text_;
+    bool paused_ = false;
+    const std::string pausedText_ = kPausedText;
     int balanceLeft_ = 0;
-    platform::Timer dateTimer_;
 };
 
 }  // namespace ui

@@ -2,7 +2,9 @@
 #include "ui/ToolWindow.h"
 
 #include <cmath>
+#include <utility>
 
+#include "platform/Cursor.h"
 #include "ui/ShadowText.h"
 
 namespace ui {
@@ -29,10 +31,13 @@ ToolWindow::ToolWindow(platform::Panel& host, platform::EventLoop& loop,
       fixedHeight_(style.height),
       defaultX_(style.defaultX),
       defaultY_(style.defaultY),
-      mapView_{0, 0, host.Width(), host.Height()} {
+      mapView_{0, 0, host.Width(), host.Height()},
+      flashTimer_(loop, kFlashStepMs, [this] { FlashTick(); }) {
     SetBackground(back_);
     SetFocusable(true);
     SetVisible(false);
+    // The tool cursors belong to the map and the bars around it, not to the floating windows.
+    SetCursor(platform::SystemArrowCursor());
 
     LineButtonProps closeProps;
     closeProps.ColorNormal = back_;
@@ -55,9 +60,7 @@ ToolWindow::ToolWindow(platform::Panel& host, platform::EventLoop& loop,
                fixedWidth_, height});
 }
 
-ToolWindow::~ToolWindow() {
-    *alive_ = false;
-}
+ToolWindow::~ToolWindow() = default;
 
 void ToolWindow::SetCaption(std::string caption) {
     caption_ = std::move(caption);
@@ -116,20 +119,35 @@ void ToolWindow::ShowWindow() {
 }
 
 void ToolWindow::ShowSequence() {
-    const std::shared_ptr<bool> alive = alive_;
     BeforeShow();
     PaintFrame();
-    loop_.WaitMs(kFlashStepMs);
-    if (!*alive)
+    flashStep_ = FlashStep::Waiting;
+    flashTimer_.SetEnabled(false);  // a new period from now
+    flashTimer_.SetEnabled(true);
+}
+
+void ToolWindow::FlashTick() {
+    if (flashStep_ == FlashStep::Waiting) {
+        flashStep_ = FlashStep::Lit;
+        closeButton_->SetSpark(true);
+        box_->BringToFront();
+        box_->SetVisible(true);
         return;
-    closeButton_->SetSpark(true);
-    box_->BringToFront();
-    box_->SetVisible(true);
-    loop_.WaitMs(kFlashStepMs);
-    if (!*alive)
-        return;
+    }
+    flashTimer_.SetEnabled(false);
+    flashStep_ = FlashStep::None;
     box_->SetVisible(false);
     closeButton_->SetSpark(false);
+    AfterShow();
+    for (auto& then : std::exchange(afterFlash_, {}))
+        then();
+}
+
+void ToolWindow::AfterFlash(std::function<void()> then) {
+    if (Flashing())
+        afterFlash_.push_back(std::move(then));
+    else
+        then();
 }
 
 void ToolWindow::OnMouseDown(platform::MouseButton b, int x, int y) {
@@ -140,6 +158,11 @@ void ToolWindow::OnMouseDown(platform::MouseButton b, int x, int y) {
     dragging_ = x >= 0 && x < Width() && y >= 0 && y < kCaptionHeight;
     grabX_ = static_cast<float>(x);
     grabY_ = static_cast<float>(y);
+}
+
+void ToolWindow::OnPressInside(platform::MouseButton) {
+    // A press anywhere on the window puts it in front, also when it has the focus already.
+    BringToFront();
 }
 
 void ToolWindow::OnMouseMove(platform::ButtonMask held, int x, int y) {

@@ -1,11 +1,14 @@
 // ToolWindow: the frame shared by the floating tool windows (caption, close button, drag, flash).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/EventLoop.h"
 #include "platform/Panel.h"
+#include "platform/Timer.h"
 #include "ui/LineButton.h"
 
 namespace ui {
@@ -42,6 +45,11 @@ inline const ToolWindowStyle kMusic{
 // and again whenever a text drawn there changes. The window is hidden, never destroyed, when
 // closed. The host gives it the map view's bounds (SetMapView); until then it is the host's
 // whole area. A window shown at start (the road palette) is opened with ShowWindow.
+//
+// Showing flashes the frame: 100 ms after ShowWindow the close button and a white outline
+// light up, 100 ms later they go out. The flash is a timed state of the window, stepped by its
+// own timer; ShowWindow returns at once and input goes on meanwhile. Showing again during a
+// flash starts it over (a lit outline stays lit until the new flash lights it).
 class ToolWindow : public platform::Panel {
 public:
     static constexpr int kCaptionHeight = 16;
@@ -51,6 +59,10 @@ public:
 
     // Brings the window to the front and shows it; a visible window flashes again.
     virtual void ShowWindow();
+    // Whether the show flash is under way.
+    bool Flashing() const { return flashStep_ != FlashStep::None; }
+    // Runs then once the flash under way has ended (at once when there is none).
+    void AfterFlash(std::function<void()> then);
     // Hides the window as the host does (its content stays).
     void Hide() { SetVisible(false); }
 
@@ -79,6 +91,7 @@ public:
     void PaintFrame();
 
     void OnMouseDown(platform::MouseButton b, int x, int y) override;
+    void OnPressInside(platform::MouseButton b) override;
     void OnMouseMove(platform::ButtonMask held, int x, int y) override;
     void OnMouseUp(platform::MouseButton b, int x, int y) override;
     void OnGotFocus() override;
@@ -88,6 +101,8 @@ protected:
     platform::EventLoop& Loop() const { return loop_; }
     // The first step of the show sequence.
     virtual void BeforeShow() {}
+    // Runs when the show flash has ended.
+    virtual void AfterShow() {}
     // Runs after the close button has hidden the window.
     virtual void AfterClose() {}
     // Draws the window's own texts over the frame.
@@ -96,11 +111,12 @@ protected:
     void SetOwnHeight(int h);
     // A focusable child that should bring the window to the front when it takes the focus.
     void TrackFocus(platform::Panel& child);
-    // False once the window is destroyed; for code that resumes after waiting.
-    std::weak_ptr<bool> Alive() const { return alive_; }
 
 private:
+    enum class FlashStep { None, Waiting, Lit };
+
     void ShowSequence();
+    void FlashTick();
 
     platform::EventLoop& loop_;
     std::string caption_;
@@ -112,7 +128,9 @@ private:
     std::unique_ptr<platform::Panel> box_;
     bool dragging_ = false;
     float grabX_ = 0, grabY_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    FlashStep flashStep_ = FlashStep::None;
+    platform::Timer flashTimer_;
+    std::vector<std::function<void()>> afterFlash_;
 };
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include "render/Textures.h"
 #include "ui/ShadowText.h"
 #include "ui/widgets/ClassicLook.h"
+#include "ui/widgets/TextLayout.h"
 
 namespace ui {
 
@@ -20,6 +21,8 @@ constexpr int kLineTops[] = {143, 161, 180, 197};
 constexpr const char* kCaptions[] = {"Building Name:", "Cost:", "Tax Income:", "Days to Build:"};
 // Lines of a note in the preview box.
 constexpr int kNoteLineHeight = 14;
+// Room kept free on each side of a note, inside the outline.
+constexpr int kNoteMargin = 4;
 
 std::filesystem::path CatalogueFile(const std::filesystem::path& gameDir) {
     return data::ResolveGamePath(gameDir, "\\data\\buildings.ini");
@@ -33,10 +36,11 @@ int FloorHalf(int v) {
 }  // namespace
 
 WndBuildings::WndBuildings(platform::Panel& host, platform::EventLoop& loop,
-                           const render::Textures& textures, std::filesystem::path gameDir,
-                           const ToolWindowStyle& style)
+                           const render::Textures& textures, world::GameState& state,
+                           std::filesystem::path gameDir, const ToolWindowStyle& style)
     : ToolWindow(host, loop, style),
       textures_(textures),
+      state_(state),
       gameDir_(std::move(gameDir)),
       catalogue_(CatalogueFile(gameDir_)),
       preview_(*this, kPreviewBox),
@@ -72,8 +76,10 @@ void WndBuildings::LoadBuildingsData() {
     for (const data::CatalogueItem& item : catalogue_.Items()) {
         buildingList_.Add(item.Key, item.Text, item.Tag);
     }
-    // The catalogue has already picked its start entry (House1); show it without an event.
-    buildingList_.SetSelectedIndex(catalogue_.SelectedIndex());
+    // The start entry (House1) is picked without an event.
+    const int start = catalogue_.StartIndex();
+    buildingList_.SetSelectedIndex(start);
+    state_.PickedBuilding = catalogue_.ReadEntry(start);
     DrawPreview();
     PaintFrame();
 }
@@ -83,7 +89,7 @@ void WndBuildings::Pick(int index) {
         return;
     }
     buildingList_.SetSelectedIndex(index);
-    catalogue_.Pick(index);
+    state_.PickedBuilding = catalogue_.ReadEntry(index);
     DrawPreview();
     PaintFrame();
     if (Visible() && ItemClicked) {
@@ -105,17 +111,20 @@ void WndBuildings::DrawPreview() {
     const int w = preview_.Width(), h = preview_.Height();
     s.Clear(kPreviewBack);
     s.RectOutline({0, 0, w, h}, kPreviewOutline);
-    previewNote_ = catalogue_.Picked() ? catalogue_.PlacementProblem() : std::string();
+    const world::CatalogueEntry* picked = Picked();
+    previewNote_ = picked != nullptr ? data::PlacementProblem(picked) : std::string();
     if (!previewNote_.empty()) {
         // An entry that can't be constructed says why instead of showing its picture.
         const platform::Font font = widgets::BoldDialogFont();
-        const std::vector<std::string> lines = SplitLines(previewNote_);
+        const std::vector<std::string> lines =
+            widgets::WrapText(font, previewNote_, w - 2 * kNoteMargin);
         int y = FloorHalf(h - static_cast<int>(lines.size()) * kNoteLineHeight);
         for (const std::string& line : lines) {
             DrawShadowTextCentred(s, font, 0, y, w, line, kCaptionColour);
             y += kNoteLineHeight;
         }
-    } else if (const render::Texture* sprite = textures_.GetTexture(catalogue_.FullView())) {
+    } else if (const render::Texture* sprite =
+                   textures_.GetTexture(picked != nullptr ? picked->FullView : "")) {
         const platform::Surface& picture = sprite->Picture;
         s.CopyTransparent(picture, {0, 0, picture.Width(), picture.Height()},
                           FloorHalf(w - picture.Width()), FloorHalf(h - picture.Height()),

@@ -32,11 +32,8 @@ void WndMsgBox::SetMessage(std::string text) {
         PaintFrame();
 }
 
-void WndMsgBox::ShowWindow() {
-    const std::weak_ptr<bool> alive = Alive();
-    ToolWindow::ShowWindow();
-    if (alive.expired() || !*alive.lock())
-        return;  // destroyed while the frame flashed
+// The ten seconds count from the end of the flash, when the message has fully appeared.
+void WndMsgBox::AfterShow() {
     closeTimer_.SetEnabled(false);
     closeTimer_.SetInterval(kCloseAfterMs);
     closeTimer_.SetEnabled(true);

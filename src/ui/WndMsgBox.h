@@ -20,11 +20,11 @@ public:
     const std::string& Message() const { return message_; }
     void SetMessage(std::string text);
 
-    // Shows the window and restarts the ten-second countdown.
-    void ShowWindow() override;
+    // ShowWindow shows it; the ten-second countdown starts over when the show flash ends.
     bool CloseTimerRunning() const { return closeTimer_.Enabled(); }
 
 protected:
+    void AfterShow() override;
     void AfterClose() override;
     void PaintContent(platform::Surface& s) override;
 

@@ -30,9 +30,35 @@ std::optional<platform::Surface> ListImage(std::optional<platform::Surface> icon
 
 }  // namespace
 
-WndRoads::WndRoads(platform::Panel& host, platform::EventLoop& loop, std::filesystem::path gameDir,
-                   IconLoader icons, const ToolWindowStyle& style)
+std::string RoadShapeText(std::string_view shape) {
+    struct Known {
+        std::string_view shape, text;
+    };
+    static constexpr Known kKnown[] = {
+        {"ROAD_1", "Straight road, north-west to south-east"},
+        {"ROAD_2", "Straight road, south-west to north-east"},
+        {"ROAD_CENTER", "Crossing"},
+        {"ROAD_HOOK_NE", "Curve, north-east"},
+        {"ROAD_HOOK_NW", "Curve, north-west"},
+        {"ROAD_HOOK_SE", "Curve, south-east"},
+        {"ROAD_HOOK_SW", "Curve, south-west"},
+        {"ROAD_ROUND_BOTTOM", "Dead end, bottom"},
+        {"ROAD_ROUND_LEFT", "Dead end, left"},
+        {"ROAD_ROUND_RIGHT", "Dead end, right"},
+        {"ROAD_ROUND_UP", "Dead end, top"},
+    };
+    for (const Known& k : kKnown) {
+        if (k.shape == shape) {
+            return std::string(k.text);
+        }
+    }
+    return std::string(shape);
+}
+
+WndRoads::WndRoads(platform::Panel& host, platform::EventLoop& loop, world::GameState& state,
+                   std::filesystem::path gameDir, IconLoader icons, const ToolWindowStyle& style)
     : ToolWindow(host, loop, style),
+      state_(state),
       gameDir_(std::move(gameDir)),
       icons_(icons ? std::move(icons) : IconLoader(platform::LoadIconResource)),
       objects_(ObjectsFile(gameDir_)) {
@@ -81,6 +107,7 @@ void WndRoads::LoadRoadData() {
         button.SetColorLight(kColorLight);
         if (icon) {
             button.SetStyle(1);
+            button.SetToolTip(RoadShapeText(name));
         } else {
             // The shape still works; the button says that its picture is missing.
             button.SetCaption("?");
@@ -89,15 +116,7 @@ void WndRoads::LoadRoadData() {
         button.SetCheckButton(true);
     }
     Button(0).SetSelected(true);
-}
-
-std::string WndRoads::SelectedRoad() const {
-    for (int i = 0; i < kButtonCount; ++i) {
-        if (Button(i).Selected()) {
-            return Tag(i);
-        }
-    }
-    return {};
+    state_.SelectedRoad = Tag(0);
 }
 
 void WndRoads::ButtonClicked(int index) {
@@ -105,6 +124,11 @@ void WndRoads::ButtonClicked(int index) {
     // A check button has toggled itself already: a click on the pressed road released it.
     if (!clicked.Selected()) {
         clicked.SetSelected(true);
+        // The pressed road again: the host may take up the road tool (a spare button, which
+        // only latches, says nothing).
+        if (clicked.CheckButton() && PressedRoadClicked) {
+            PressedRoadClicked();
+        }
         return;
     }
     if (clicked.CheckButton()) {
@@ -113,6 +137,7 @@ void WndRoads::ButtonClicked(int index) {
                 Button(i).SetSelected(false);
             }
         }
+        state_.SelectedRoad = Tag(index);
     }
     if (RoadClicked) {
         RoadClicked();

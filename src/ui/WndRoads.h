@@ -13,8 +13,13 @@
 #include "platform/Surface.h"
 #include "ui/LineButton.h"
 #include "ui/ToolWindow.h"
+#include "world/GameState.h"
 
 namespace ui {
+
+// The tooltip of a road button: its shape in words ("Crossing"), or for a shape this game does
+// not know the name itself.
+std::string RoadShapeText(std::string_view shape);
 
 class WndRoads : public ToolWindow {
 public:
@@ -30,18 +35,21 @@ public:
     // Finds the 16 x 16 icon of a resource name ("W_ROAD_1"); nothing when there is none.
     using IconLoader = std::function<std::optional<platform::Surface>(std::string_view)>;
 
+    // The shape picked goes into the world's SelectedRoad (the world must outlive the window).
     // The objects file is "\data\objects.ini" below gameDir. Icons come from the program's
     // resources unless another loader is given.
-    WndRoads(platform::Panel& host, platform::EventLoop& loop, std::filesystem::path gameDir = {},
-             IconLoader icons = {}, const ToolWindowStyle& style = tool_windows::kRoads);
+    WndRoads(platform::Panel& host, platform::EventLoop& loop, world::GameState& state,
+             std::filesystem::path gameDir = {}, IconLoader icons = {},
+             const ToolWindowStyle& style = tool_windows::kRoads);
 
-    // Sets up one button per road shape of the objects file and presses the first.
+    // Sets up one button per road shape of the objects file and presses the first, which
+    // becomes the world's SelectedRoad.
     void LoadRoadData();
     // The same with the objects file below gameDir.
     void LoadRoadData(const std::filesystem::path& gameDir);
 
-    // The shape of the lowest-numbered pressed button; empty when none is.
-    std::string SelectedRoad() const;
+    // The shape the world holds as selected: that of the pressed road button; empty when none is.
+    const std::string& SelectedRoad() const { return state_.SelectedRoad; }
     // How many buttons carry a road shape.
     int ShapeCount() const { return shapeCount_; }
     // The shape name a button carries (its Tag); empty for a spare button.
@@ -56,10 +64,13 @@ public:
 
     // Raised when the player presses a road button that was not pressed.
     std::function<void()> RoadClicked;
+    // Raised when the player presses the road button that is pressed already (it stays so).
+    std::function<void()> PressedRoadClicked;
 
 private:
     void ButtonClicked(int index);
 
+    world::GameState& state_;
     std::filesystem::path gameDir_;
     IconLoader icons_;
     data::RoadObjects objects_;

@@ -10,6 +10,11 @@ GameState CloneState(const GameState& state) {
     copy.ViewState = state.ViewState;
     copy.PropCount = state.PropCount;
     copy.CellList = state.CellList;
+    copy.Balance = state.Balance;
+    copy.CurrentDate = state.CurrentDate;
+    copy.Clock = state.Clock;
+    copy.PickedBuilding = state.PickedBuilding;
+    copy.SelectedRoad = state.SelectedRoad;
     for (const auto& cell : state.cCells) {
         copy.cCells.Add(cell.Value.X, cell.Value.Y, cell.Value.Data);
     }
@@ -78,7 +83,9 @@ bool SameWorld(const GameState& a, const GameState& b) {
             x);
     };
     if (a.ViewState != b.ViewState || a.PropCount != b.PropCount || a.CellList != b.CellList ||
-        a.cCells.Count() != b.cCells.Count()) {
+        a.cCells.Count() != b.cCells.Count() || a.Balance != b.Balance ||
+        a.CurrentDate != b.CurrentDate || a.Clock != b.Clock ||
+        a.PickedBuilding != b.PickedBuilding || a.SelectedRoad != b.SelectedRoad) {
         return false;
     }
     auto cb = b.cCells.begin();

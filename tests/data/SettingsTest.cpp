@@ -23,7 +23,21 @@ TEST(SettingsTest, EmptyStoreGivesTheDefaults) {
     EXPECT_TRUE(store.Music());
     EXPECT_EQ(store.Volume(), 50);
     EXPECT_TRUE(store.Sounds());
+    EXPECT_EQ(store.WindowScale(), 0);
     EXPECT_EQ(store.GetSetting("Other", "dflt"), "dflt");
+}
+
+TEST(SettingsTest, WindowScaleReadsZeroToEight) {
+    test_support::TempDir dir;
+    SettingsStore store(dir.Path());
+    const std::pair<const char*, int> cases[] = {{"0", 0}, {"1", 1},  {"3", 3},   {"8", 8},
+                                                 {"9", 0}, {"-1", 0}, {"two", 0}, {"", 0}};
+    for (const auto& [text, expected] : cases) {
+        ASSERT_TRUE(store.SaveSetting("WindowScale", text));
+        EXPECT_EQ(SettingsStore(dir.Path()).WindowScale(), expected) << text;
+    }
+    EXPECT_TRUE(store.SaveWindowScale(2));
+    EXPECT_EQ(SettingsStore(dir.Path()).WindowScale(), 2);
 }
 
 TEST(SettingsTest, SavedValuesReadBack) {

@@ -14,14 +14,16 @@ extern "C" int TOLVANE_FUZZ_ENTRY(const std::uint8_t* data, std::size_t size) {
     catalogue.LoadBuildingsData();
     const int count = static_cast<int>(catalogue.Items().size());
     for (int i = 0; i < count && i < 64; ++i) {
-        catalogue.Pick(i);
-        (void)catalogue.Textures();
-        (void)catalogue.PlacementProblem();
-        (void)catalogue.CostLine();
-        (void)catalogue.TaxLine();
-        (void)catalogue.DaysLine();
-        (void)catalogue.Phases();
-        (void)catalogue.PhaseDays();
+        const auto entry = catalogue.ReadEntry(i);
+        if (!entry) {
+            continue;
+        }
+        (void)data::PlacementProblem(&*entry);
+        (void)data::CostLine(&*entry);
+        (void)data::TaxLine(&*entry);
+        (void)data::DaysLine(&*entry);
+        (void)data::Phases(*entry);
+        (void)data::PhaseDays(*entry);
     }
     return 0;
 }

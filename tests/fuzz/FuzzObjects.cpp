@@ -12,8 +12,7 @@
 extern "C" int TOLVANE_FUZZ_ENTRY(const std::uint8_t* data, std::size_t size) {
     data::RoadObjects objects(fuzz::WriteScratchFile("objects.ini", data, size));
     (void)objects.LoadRoadData();
-    (void)objects.RoadCost();
-    (void)objects.RoadClearCost();
+    (void)objects.ReadRoadPrices();
     (void)objects.BlastCost();
     return 0;
 }

@@ -77,7 +77,7 @@ status=0
 bash "$source/tests/realwindow/launch_map_exit.sh" "$root" "$work/realwindow" --installed ||
     status=$?
 if ((status == SKIP)); then
-    echo "(the real-window part was skipped: no Xvfb or xdotool)"
+    echo "(the real-window part was skipped: no Xvfb, openbox or xdotool)"
 elif ((status != 0)); then
     fail "the unpacked executable did not play through (see $work/realwindow)"
 fi

@@ -131,6 +131,31 @@ TEST_F(LoopTest, WaitInsideAHandlerRunsOtherTimersButNotItself) {
     EXPECT_EQ(outerCalls, 2);
 }
 
+TEST_F(LoopTest, ADelayedCallRunsOnceAndMayStartTheNextStep) {
+    platform::DelayedCall step(loop);
+    Timer other(loop, 40, Logger("other"), true);
+    step.Start(100, [&] {
+        log.emplace_back("first", clock.NowMs());
+        step.Start(50, Logger("second"));
+    });
+    EXPECT_TRUE(step.Waiting());
+    loop.AdvanceBy(200);
+    other.SetEnabled(false);
+    EXPECT_FALSE(step.Waiting());
+    const Log expected{{"other", 1040},  {"other", 1080}, {"first", 1100}, {"other", 1120},
+                       {"second", 1150}, {"other", 1160}, {"other", 1200}};
+    EXPECT_EQ(log, expected);
+
+    log.clear();
+    step.Start(10, Logger("dropped"));
+    step.Start(20, Logger("kept"));  // replaces the waiting call
+    loop.AdvanceBy(30);
+    step.Start(10, Logger("cancelled"));
+    step.Cancel();
+    loop.AdvanceBy(30);
+    EXPECT_EQ(log, (Log{{"kept", 1220}}));
+}
+
 TEST_F(LoopTest, WaitAndSleepOnTheVirtualClock) {
     Timer t(loop, 10, Logger("t"), true);
     loop.WaitMs(0);
@@ -202,4 +227,37 @@ TEST_F(LoopTest, AQuietTimerCountsTheTicksARunningOneWouldHaveHad) {
     quiet.SetQuiet(false);
     loop.AdvanceBy(100);
     EXPECT_EQ(log, (Log{{"quiet", quiet.DueMs() - 100}}));
+}
+
+TEST_F(LoopTest, ARateKeepsItsBeatWhereAPeriodIsNoWholeNumberOfMilliseconds) {
+    int ticks = 0;
+    Timer t(loop, 1, [&] { ++ticks; });
+    t.SetRate(64);
+    t.SetEnabled(true);
+    loop.AdvanceBy(1000);
+    EXPECT_EQ(ticks, 64);
+    loop.AdvanceBy(500);
+    EXPECT_EQ(ticks, 96);
+    // The first ticks of a new beat fall 16, 32 and 47 ms after it starts.
+    t.SetEnabled(false);
+    std::vector<uint64_t> at;
+    t.SetHandler([&] { at.push_back(clock.NowMs()); });
+    const uint64_t start = clock.NowMs();
+    t.SetEnabled(true);
+    loop.AdvanceBy(50);
+    EXPECT_EQ(at, (std::vector<uint64_t>{start + 16, start + 32, start + 47}));
+}
+
+TEST_F(LoopTest, ALateRateTickStartsANewBeatWithoutABurst) {
+    std::vector<uint64_t> at;
+    Timer t(loop, 1, [&] {
+        at.push_back(clock.NowMs());
+        if (at.size() == 1)
+            clock.Advance(100);  // a slow tick
+    });
+    t.SetRate(64);
+    t.SetEnabled(true);
+    loop.AdvanceBy(140);
+    // 16, then the slow tick ends at 116: the next tick is a period after that, not at once.
+    EXPECT_EQ(at, (std::vector<uint64_t>{1016, 1132}));
 }

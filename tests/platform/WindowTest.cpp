@@ -1,6 +1,7 @@
 // Windows and panels on the offscreen driver: input dispatch, capture, z-order, presenting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,9 @@
 #include "platform/Cursor.h"
 #include "platform/EventLoop.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageWindow.h"
 #include "platform/Platform.h"
+#include "platform/SyntheticInput.h"
 #include "platform/Window.h"
 
 using namespace platform;
@@ -171,6 +174,53 @@ TEST_F(WindowTest, KeysGoThroughThePreviewToTheFocusedPanel) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"box key 81", "box press q"}));
 }
 
+TEST_F(WindowTest, HeldInputWaitsInOrderAndStopsAtTheNextHold) {
+    LogPanel box(window.Root(), {0, 0, 20, 20}, "box", log);
+    box.SetFocusable(true);
+    int closes = 0, focusChanges = 0;
+    window.onCloseRequest = [&] { ++closes; };
+    window.onFocusLost = [&] { ++focusChanges; };
+    window.onFocusGained = [&] { ++focusChanges; };
+    // The key 'a' starts an action of its own, which holds the input again.
+    window.onKeyPressPreview = [&](char c) {
+        if (c == 'a')
+            window.HoldInput();
+        return false;
+    };
+    window.HoldInput();
+    window.HoldInput();  // holds nest
+    window.DispatchMouseDown(MouseButton::Left, 5, 5);
+    window.DispatchMouseUp(MouseButton::Left, 5, 5);
+    window.DispatchKeyPress('a');
+    window.DispatchCloseRequest();
+    window.DispatchMouseDown(MouseButton::Left, 6, 6);
+    window.DispatchMouseUp(MouseButton::Left, 6, 6);
+    window.DispatchKeyPress('b');
+    window.DispatchFocus(false);  // never held
+    EXPECT_EQ(focusChanges, 1);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(window.HeldInputCount(), 7u);
+
+    window.ReleaseInput();
+    EXPECT_TRUE(window.InputHeld());
+    EXPECT_TRUE(Take().empty());
+    window.ReleaseInput();  // delivers up to the key that holds again
+    EXPECT_EQ(Take(), (std::vector<std::string>{"box enter", "box down 1 5,5", "box up 1 5,5",
+                                                "box click 1 0,0", "box press a"}));
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(window.InputHeld());
+    EXPECT_EQ(window.HeldInputCount(), 4u);
+    window.DispatchKeyPress('c');  // new input queues behind the held
+    window.ReleaseInput();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"box down 1 6,6", "box up 1 6,6", "box click 1 0,0",
+                                                "box press b", "box press c"}));
+    EXPECT_FALSE(window.InputHeld());
+    EXPECT_EQ(window.HeldInputCount(), 0u);
+    window.DispatchKeyPress('d');  // nothing held: at once
+    EXPECT_EQ(Take(), (std::vector<std::string>{"box press d"}));
+}
+
 TEST_F(WindowTest, PresentsOnlyWhenInvalidated) {
     loop.ProcessPending();  // the window system's own first events (shown, exposed)
     Panel panel(window.Root(), {10, 10, 20, 20});
@@ -312,4 +362,87 @@ TEST(MessageBox, HeadlessRecordsInsteadOfBlocking) {
     ASSERT_TRUE(LastMessageBox());
     EXPECT_EQ(LastMessageBox()->title, "Tolvane");
     EXPECT_EQ(LastMessageBox()->text, "Something happened");
+}
+
+TEST_F(WindowTest, AScaledWindowMapsTheDisplaysPixelsBackToItsOwn) {
+    LogPanel p(window.Root(), {20, 10, 30, 30}, "p", log);
+    window.SetScale(3);
+    EXPECT_EQ(window.Scale(), 3);
+    EXPECT_EQ(window.ScreenSize(), (Size{600, 300}));
+    EXPECT_EQ(window.ClientWidth(), 200);  // the client area and its panels stay as they are
+    // Every display pixel of a 3 x 3 block is the one client pixel.
+    for (int d = 0; d < 3; ++d) {
+        EXPECT_EQ(window.ToClient({60 + d, 30 + d}), (Point{20, 10}));
+    }
+    EXPECT_EQ(window.ToClient(window.ToScreen({199, 99})), (Point{199, 99}));
+    // Real input arrives in display pixels and reaches the panel in its own.
+    bool delivered = false;
+    PostMouseButton(window, MouseButton::Left, true, 25, 15, [&] {
+        loop.ProcessPending();
+        delivered = true;
+    });
+    ASSERT_TRUE(delivered);
+    const auto events = Take();
+    EXPECT_NE(std::find(events.begin(), events.end(), "p down " + std::to_string(L) + " 5,5"),
+              events.end());
+    PostMouseButton(window, MouseButton::Left, false, 25, 15, [&] { loop.ProcessPending(); });
+    Take();
+    // A full screen shows scale 1 until it is left; then the window scale is back.
+    ASSERT_TRUE(window.SetFullscreenMode(640, 480));
+    EXPECT_EQ(window.Scale(), 1);
+    window.LeaveFullscreen();
+    EXPECT_EQ(window.Scale(), 3);
+    window.SetScale(1);
+}
+
+TEST_F(WindowTest, DesktopFullScreenScalesByTheLargestWholeNumberAndCentres) {
+    EXPECT_FALSE(window.SetFullscreenDesktop({150, 1000}));  // narrower than the picture
+    EXPECT_FALSE(window.Fullscreen());
+    ASSERT_TRUE(window.SetFullscreenDesktop({1000, 450}));
+    EXPECT_TRUE(window.FullscreenDesktop());
+    EXPECT_EQ(window.Scale(), 4);  // 1000 / 200 = 5, 450 / 100 = 4
+    EXPECT_EQ(window.PictureOffset(), (Point{100, 25}));
+    EXPECT_EQ(window.ScreenSize(), (Size{1000, 450}));
+    EXPECT_EQ(window.ToClient({100, 25}), (Point{0, 0}));
+    EXPECT_EQ(window.ToClient({99, 24}), (Point{-1, -1}));  // the black border is outside
+    window.LeaveFullscreen();
+    EXPECT_EQ(window.Scale(), 1);
+    EXPECT_EQ(window.PictureOffset(), (Point{0, 0}));
+}
+
+TEST(MessageWindowTest, ShowsTheTextWrappedWithAnOkButtonAndClosesOnEnterEscOrOk) {
+    VirtualClock clock;
+    EventLoop loop{clock};
+    const std::string text =
+        "640x480 screen mode either not supported by your graphics card or windows requires "
+        "restart when display mode is changed; hence game cannot continue.";
+    for (int way = 0; way < 4; ++way) {
+        MessageWindow box(loop, "Quenmar Tolvane", text);
+        Window& w = box.GetWindow();
+        EXPECT_LE(w.ClientWidth(), 420);  // the long line is wrapped
+        EXPECT_GT(w.ClientHeight(), 80);
+        const Rect ok = box.OkBounds();
+        EXPECT_LE(ok.x + ok.w, w.ClientWidth());
+        EXPECT_LE(ok.y + ok.h, w.ClientHeight());
+        w.Show();
+        ASSERT_TRUE(w.Present());
+        // Some text is drawn in the upper part.
+        int ink = 0;
+        for (int y = 10; y < ok.y - 5; ++y)
+            for (int x = 10; x < w.ClientWidth() - 10; ++x)
+                ink += w.Frame().GetPixel(x, y)->r < 128 ? 1 : 0;  // darker than the face
+        EXPECT_GT(ink, 100);
+        if (way == 0)
+            w.DispatchKeyPress('\r');
+        else if (way == 1)
+            w.DispatchKeyPress(27);
+        else if (way == 2)
+            w.DispatchCloseRequest();
+        else {
+            w.DispatchMouseDown(MouseButton::Left, ok.x + 5, ok.y + 5);
+            w.DispatchMouseUp(MouseButton::Left, ok.x + 5, ok.y + 5);
+        }
+        EXPECT_TRUE(box.Closed()) << way;
+        EXPECT_FALSE(w.Visible()) << way;
+    }
 }

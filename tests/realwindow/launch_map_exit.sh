@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
-# Plays the real executable on a private X server with real input: the launcher, "Window Mode",
-# Start, the map, the arrow keys, then the toolbar's EXIT; checks the settings it leaves behind.
+# Plays the real executable on a private X server with a window manager (openbox) and real
+# input. First run: the launcher, "Window Mode", Start, the map at twice its size on a
+# 1920 x 1080 screen, the arrow keys, the About window (above the main window, with the focus,
+# closed with Esc, the focus back on the main window, which still takes clicks: the scaled
+# Construct button), then the toolbar's EXIT and the settings it leaves behind. Second run:
+# SIGTERM while the About window is open ends the game cleanly, settings written. Third run: a
+# start-up failure shows its message in a window (the system's box or the game's own).
 # With --installed it plays an installed tree (usr/bin/tolvane, usr/share/tolvane/), presses
-# SAVE before EXIT and checks that the map landed in the player's own data folder.
+# SAVE before About and checks that the map landed in the player's own data folder.
 #
 # Usage: launch_map_exit.sh GAME_DIR ARTIFACT_DIR [--installed]
 #   GAME_DIR      the built game folder (tolvane, data/, Sounds/, music/, map.mdb), or with
 #                 --installed the root of an installed tree (an unpacked package); it is copied,
 #                 never run in place
 #   ARTIFACT_DIR  where the screenshots, logs and the written settings are kept for debugging
-# Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb or xdotool).
+# Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb, openbox or xdotool).
 set -uo pipefail
 
 readonly SKIP=77
-readonly TOTAL_SECONDS=45  # the whole run, including the game's own start-up and shut-down
+readonly TOTAL_SECONDS=50  # the whole run, including the game's own start-ups and shut-downs
 
 if (($# < 2 || $# > 3)) || { (($# == 3)) && [[ $3 != --installed ]]; }; then
     echo "usage: $0 GAME_DIR ARTIFACT_DIR [--installed]" >&2
@@ -23,12 +28,14 @@ game_src=$1
 art=$2
 installed=0
 exe=tolvane
+shared=.  # the game's data files, relative to GAME_DIR
 if (($# == 3)); then
     installed=1
     exe=usr/bin/tolvane
+    shared=usr/share/tolvane
 fi
 
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool openbox xprop; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
         exit $SKIP
@@ -55,6 +62,7 @@ mkdir -p "$art"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tolvane-realwindow.XXXXXX")
 deadline=$((SECONDS + TOTAL_SECONDS))
 xvfb_pid=
+wm_pid=
 game_pid=
 step="setting up"
 
@@ -67,6 +75,10 @@ cleanup() {
         fi
         kill -9 -- "-$game_pid" 2>/dev/null
         wait "$game_pid" 2>/dev/null
+    fi
+    if [[ -n $wm_pid ]] && kill -0 "$wm_pid" 2>/dev/null; then
+        kill "$wm_pid" 2>/dev/null
+        wait "$wm_pid" 2>/dev/null
     fi
     if [[ -n $xvfb_pid ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
         kill "$xvfb_pid" 2>/dev/null
@@ -129,7 +141,7 @@ message_box() {
     while read -r line; do
         id=${line%% *}
         size=$(sed -n 's/.*: ([^)]*) *\([0-9]*x[0-9]*\)[-+].*/\1/p' <<<"$line")
-        [[ $size == 555x185 || $size == 640x480 ]] && continue
+        [[ $size == 555x185 || $size == 640x480 || $size == 1280x960 ]] && continue
         if timeout 5 xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
             echo "${line#* }" | sed 's/^\("[^"]*"\).*/\1/' | tr -d '\n'
             echo " ($size)"
@@ -138,14 +150,15 @@ message_box() {
     done < <(timeout 5 xwininfo -root -children 2>/dev/null | grep -E '"(Quenmar Tolvane|Tolvane)"')
 }
 
-# Sets WIN_X WIN_Y WIN_W WIN_H: the window's inner area on the screen.
+# Sets WIN_X WIN_Y WIN_W WIN_H: the window's inner area on the screen. xwininfo, since
+# xdotool counts a window manager's frame twice.
 window_geometry() {
     local out
-    out=$(xdo getwindowgeometry --shell "$1") || return 1
-    WIN_X=$(sed -n 's/^X=//p' <<<"$out")
-    WIN_Y=$(sed -n 's/^Y=//p' <<<"$out")
-    WIN_W=$(sed -n 's/^WIDTH=//p' <<<"$out")
-    WIN_H=$(sed -n 's/^HEIGHT=//p' <<<"$out")
+    out=$(timeout 5 xwininfo -id "$1" 2>/dev/null) || return 1
+    WIN_X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$out")
+    WIN_Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$out")
+    WIN_W=$(sed -n 's/^ *Width: *//p' <<<"$out")
+    WIN_H=$(sed -n 's/^ *Height: *//p' <<<"$out")
     [[ -n $WIN_X && -n $WIN_Y && -n $WIN_W && -n $WIN_H ]]
 }
 
@@ -199,12 +212,16 @@ colours_in() {  # image x y w h
 }
 
 readonly FACE='r == 192 && g == 192 && b == 192'  # the launcher's button-face grey
+readonly SCALE=2  # 640 x 480 on a 1920 x 1080 screen: the largest whole scale that fits
+readonly CATALOGUE='r == 104 && g == 124 && b == 76'  # the building catalogue's background
 readonly GRASS='g >= 60 && g > r + 15 && g > b + 30'
 readonly TOOLBAR='r == 132 && g == 132 && b == 132'
 
 # --- A private X server on a free display (Xvfb picks it and reports it on fd 3).
 step="starting Xvfb"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+# Only the server's built-in core fonts, as on many desktops today: the system's own message box
+# cannot draw its text there, so the game's failure message must come in a window of its own.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -fp built-ins -nolisten tcp -noreset 3>"$work/display" \
     >"$art/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display=
@@ -220,21 +237,134 @@ unset WAYLAND_DISPLAY
 xdo getdisplaygeometry >/dev/null 2>&1 || fail "the X server on $DISPLAY does not answer"
 echo "Xvfb on $DISPLAY"
 
-# --- The game, from a fresh copy of its folder with a fresh settings store.
-step="starting the game"
+# --- A window manager, as players have one: it stacks, focuses and decorates the windows.
+step="starting openbox"
+openbox --sm-disable >"$art/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 50); do
+    timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended at once (see $art/openbox.log)"
+    sleep 0.1
+done
+timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    fail "openbox did not take over the screen within 5 s"
+
+# Crops the game's 640 x 480 picture out of a window screenshot shown at SCALE (one sample per
+# block), and says whether every block is one colour (crisp, nearest-neighbour scaling).
+unscale() {  # window-picture game-picture
+    "$IM" "$1" -sample "$((100 / SCALE))%" "$2" 2>>"$art/imagemagick.log"
+}
+crisp() {  # window-picture: the number of pixels that differ from their block's first pixel
+    "$IM" "$1" -sample "$((100 / SCALE))%" -sample "$((100 * SCALE))%" "$work/blocks.png" \
+        2>>"$art/imagemagick.log"
+    "$CMP" -metric AE "$1" "$work/blocks.png" null: 2>&1 | cut -d' ' -f1
+}
+
+# A click at game pixel (x, y) of a window shown at SCALE: the centre of that pixel's block.
+click_game() { click_at "$1" $(($2 * SCALE + SCALE / 2)) $(($3 * SCALE + SCALE / 2)); }
+
+# The id of the window that has the focus, as the window manager says.
+active_window() { xdo getactivewindow 2>/dev/null; }
+
+# The client windows from bottom to top, as the window manager stacks them.
+stacking() {
+    timeout 5 xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/.*# //; s/,//g'
+}
+# Whether window $1 is stacked above window $2 (ids in decimal, as xdotool gives them).
+stacked_above() {
+    local ids pos=0 a=-1 b=-1 id
+    read -r -a ids <<<"$(stacking)"
+    for id in "${ids[@]}"; do
+        ((id == $1)) && a=$pos
+        ((id == $2)) && b=$pos
+        pos=$((pos + 1))
+    done
+    ((a >= 0 && b >= 0 && a > b))
+}
+
+# Starts the game from the copied folder with the settings folder; its output goes to the log.
+start_game() {  # log-name
+    # Its own session, so that the cleanup ends it together with any helper process it started.
+    # In a sanitizer build the leak check stays on but for D-Bus, which SDL loads on a real
+    # display and never shuts down: its buffers outlive the program.
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config" \
+        XDG_DATA_HOME="$work/data" \
+        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp" \
+        setsid "$work/game/$exe" >"$art/$1" 2>&1 &
+    game_pid=$!
+}
+
+# Waits for the game to end (up to the given seconds) and sets STATUS to its exit status; fails
+# (returns 1) when it is still running. Not in a subshell: only this shell can wait for it.
+wait_end() {
+    local until=$((SECONDS + $1))
+    while game_alive && ((SECONDS < until)); do
+        check_time
+        sleep 0.1
+    done
+    game_alive && return 1
+    wait "$game_pid"
+    STATUS=$?
+    game_pid=
+}
+
+# Waits for the launcher, presses Start and waits for the main window at SCALE showing the map;
+# sets MAIN to its id and leaves its geometry in WIN_*.
+start_to_map() {  # shot-name
+    local launcher until_map grass box
+    step="waiting for the launcher"
+    launcher=$(wait_window "Quenmar Tolvane" 15) ||
+        fail "no launcher within 15 s$(game_alive || echo ' (the game ended)')"
+    sleep 0.3
+    step="pressing Start"
+    focus_window "$launcher"
+    click_at "$launcher" 447 88
+    step="waiting for the map"
+    MAIN=
+    until_map=$((SECONDS + 25))
+    while ((SECONDS < until_map)); do
+        check_time
+        if ! game_alive; then
+            wait_end 1
+            fail "the game ended after Start with status $STATUS"
+        fi
+        box=$(message_box)
+        [[ -z $box ]] || fail "a message box $box is shown instead of the map"
+        MAIN=$(find_window "Tolvane")
+        if [[ -n $MAIN && -z $(find_window "Quenmar Tolvane") ]] && window_geometry "$MAIN" &&
+            [[ $WIN_W == $((640 * SCALE)) && $WIN_H == $((480 * SCALE)) ]]; then
+            shot "$1"
+            unscale "$art/$1-window.png" "$art/$1-game.png"
+            grass=$(percent_where "$GRASS" "$art/$1-game.png" 0 90 640 350 64 35)
+            ((grass >= 90)) && return 0
+        fi
+        sleep 0.3
+    done
+    [[ -n $(find_window "Quenmar Tolvane") ]] && fail "the launcher is still shown 25 s after Start"
+    [[ -z $MAIN ]] && fail "no window titled \"Tolvane\" was shown within 25 s of Start"
+    window_geometry "$MAIN"
+    fail "the main window is ${WIN_W}x${WIN_H} (want $((640 * SCALE))x$((480 * SCALE))) or shows no map (${grass:-0}% grass)"
+}
+
+# Clicks ABOUT and waits for the About window; sets ABOUT to its id.
+open_about() {
+    step="opening the About window"
+    focus_window "$MAIN"
+    click_game "$MAIN" 275 13
+    ABOUT=$(wait_window "Quenmar Tolvane" 10) || fail "ABOUT showed no About window within 10 s"
+    sleep 0.5  # let the window manager settle its stacking and focus
+}
+
+step="copying the game"
 cp -r "$game_src" "$work/game" || fail "could not copy $game_src"
 mkdir -p "$work/config" "$work/data"
-# Its own session, so that the cleanup ends it together with any helper process it started.
-# In a sanitizer build the leak check stays on but for D-Bus, which SDL loads on a real display
-# and never shuts down: its buffers outlive the program.
 printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config" \
-    XDG_DATA_HOME="$work/data" \
-    LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp" \
-    setsid "$work/game/$exe" >"$art/game.log" 2>&1 &
-game_pid=$!
+ini="$work/config/Quenmar Tolvane/settings.ini"
+setting() { awk -F= -v key="$1" '/^\[/ { s = ($0 == "[Settings]") } s && $1 == key { print $2 }' \
+    "$ini" | tr -d '\r'; }
 
-# --- The launcher.
+# === First run ==================================================================================
+start_game game.log
 step="waiting for the launcher"
 launcher=$(wait_window "Quenmar Tolvane" 15) ||
     fail "no window titled \"Quenmar Tolvane\" was shown within 15 s$(game_alive || echo ' (the game ended)')"
@@ -290,59 +420,21 @@ for _ in $(seq 15); do
 done
 ((closed)) || fail "the display-mode list did not close after clicking \"Window Mode\""
 
-# --- Start, then the main window with the map.
-step="pressing Start"
-click_at "$launcher" 447 88
-step="waiting for the map"
-main=
-map_ok=0
-until_map=$((SECONDS + 25))
-while ((SECONDS < until_map)); do
-    check_time
-    if ! game_alive; then
-        wait "$game_pid"
-        status=$?
-        game_pid=
-        fail "the game ended after Start with status $status"
-    fi
-    box=$(message_box)
-    [[ -z $box ]] || fail "a message box $box is shown instead of the map"
-    main=$(find_window "Tolvane")
-    if [[ -n $main && -z $(find_window "Quenmar Tolvane") ]] && window_geometry "$main" &&
-        [[ $WIN_W == 640 && $WIN_H == 480 ]]; then
-        shot 04-map
-        grass=$(percent_where "$GRASS" "$art/04-map-window.png" 0 90 640 350 64 35)
-        if ((grass >= 90)); then
-            map_ok=1
-            break
-        fi
-    fi
-    sleep 0.3
-done
-if ((!map_ok)); then
-    box=$(message_box)
-    if [[ -n $box ]]; then
-        fail "a message box $box is shown instead of the map"
-    fi
-    if [[ -n $(find_window "Quenmar Tolvane") ]]; then
-        fail "the launcher is still shown 25 s after Start"
-    fi
-    if [[ -z $main ]]; then
-        fail "no 640x480 window titled \"Tolvane\" was shown within 25 s of Start"
-    fi
-    fail "the main window shows no map: ${grass:-0}% grass green in its map area (want 90%)"
-fi
+# --- Start, then the main window with the map, at twice its size on the 1920 x 1080 screen.
+start_to_map 04-map
 step="checking the main window's picture"
-pic=$art/04-map-window.png
+pic=$art/04-map-game.png
 toolbar=$(percent_where "$TOOLBAR" "$pic" 300 4 320 18 64 6)
 ((toolbar >= 95)) || fail "the toolbar's right part is not its grey (132,132,132): $toolbar%"
 exit_icon=$(colours_in "$pic" 3 5 16 16)
 ((exit_icon >= 5)) || fail "no EXIT icon at the toolbar's left end (${exit_icon:-no} colours)"
+blurred=$(crisp "$art/04-map-window.png")
+[[ $blurred == 0 ]] || fail "the picture is not scaled in whole blocks: $blurred pixels differ from their block"
 
 # --- Real key presses: the arrow keys scroll the view 10 pixels each (the view starts at the
 # map's top-left corner, so right and down are open).
 step="scrolling with the arrow keys"
-focus_window "$main"
+focus_window "$MAIN"
 "$IM" "$pic" -crop 380x300+0+90 +repage "$work/before.png"
 xdo key --delay 30 Right Right Right Down Down || fail "could not press the arrow keys"
 scrolled=0
@@ -350,7 +442,8 @@ for _ in $(seq 15); do
     check_time
     sleep 0.2
     shot 05-scrolled
-    "$IM" "$art/05-scrolled-window.png" -crop 380x300+0+90 +repage "$work/after.png"
+    unscale "$art/05-scrolled-window.png" "$art/05-scrolled-game.png"
+    "$IM" "$art/05-scrolled-game.png" -crop 380x300+0+90 +repage "$work/after.png"
     changed=$("$CMP" -metric AE "$work/before.png" "$work/after.png" null: 2>&1 | cut -d' ' -f1)
     # Most of a textured picture changes when it moves by 30 x 20 pixels.
     if [[ $changed =~ ^[0-9]+$ ]] && ((changed > 380 * 300 / 2)); then
@@ -365,8 +458,8 @@ if ((installed)); then
     step="saving the map"
     own="$work/data/Quenmar Tolvane"
     [[ -d $own/music ]] || fail "the first start did not make \$XDG_DATA_HOME/Quenmar Tolvane/music"
-    focus_window "$main"
-    click_at "$main" 59 13
+    focus_window "$MAIN"
+    click_game "$MAIN" 59 13
     saved=0
     for _ in $(seq 25); do
         check_time
@@ -383,40 +476,130 @@ if ((installed)); then
     shot 06-saved
 fi
 
-# --- The toolbar's first button (EXIT, left edge 0, top 2, 22 x 22) ends the game.
-step="clicking EXIT"
-focus_window "$main"
-click_at "$main" 11 13
-step="waiting for the game to end"
-until_exit=$((SECONDS + 15))
-while game_alive && ((SECONDS < until_exit)); do
+# --- The About window: above the main window (which stays on top of other programs) and with
+# the focus; Esc closes it and hands the focus back.
+open_about
+step="checking the About window"
+active=$(active_window)
+[[ $active == "$ABOUT" ]] || fail "the About window does not have the focus (active: ${active:-none}, About: $ABOUT)"
+stacked_above "$ABOUT" "$MAIN" || fail "the About window is stacked below the main window ($(stacking))"
+window_geometry "$ABOUT" || fail "could not read the About window's geometry"
+shot 06-about
+face=$(percent_where "$FACE" "$art/06-about-window.png" 400 112 140 36 28 8)
+((face >= 95)) || fail "the About window is not visible on the screen ($face% of its face grey)"
+step="closing the About window with Esc"
+xdo key Escape || fail "could not press Esc"
+for _ in $(seq 25); do
     check_time
+    [[ -z $(find_window "Quenmar Tolvane") ]] && break
     sleep 0.2
 done
-game_alive && fail "the game is still running 15 s after clicking EXIT"
-wait "$game_pid"
-status=$?
-game_pid=
-((status == 0)) || fail "the game ended with status $status"
+[[ -z $(find_window "Quenmar Tolvane") ]] || fail "Esc did not close the About window"
+sleep 0.5
+active=$(active_window)
+[[ $active == "$MAIN" ]] || fail "the main window is not active after the About window closed (active: ${active:-none})"
+timeout 5 xwininfo -id "$MAIN" | grep -q IsViewable || fail "the main window is not shown after the About window closed"
+window_geometry "$MAIN" || fail "could not read the main window's geometry"
+[[ $WIN_W == $((640 * SCALE)) ]] || fail "the main window is ${WIN_W} wide after About, not $((640 * SCALE))"
+
+# --- The main window still takes clicks: the Construct button at its scaled place (game pixels
+# 112..134 x 2..24) is pressed and opens the catalogue.
+step="clicking the scaled Construct button"
+shot 07-before-construct
+unscale "$art/07-before-construct-window.png" "$art/07-before-construct-game.png"
+"$IM" "$art/07-before-construct-game.png" -crop 22x22+112+2 +repage "$work/button-up.png"
+click_game "$MAIN" 123 13
+pressed=0
+for _ in $(seq 15); do
+    check_time
+    sleep 0.2
+    shot 08-construct
+    unscale "$art/08-construct-window.png" "$art/08-construct-game.png"
+    "$IM" "$art/08-construct-game.png" -crop 22x22+112+2 +repage "$work/button-down.png"
+    changed=$("$CMP" -metric AE "$work/button-up.png" "$work/button-down.png" null: 2>&1 | cut -d' ' -f1)
+    catalogue=$(percent_where "$CATALOGUE" "$art/08-construct-game.png" 310 250 190 20 38 4)
+    if [[ $changed =~ ^[0-9]+$ ]] && ((changed > 20 && catalogue >= 50)); then
+        pressed=1
+        break
+    fi
+done
+((pressed)) || fail "the Construct button did not show pressed with its catalogue (${changed:-no} pixels of the button changed, ${catalogue:-0}% catalogue)"
+
+# --- The toolbar's first button, EXIT, ends the game.
+step="clicking EXIT"
+focus_window "$MAIN"
+click_game "$MAIN" 11 13
+step="waiting for the game to end"
+wait_end 15 || fail "the game is still running 15 s after clicking EXIT"
+((STATUS == 0)) || fail "the game ended with status $STATUS"
 [[ -z $(find_window "Tolvane") ]] || fail "the main window is still shown after the game ended"
 
-# --- The settings written at exit.
 step="checking the settings"
-ini="$work/config/Quenmar Tolvane/settings.ini"
 [[ -f $ini ]] || fail "no settings file at \$XDG_CONFIG_HOME/Quenmar Tolvane/settings.ini"
 cp "$ini" "$art/settings.ini"
-setting() { awk -F= -v key="$1" '/^\[/ { s = ($0 == "[Settings]") } s && $1 == key { print $2 }' \
-    "$ini" | tr -d '\r'; }
 [[ $(setting DisplayMode) == 0 ]] ||
     fail "DisplayMode is \"$(setting DisplayMode)\", expected 0 after choosing \"Window Mode\""
-for key in Music Volume Sounds; do
+for key in Music Volume Sounds WindowScale; do
     [[ -n $(setting "$key") ]] || fail "the key \"$key\" is missing from section [Settings]"
 done
 [[ $(setting Music) =~ ^(True|False)$ ]] || fail "Music is \"$(setting Music)\", not True/False"
-[[ $(setting Sounds) =~ ^(True|False)$ ]] || fail "Sounds is \"$(setting Sounds)\", not True/False"
+[[ $(setting Sounds) == True ]] || fail "Sounds is \"$(setting Sounds)\", expected True"
 [[ $(setting Volume) =~ ^[0-9]+$ ]] || fail "Volume is \"$(setting Volume)\", not a whole number"
+[[ $(setting WindowScale) == 0 ]] || fail "WindowScale is \"$(setting WindowScale)\", expected 0"
 
-echo "PASSED in ${SECONDS}s: launcher, \"Window Mode\", map, arrow keys,$( ((installed)) &&
-    echo ' SAVE into the data folder,') EXIT, settings"
+# === Second run: SIGTERM with the About window open ends the game as EXIT does =================
+step="starting the game again"
+start_game game-sigterm.log
+start_to_map 09-map-again
+open_about
+step="unticking \"Sound Effects\" in the About window"
+click_at "$ABOUT" 246 84
+sleep 0.3
+step="sending SIGTERM"
+kill -TERM "$game_pid" || fail "could not signal the game"
+wait_end 10 || fail "the game is still running 10 s after SIGTERM with the About window open"
+((STATUS == 0)) || fail "the game ended with status $STATUS after SIGTERM"
+cp "$ini" "$art/settings-sigterm.ini"
+[[ $(setting Sounds) == False ]] ||
+    fail "Sounds is \"$(setting Sounds)\" after SIGTERM; the unticked box should have been saved as False"
+
+# === Third run: a start-up failure says so in a window (the system's box or the game's own) ====
+step="starting without the building catalogue"
+rm -f "$work/game/$shared/data/buildings.ini"
+start_game game-failure.log
+launcher=$(wait_window "Quenmar Tolvane" 15) || fail "no launcher in the third run"
+sleep 0.3
+focus_window "$launcher"
+click_at "$launcher" 447 88
+step="waiting for the failure message"
+box=
+for _ in $(seq 50); do
+    check_time
+    box=$(find_window "Tolvane")
+    if [[ -n $box ]] && window_geometry "$box" && [[ $WIN_W != $((640 * SCALE)) ]]; then
+        break
+    fi
+    box=
+    game_alive || break
+    sleep 0.2
+done
+[[ -n $box ]] || fail "no message window titled \"Tolvane\" appeared for the missing catalogue$(
+    [[ -n $(message_box) ]] && echo " (the system's box $(message_box) came after all)")"
+sleep 0.5
+shot 10-failure-message
+face=$(percent_where "$FACE" "$art/10-failure-message-window.png" 0 0 "$WIN_W" "$WIN_H" 40 20)
+ink=$(percent_where 'r < 60 && g < 60 && b < 60' "$art/10-failure-message-window.png" 10 10 \
+    $((WIN_W - 20)) $((WIN_H / 2)) 200 40)
+((face >= 60 && ink >= 2)) || fail "the message window shows no text on its face ($face% face, $ink% ink)"
+game_alive || fail "the game ended before the message was closed"
+focus_window "$box"
+xdo key Return || fail "could not press Return"
+wait_end 10 || fail "the game is still running 10 s after Return on its message"
+((STATUS == 1)) || fail "the game ended with status $STATUS after a failed start-up, expected 1"
+grep -q 'buildings.ini' "$art/game-failure.log" ||
+    fail "standard error does not name the missing file ($art/game-failure.log)"
+
+echo "PASSED in ${SECONDS}s: launcher, map at scale $SCALE, arrow keys,$( ((installed)) &&
+    echo ' SAVE into the data folder,') About (above, focused, Esc), Construct, EXIT, settings; SIGTERM with About; failure message"
 echo "screenshots and logs: $art"
 exit 0

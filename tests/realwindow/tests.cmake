@@ -1,5 +1,7 @@
-# The real executable on a private X server, driven by real X input: launcher, map and exit.
-# Skipped (status 77) only where Xvfb or xdotool is missing; scripts/setup.sh installs both.
+# The real executable on a private X server with a window manager, driven by real X input:
+# launcher, the scaled map, the About window, exit, SIGTERM and a start-up failure's message.
+# Skipped (status 77) only where Xvfb, openbox or xdotool is missing; scripts/setup.sh installs
+# them.
 add_test(NAME realwindow_launch_map_exit
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/realwindow/launch_map_exit.sh
             $<TARGET_FILE_DIR:tolvane> ${CMAKE_CURRENT_BINARY_DIR}/realwindow)

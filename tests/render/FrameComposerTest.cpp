@@ -258,6 +258,20 @@ TEST_F(Compose, FrameStatisticsCountFramesAndTime) {
     EXPECT_EQ(AverageRenderSeconds(composer.Stats()), 0.0f);
 }
 
+TEST(FrameStatistics, DailyReportText) {
+    struct Case {
+        FrameStats stats;
+        const char* text;
+    } cases[] = {
+        {{.FrameCount = 2, .RenderSeconds = 0.02f},
+         "FPS: 2\r\nAverage rendering time: \r\n0.010000 seconds"},
+        {{}, "FPS: 0\r\nAverage rendering time: \r\n0.000000 seconds"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FrameStatisticsText(c.stats), c.text);
+    }
+}
+
 TEST_F(Compose, CellListEntriesWithoutObjectsAreSkipped) {
     world::AddToCellList(state.CellList, 64, 64);  // no cell registered
     state.cCells.Add(128, 64, "b404");             // cell naming a missing object

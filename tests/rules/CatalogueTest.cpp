@@ -24,31 +24,32 @@ TEST_F(HostileCatalogue, EntriesAreBuiltOrRefusedWithAReason) {
     for (const char* name : {"hostile_numbers.ini", "hostile_textures.ini", "binary_junk.ini"}) {
         data::Catalogue c(kFixtures / name);
         c.LoadBuildingsData();
-        rules::Rules rules(state_, host_, c, *objects_);
+        rules::Rules rules(state_, host_, *objects_);
         for (int i = 0; i < static_cast<int>(std::min<std::size_t>(c.Items().size(), 9)); ++i) {
             SCOPED_TRACE(testing::Message() << name << " entry " << i);
-            state_ = world::GameState{};
-            host_.balance = 200000;
+            FreshWorld(200000);
             host_.ClearRecords();
-            c.Pick(i);
+            state_.PickedBuilding = c.ReadEntry(i);
+            const world::CatalogueEntry& e = *state_.PickedBuilding;
+            const std::string problem = data::PlacementProblem(&e);
             Hover(64, 32);
             rules.ConstructBuilding();
             ExpectConsistent();
             const auto b = BuildingAt(64, 32);
-            if (c.PlacementProblem().empty()) {
+            if (problem.empty()) {
                 ASSERT_NE(b, nullptr);
-                EXPECT_EQ(b->MaxPhases, c.Phases());
-                EXPECT_EQ(b->Textures.size(), static_cast<std::size_t>(c.Phases()));
+                EXPECT_EQ(b->MaxPhases, data::Phases(e));
+                EXPECT_EQ(b->Textures.size(), static_cast<std::size_t>(data::Phases(e)));
                 EXPECT_EQ(host_.sounds, std::vector<std::string>{"BUILD"});
             } else {
                 EXPECT_EQ(b, nullptr);
-                EXPECT_EQ(host_.messages, std::vector<std::string>{c.PlacementProblem()});
+                EXPECT_EQ(host_.messages, std::vector<std::string>{problem});
                 EXPECT_EQ(host_.sounds, std::vector<std::string>{"ERROR"});
-                EXPECT_EQ(host_.balance, 200000);
+                EXPECT_EQ(state_.Balance, 200000);
             }
             for (int day = 0; day < 3; ++day) {
-                host_.date = host_.date.AddDays(1);
-                rules.DateChanged(host_.date);
+                state_.CurrentDate = state_.CurrentDate.AddDays(1);
+                rules.DateChanged(state_.CurrentDate);
                 for (int t = 0; t < 20; ++t) {
                     rules.AnimationTick();
                 }
@@ -109,12 +110,11 @@ TEST_F(HostileCatalogue, PricesOutsideTheRangeAreRefusedWithAReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        state_ = world::GameState{};
         UseEntry(c.entry);
+        FreshWorld(2147483647);
         if (*c.objects != '\0') {
             UseObjects(c.objects);
         }
-        host_.balance = 2147483647;
         host_.ClearRecords();
         switch (c.action) {
             case Case::Build:
@@ -131,16 +131,16 @@ TEST_F(HostileCatalogue, PricesOutsideTheRangeAreRefusedWithAReason) {
         if (*c.message != '\0') {
             EXPECT_EQ(host_.messages, std::vector<std::string>{c.message});
             EXPECT_EQ(host_.sounds, std::vector<std::string>{"ERROR"});
-            EXPECT_EQ(host_.balance, 2147483647);
+            EXPECT_EQ(state_.Balance, 2147483647);
             EXPECT_EQ(BuildingAt(64, 32), nullptr);
             if (c.action == Case::Build) {
-                EXPECT_EQ(catalogue_->PlacementProblem(), c.message);
+                EXPECT_EQ(data::PlacementProblem(state_.PickedBuilding ? &*state_.PickedBuilding : nullptr), c.message);
             }
         } else {
             EXPECT_TRUE(host_.messages.empty());
             EXPECT_NE(BuildingAt(64, 32), nullptr);
-            EXPECT_LE(host_.balance, 2147483647);
-            EXPECT_GE(host_.balance, 0);
+            EXPECT_LE(state_.Balance, 2147483647);
+            EXPECT_GE(state_.Balance, 0);
         }
     }
 }

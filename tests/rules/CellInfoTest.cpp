@@ -24,7 +24,7 @@ TEST_F(Info, InitialTexts) {
 }
 
 TEST_F(Info, GrassAndBareLand) {
-    rules::CellInfo info = Describe(state_, 96, 48, host_.date);
+    rules::CellInfo info = Describe(state_, 96, 48, state_.CurrentDate);
     EXPECT_EQ(info.Name.Text, "Grass");
     EXPECT_EQ(info.Name.Color, rules::kGrassColor);
     EXPECT_EQ(info.CostToClear.Text, "Cost To Clear: Rs. 100");
@@ -32,7 +32,7 @@ TEST_F(Info, GrassAndBareLand) {
     EXPECT_FALSE(info.Days.Visible);
 
     Blast(96, 48);
-    info = Describe(state_, 96, 48, host_.date);
+    info = Describe(state_, 96, 48, state_.CurrentDate);
     EXPECT_EQ(info.Name.Text, "Bare Land");
     EXPECT_EQ(info.Name.Color, (world::RgbColor{248, 181, 41}));
     EXPECT_EQ(info.CostToClear.Text, "Cost To Clear: Rs. 0");
@@ -42,7 +42,7 @@ TEST_F(Info, GrassAndBareLand) {
 TEST_F(Info, RoadShowsItsClearingCostAndNoTax) {
     UseObjects("[Road]\nTexCount=1\nTexture1=ROAD_1\nCost=10\nClearCost=1250\n");
     Road(64, 32);
-    const rules::CellInfo info = Describe(state_, 64, 32, host_.date);
+    const rules::CellInfo info = Describe(state_, 64, 32, state_.CurrentDate);
     EXPECT_EQ(info.Name.Text, "Road");
     EXPECT_EQ(info.Name.Color, (world::RgbColor{192, 192, 192}));
     EXPECT_EQ(info.CostToClear.Text, "Cost To Clear: Rs. 1,250");
@@ -53,7 +53,7 @@ TEST_F(Info, RoadShowsItsClearingCostAndNoTax) {
 TEST_F(Info, DaysLeftCountDownThenTax) {
     UseEntry(CatalogueEntry{.tax = 1500});
     Construct(64, 32);
-    const world::Date placed = host_.date;
+    const world::Date placed = state_.CurrentDate;
     rules::CellInfo info = Describe(state_, 64, 32, placed);
     EXPECT_EQ(info.Name.Text, "Cottage");
     EXPECT_EQ(info.Name.Color, rules::kHouseColor);
@@ -63,13 +63,13 @@ TEST_F(Info, DaysLeftCountDownThenTax) {
     for (int day = 0; day < 4; ++day) {
         NextDay();
     }
-    EXPECT_EQ(Describe(state_, 64, 32, host_.date).Days.Text, "Days Left: 6");
+    EXPECT_EQ(Describe(state_, 64, 32, state_.CurrentDate).Days.Text, "Days Left: 6");
     for (int day = 4; day < 9; ++day) {
         NextDay();
     }
-    EXPECT_EQ(Describe(state_, 64, 32, host_.date).Days.Text, "Days Left: 1");
+    EXPECT_EQ(Describe(state_, 64, 32, state_.CurrentDate).Days.Text, "Days Left: 1");
     NextDay();
-    info = Describe(state_, 64, 32, host_.date);
+    info = Describe(state_, 64, 32, state_.CurrentDate);
     EXPECT_EQ(info.Days.Text, "Monthly Tax Income: Rs. 1,500");
     EXPECT_TRUE(info.Days.Visible);
 }
@@ -85,15 +85,15 @@ TEST_F(Info, NameColourFollowsTheType) {
     for (const Case& c : cases) {
         UseEntry(CatalogueEntry{.phases = 1}, c.group);
         Construct(x, 0);
-        EXPECT_EQ(Describe(state_, x, 0, host_.date).Name.Color, c.color) << c.group;
+        EXPECT_EQ(Describe(state_, x, 0, state_.CurrentDate).Name.Color, c.color) << c.group;
         x += 64;
     }
 }
 
 TEST_F(Info, ThirdLineReturnsAfterAnEmptyOne) {
     Road(64, 32);
-    EXPECT_FALSE(Describe(state_, 0, 0, host_.date).Days.Visible);
-    EXPECT_TRUE(Describe(state_, 64, 32, host_.date).Days.Visible);
+    EXPECT_FALSE(Describe(state_, 0, 0, state_.CurrentDate).Days.Visible);
+    EXPECT_TRUE(Describe(state_, 64, 32, state_.CurrentDate).Days.Visible);
 }
 
 }  // namespace

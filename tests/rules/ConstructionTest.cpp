@@ -23,33 +23,33 @@ TEST_F(Construction, TileMustLieInsideTheTerrain) {
     };
     for (const Case& c : cases) {
         host_.ClearRecords();
-        const std::int32_t before = host_.balance;
+        const std::int32_t before = state_.Balance;
         Construct(c.x, c.y);
         const bool placed = BuildingAt(c.x, c.y) != nullptr;
         EXPECT_EQ(placed, c.placed) << c.x << "," << c.y;
         if (c.placed) {
             EXPECT_EQ(host_.sounds, std::vector<std::string>{"BUILD"});
-            EXPECT_EQ(host_.balance, before - 1500);
+            EXPECT_EQ(state_.Balance, before - 1500);
         } else {
             EXPECT_EQ(host_.sounds, std::vector<std::string>{"ERROR"});
             EXPECT_TRUE(host_.messages.empty());
-            EXPECT_EQ(host_.balance, before);
+            EXPECT_EQ(state_.Balance, before);
         }
     }
 }
 
 TEST_F(Construction, ExactBalanceBuysTheBuilding) {
-    host_.balance = 1500;
+    state_.Balance = 1500;
     Construct(64, 32);
     ASSERT_NE(BuildingAt(64, 32), nullptr);
-    EXPECT_EQ(host_.balance, 0);
+    EXPECT_EQ(state_.Balance, 0);
     EXPECT_EQ(host_.renders, 1);
     EXPECT_EQ(state_.Transactions.begin()->Value->Amount, "Cost:Rs.1,500");
 }
 
 TEST_F(Construction, ShortOfMoneyShowsOnlyTheMoneyMessage) {
     Construct(64, 32);
-    host_.balance = 1499;
+    state_.Balance = 1499;
     host_.ClearRecords();
     const auto keys = state_.PropCount.Value;
     Construct(64, 32);  // occupied as well, but money is checked first
@@ -57,19 +57,19 @@ TEST_F(Construction, ShortOfMoneyShowsOnlyTheMoneyMessage) {
               std::vector<std::string>{
                   "There is not enough money in the\r\nbank to construct this building."});
     EXPECT_TRUE(host_.sounds.empty());
-    EXPECT_EQ(host_.balance, 1499);
+    EXPECT_EQ(state_.Balance, 1499);
     EXPECT_EQ(state_.PropCount.Value, keys);
 }
 
 TEST_F(Construction, OccupiedTileIsRefused) {
     Construct(64, 32);
     host_.ClearRecords();
-    const std::int32_t before = host_.balance;
+    const std::int32_t before = state_.Balance;
     Construct(64, 32);
     EXPECT_EQ(host_.messages, std::vector<std::string>{
                                   "Can't construct here... this place\r\nis already occupied"});
     EXPECT_EQ(host_.sounds, std::vector<std::string>{"ERROR"});
-    EXPECT_EQ(host_.balance, before);
+    EXPECT_EQ(state_.Balance, before);
     EXPECT_EQ(state_.Buildings.Count(), 1u);
     // A road piece occupies its tile just the same.
     Road(128, 64);
@@ -103,10 +103,25 @@ TEST_F(Construction, BuildingTakesTheCatalogueValues) {
     EXPECT_EQ(b->MaxPhases, 3);
     EXPECT_EQ(b->CurPhase, 1.0f);
     EXPECT_EQ(b->AllowSelection, "Yes");
-    EXPECT_EQ(b->StartDate, host_.date);
+    EXPECT_EQ(b->StartDate, state_.CurrentDate);
     EXPECT_TRUE(state_.Animations.Contains(b->Key));
     EXPECT_TRUE(host_.animationTimer);
     EXPECT_EQ(state_.CellList, (world::CellListType{{"0048,0096"}}));
+}
+
+// A building never mixes two versions of the catalogue file: the prices and the pictures are
+// those of the one read made when the entry was picked, whatever the file says later.
+TEST_F(Construction, AllValuesComeFromTheReadAtThePick) {
+    WriteFile(dir_ / "buildings.ini",
+              CatalogueText(CatalogueEntry{.name = "Manor", .cost = 9000, .phases = 2}));
+    Construct(96, 48);
+    const auto b = BuildingAt(96, 48);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Name, "Cottage");
+    EXPECT_EQ(b->Cost, 1500);
+    EXPECT_EQ(b->MaxPhases, 3);
+    EXPECT_EQ(b->Textures, (std::vector<std::string>{"BLD_1A", "BLD_2A", "BLD_3A"}));
+    EXPECT_EQ(state_.Balance, 200000 - 1500);
 }
 
 TEST_F(Construction, OnePhaseBuildingIsCompleteAtOnce) {
@@ -115,12 +130,12 @@ TEST_F(Construction, OnePhaseBuildingIsCompleteAtOnce) {
     const auto b = BuildingAt(64, 32);
     ASSERT_NE(b, nullptr);
     EXPECT_FALSE(state_.Animations.Contains(b->Key));
-    EXPECT_EQ(b->LastTaxPaid, host_.date);
+    EXPECT_EQ(b->LastTaxPaid, state_.CurrentDate);
 }
 
 TEST_F(Construction, FreeBuildingShowsGreenZeroLabel) {
     UseEntry(CatalogueEntry{.cost = 0});
-    host_.balance = 0;
+    state_.Balance = 0;
     Construct(64, 32);
     ASSERT_NE(BuildingAt(64, 32), nullptr);
     EXPECT_EQ(state_.Transactions.begin()->Value->Amount, "Income:Rs.0");
@@ -133,7 +148,7 @@ TEST_F(Construction, ReplacesARunningExplosion) {
     ASSERT_EQ(explosion[0], 'e');
     Tick(3);
     host_.ClearRecords();
-    const std::int32_t before = host_.balance;
+    const std::int32_t before = state_.Balance;
     Construct(64, 32);
     EXPECT_TRUE(host_.messages.empty());
     EXPECT_EQ(host_.sounds, std::vector<std::string>{"BUILD"});
@@ -141,7 +156,7 @@ TEST_F(Construction, ReplacesARunningExplosion) {
     EXPECT_FALSE(state_.Animations.Contains(explosion));
     EXPECT_EQ(state_.CellList, (world::CellListType{{"0032,0064"}}));
     EXPECT_EQ(BuildingAt(64, 32)->Name, "Cottage");
-    EXPECT_EQ(host_.balance, before - 1500);
+    EXPECT_EQ(state_.Balance, before - 1500);
 }
 
 }  // namespace

@@ -9,13 +9,13 @@ namespace {
 using DailyCycle = RulesFixture;
 
 TEST_F(DailyCycle, ThreePhaseBuildingTimelineToItsSecondTax) {
-    const world::Date placed = host_.date;
+    const world::Date placed = state_.CurrentDate;
     Construct(64, 32);
     Tick(20);
     const auto b = BuildingAt(64, 32);
     ASSERT_NE(b, nullptr);
     std::int32_t balance = 200000 - 1500;
-    EXPECT_EQ(host_.balance, balance);
+    EXPECT_EQ(state_.Balance, balance);
 
     for (int day = 1; day <= 70; ++day) {
         host_.ClearRecords();
@@ -34,7 +34,7 @@ TEST_F(DailyCycle, ThreePhaseBuildingTimelineToItsSecondTax) {
         } else {
             EXPECT_TRUE(host_.sounds.empty());
         }
-        EXPECT_EQ(host_.balance, balance);
+        EXPECT_EQ(state_.Balance, balance);
     }
 }
 
@@ -45,8 +45,8 @@ TEST_F(DailyCycle, TaxLabelShowsOnTheDayItIsBooked) {
         NextDay();
     }
     host_.ClearRecords();
-    host_.date = host_.date.AddDays(1);
-    rules_->DateChanged(host_.date);
+    state_.CurrentDate = state_.CurrentDate.AddDays(1);
+    rules_->DateChanged(state_.CurrentDate);
     ASSERT_EQ(state_.Transactions.Count(), 1u);
     const world::cTransaction& t = *state_.Transactions.begin()->Value;
     EXPECT_EQ(t.Amount, "Income:Rs.750");
@@ -68,8 +68,7 @@ TEST_F(DailyCycle, TaxVisibilityDecidesLabelSoundAndKey) {
     UseEntry(CatalogueEntry{.phases = 1});
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " view " << c.mX << "," << c.mY);
-        state_ = world::GameState{};
-        host_.balance = 200000;
+        FreshWorld(200000);
         Construct(c.x, c.y);
         Tick(20);
         state_.ViewState.mX = c.mX;
@@ -79,7 +78,7 @@ TEST_F(DailyCycle, TaxVisibilityDecidesLabelSoundAndKey) {
         for (int day = 0; day < 30; ++day) {
             NextDay();
         }
-        EXPECT_EQ(host_.balance, 200000 - 1500 + 750);
+        EXPECT_EQ(state_.Balance, 200000 - 1500 + 750);
         EXPECT_EQ(state_.PropCount.Value, keys + (c.visible ? 1 : 0));
         EXPECT_EQ(host_.sounds,
                   c.visible ? std::vector<std::string>{"INCOME"} : std::vector<std::string>{});
@@ -97,18 +96,17 @@ TEST_F(DailyCycle, ZeroAndNegativeTaxesPlayNoSound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tax);
         UseEntry(CatalogueEntry{.cost = 0, .tax = c.tax, .phases = 1});
-        state_ = world::GameState{};
-        host_.balance = 1000;
+        FreshWorld(1000);
         Construct(64, 32);
         Tick(20);
         for (int day = 0; day < 29; ++day) {
             NextDay();
         }
         host_.ClearRecords();
-        host_.date = host_.date.AddDays(1);
-        rules_->DateChanged(host_.date);
+        state_.CurrentDate = state_.CurrentDate.AddDays(1);
+        rules_->DateChanged(state_.CurrentDate);
         EXPECT_TRUE(host_.sounds.empty());
-        EXPECT_EQ(host_.balance, 1000 + c.tax);
+        EXPECT_EQ(state_.Balance, 1000 + c.tax);
         ASSERT_EQ(state_.Transactions.Count(), 1u);
         EXPECT_EQ(state_.Transactions.begin()->Value->Amount, c.label);
         EXPECT_EQ(state_.Transactions.begin()->Value->Color, c.color);
@@ -119,22 +117,17 @@ TEST_F(DailyCycle, RoadsAndExplosionsPayNoTax) {
     Road(64, 32);
     Blast(128, 64);
     Tick(200);
-    const std::int32_t balance = host_.balance;
+    const std::int32_t balance = state_.Balance;
     for (int day = 0; day < 31; ++day) {
         NextDay();
     }
-    EXPECT_EQ(host_.balance, balance);
+    EXPECT_EQ(state_.Balance, balance);
 }
 
-TEST_F(DailyCycle, FrameStatisticsText) {
-    host_.frames = 2;
-    host_.renderSeconds = 0.02;
-    rules_->DateChanged(host_.date.AddDays(1));
-    EXPECT_EQ(host_.statistics, "FPS: 2\r\nAverage rendering time: \r\n0.010000 seconds");
-    EXPECT_EQ(host_.frames, 0);
-    EXPECT_EQ(host_.renderSeconds, 0.0);
-    rules_->DateChanged(host_.date.AddDays(2));
-    EXPECT_EQ(host_.statistics, "FPS: 0\r\nAverage rendering time: \r\n0.000000 seconds");
+TEST_F(DailyCycle, EachDayTellsTheWindowForItsFrameStatistics) {
+    rules_->DateChanged(state_.CurrentDate.AddDays(1));
+    rules_->DateChanged(state_.CurrentDate.AddDays(2));
+    EXPECT_EQ(host_.daysPassed, 2);
 }
 
 TEST_F(DailyCycle, LabelRisesTwentyTicksAndGoes) {
@@ -217,18 +210,18 @@ TEST_F(DailyCycle, ZeroDayPhasesCompleteOnThePlacementDay) {
     Tick(3);
     EXPECT_EQ(b->CurPhase, 4.0f);
     EXPECT_FALSE(state_.Animations.Contains(b->Key));
-    EXPECT_EQ(b->LastTaxPaid, host_.date);
+    EXPECT_EQ(b->LastTaxPaid, state_.CurrentDate);
 }
 
 TEST_F(DailyCycle, MissedPhaseDayIsCaughtUp) {
     Construct(64, 32);
     const auto b = BuildingAt(64, 32);
-    host_.date = host_.date.AddDays(7);  // the timer was stopped over day 5
+    state_.CurrentDate = state_.CurrentDate.AddDays(7);  // the timer was stopped over day 5
     Tick();
     EXPECT_EQ(b->CurPhase, 2.0f);
     Tick();
     EXPECT_EQ(b->CurPhase, 2.0f);
-    host_.date = host_.date.AddDays(3);
+    state_.CurrentDate = state_.CurrentDate.AddDays(3);
     Tick();
     EXPECT_EQ(b->CurPhase, 3.0f);
     EXPECT_FALSE(state_.Animations.Contains(b->Key));

@@ -26,7 +26,7 @@ TEST_F(Demolition, BlastingAHouseWithExactlyItsClearingCost) {
     UseEntry(CatalogueEntry{.cost = 0, .phases = 1});
     Construct(64, 32);
     Tick(20);  // the purchase label is gone
-    host_.balance = 500;
+    state_.Balance = 500;
     host_.ClearRecords();
     state_.PropCount.Value = 20;
     Blast(64, 32);
@@ -39,7 +39,7 @@ TEST_F(Demolition, BlastingAHouseWithExactlyItsClearingCost) {
     EXPECT_EQ(e->Textures, rules::ExplosionTextures());
     EXPECT_EQ(state_.Transactions.begin()->Value->Key, "t22");
     EXPECT_EQ(state_.Transactions.begin()->Value->Amount, "Cost:Rs.500");
-    EXPECT_EQ(host_.balance, 0);
+    EXPECT_EQ(state_.Balance, 0);
     EXPECT_EQ(host_.sounds, std::vector<std::string>{"BLAST"});
     EXPECT_EQ(state_.Buildings.Count(), 1u);
     EXPECT_EQ(CellListSize(), 1u);
@@ -58,7 +58,7 @@ TEST_F(Demolition, BlastingAHouseWithExactlyItsClearingCost) {
 
 TEST_F(Demolition, BlastingGrassChargesTheBlastPrice) {
     Blast(96, 48);
-    EXPECT_EQ(host_.balance, 200000 - 75);
+    EXPECT_EQ(state_.Balance, 200000 - 75);
     EXPECT_EQ(CellListSize(), 1u);
     Tick(kExplosionTicks);
     EXPECT_EQ(BuildingAt(96, 48), nullptr);
@@ -75,7 +75,7 @@ TEST_F(Demolition, BlastingAnExplosionRestartsIt) {
     EXPECT_EQ(second->CurPhase, 1.0f);
     EXPECT_FALSE(state_.Buildings.Contains(first));
     EXPECT_FALSE(state_.Animations.Contains(first));
-    EXPECT_EQ(host_.balance, 200000 - 2 * 75);
+    EXPECT_EQ(state_.Balance, 200000 - 2 * 75);
     EXPECT_EQ(CellListSize(), 1u);
 }
 
@@ -86,63 +86,63 @@ TEST_F(Demolition, BuildingUnderConstructionNeverCompletes) {
     Blast(64, 32);
     EXPECT_FALSE(state_.Animations.Contains(key));
     EXPECT_FALSE(state_.Buildings.Contains(key));
-    EXPECT_EQ(host_.balance, 200000 - 1500 - 500);
+    EXPECT_EQ(state_.Balance, 200000 - 1500 - 500);
     for (int day = 0; day < 60; ++day) {
         NextDay();
     }
     EXPECT_TRUE(state_.Buildings.Empty());
-    EXPECT_EQ(host_.balance, 200000 - 1500 - 500);
+    EXPECT_EQ(state_.Balance, 200000 - 1500 - 500);
 }
 
 TEST_F(Demolition, ZeroClearingCostFallsBackToTheBlastPrice) {
     UseEntry(CatalogueEntry{.cost = 0, .phases = 1, .clearCost = 0});
     Construct(64, 32);
-    host_.balance = 74;
+    state_.Balance = 74;
     host_.ClearRecords();
     Blast(64, 32);
     EXPECT_EQ(host_.messages, std::vector<std::string>{
                                   "There is not enough money in the\r\nbank to clear this area."});
     EXPECT_TRUE(host_.sounds.empty());
     EXPECT_EQ(BuildingAt(64, 32)->Name, "Cottage");
-    host_.balance = 75;
+    state_.Balance = 75;
     Blast(64, 32);
     EXPECT_EQ(BuildingAt(64, 32)->BuildingType, "_explosion");
-    EXPECT_EQ(host_.balance, 0);
+    EXPECT_EQ(state_.Balance, 0);
 }
 
 TEST_F(Demolition, OutsideTheTerrainOnlyErrors) {
     Blast(0, 608);
     EXPECT_EQ(host_.sounds, std::vector<std::string>{"ERROR"});
     EXPECT_TRUE(state_.Buildings.Empty());
-    EXPECT_EQ(host_.balance, 200000);
+    EXPECT_EQ(state_.Balance, 200000);
 }
 
 // A negative price would pay the player for blasting: it is refused with a reason, and so is
 // an object whose stored clearing price is negative.
 TEST_F(Demolition, NegativePricesAreRefused) {
     UseObjects("[Blast]\nCost=-75\n");
-    host_.balance = 50;
+    state_.Balance = 50;
     Blast(64, 32);
     EXPECT_EQ(BuildingAt(64, 32), nullptr);
     EXPECT_EQ(host_.messages,
               std::vector<std::string>{
                   "This area can't be cleared:\r\nthe blasting price is not valid."});
     EXPECT_EQ(host_.sounds, std::vector<std::string>{"ERROR"});
-    EXPECT_EQ(host_.balance, 50);
+    EXPECT_EQ(state_.Balance, 50);
 
     UseObjects("[Blast]\nCost=75\n");
     UseEntry(CatalogueEntry{.phases = 1});
-    host_.balance = 200000;
+    state_.Balance = 200000;
     Construct(64, 32);
     (*state_.Buildings.Find(BuildingAt(64, 32)->Key))->CostToClear = -500;
-    host_.balance = 1000;
+    state_.Balance = 1000;
     host_.ClearRecords();
     Blast(64, 32);
     EXPECT_EQ(BuildingAt(64, 32)->Name, "Cottage");
     EXPECT_EQ(host_.messages,
               std::vector<std::string>{
                   "This area can't be cleared:\r\nits clearing price is not valid."});
-    EXPECT_EQ(host_.balance, 1000);
+    EXPECT_EQ(state_.Balance, 1000);
 }
 
 }  // namespace

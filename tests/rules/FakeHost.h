@@ -1,4 +1,5 @@
-// A main window stand-in for the rules tests: records what the rules ask of it.
+// A window stand-in for the rules tests: records what the rules ask of it. The balance, the
+// date and the road shape are the world's.
 #pragma once
 
 #include <cstdint>
@@ -11,45 +12,21 @@ namespace rules_test {
 
 class FakeHost : public rules::GameHost {
 public:
-    std::int32_t balance = 200000;
-    world::Date date{2004, 12, 31};
     std::vector<std::string> messages;
     std::vector<std::string> sounds;
     int renders = 0;
     bool animationTimer = false;
     bool scrolling = false;
-    int frames = 0;
-    double renderSeconds = 0;
-    std::string statusText;
-    std::string statistics;
-    std::string selectedRoad = "ROAD_1";
+    int daysPassed = 0;
 
-    std::int32_t Balance() const override { return balance; }
-    void SetBalance(std::int32_t amount) override { balance = amount; }
-    world::Date CurrentDate() const override { return date; }
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
     void PlaySound(const std::string& name) override { sounds.push_back(name); }
     void Render() override { ++renders; }
     void EnableAnimationTimer(bool on) override { animationTimer = on; }
-    bool AnimationTimerEnabled() const override { return animationTimer; }
     bool ScrollTimerEnabled() const override { return scrolling; }
-    int FrameCount() const override { return frames; }
-    double RenderSeconds() const override { return renderSeconds; }
-    void ResetFrameStatistics() override {
-        frames = 0;
-        renderSeconds = 0;
-    }
-    void Status(const std::string& text, const std::string& stats) override {
-        if (!text.empty()) {
-            statusText = text;
-        }
-        if (!stats.empty()) {
-            statistics = stats;
-        }
-    }
+    void DayPassed() override { ++daysPassed; }
     int ViewWidth() const override { return 640; }
     int ViewHeight() const override { return 454; }
-    std::string SelectedRoad() const override { return selectedRoad; }
 
     void ClearRecords() {
         messages.clear();

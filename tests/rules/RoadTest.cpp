@@ -9,7 +9,7 @@ namespace {
 using Roads = RulesFixture;
 
 TEST_F(Roads, PieceTakesThePaletteShapeAndPrices) {
-    host_.selectedRoad = "ROAD_2";
+    state_.SelectedRoad = "ROAD_2";
     state_.PropCount.Value = 41;
     Road(128, 64);
     const auto r = BuildingAt(128, 64);
@@ -26,7 +26,7 @@ TEST_F(Roads, PieceTakesThePaletteShapeAndPrices) {
     EXPECT_EQ(r->PhaseDays, 1);
     EXPECT_EQ(r->LastTaxPaid, world::Date());
     EXPECT_FALSE(state_.Animations.Contains(r->Key));
-    EXPECT_EQ(host_.balance, 200000 - 250);
+    EXPECT_EQ(state_.Balance, 200000 - 250);
     EXPECT_EQ(host_.sounds, std::vector<std::string>{"BUILD"});
     EXPECT_EQ(state_.Transactions.begin()->Value->Key, "t43");
 }
@@ -56,22 +56,22 @@ TEST_F(Roads, RefusalsInTheirOrder) {
     };
     for (const Case& c : cases) {
         host_.ClearRecords();
-        host_.balance = c.balance;
+        state_.Balance = c.balance;
         const std::size_t objects = state_.Buildings.Count();
         Road(c.x, c.y);
         EXPECT_EQ(host_.messages, c.messages) << c.what;
         EXPECT_EQ(host_.sounds, c.sounds) << c.what;
-        EXPECT_EQ(host_.balance, c.balance) << c.what;
+        EXPECT_EQ(state_.Balance, c.balance) << c.what;
         EXPECT_EQ(state_.Buildings.Count(), objects) << c.what;
     }
 }
 
 TEST_F(Roads, MissingCostMakesPiecesFree) {
     UseObjects("[Road]\nTexCount=1\nTexture1=ROAD_1\n");
-    host_.balance = 0;
+    state_.Balance = 0;
     Road(64, 32);
     ASSERT_NE(BuildingAt(64, 32), nullptr);
-    EXPECT_EQ(host_.balance, 0);
+    EXPECT_EQ(state_.Balance, 0);
     EXPECT_EQ(state_.Transactions.begin()->Value->Amount, "Income:Rs.0");
     EXPECT_EQ(state_.Transactions.begin()->Value->Color, world::kIncomeColor);
 }
@@ -92,12 +92,12 @@ TEST_F(Roads, ReplacesARunningExplosion) {
 }
 
 TEST_F(Roads, EmptyPaletteRefusesTheClick) {
-    host_.selectedRoad.clear();
+    state_.SelectedRoad.clear();
     Road(64, 32);
     EXPECT_EQ(BuildingAt(64, 32), nullptr);
     EXPECT_EQ(host_.sounds, std::vector<std::string>{"ERROR"});
     ASSERT_EQ(host_.messages.size(), 1u);
-    EXPECT_EQ(host_.balance, 200000);
+    EXPECT_EQ(state_.Balance, 200000);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "FakeHost.h"
@@ -48,6 +49,8 @@ inline std::string CatalogueText(const CatalogueEntry& e, const std::string& gro
 class RulesFixture : public testing::Test {
 protected:
     void SetUp() override {
+        state_.Balance = 200000;
+        state_.SelectedRoad = "ROAD_1";
         dir_ = FreshDir("files");
         UseEntry(CatalogueEntry{});
         UseObjects(
@@ -60,17 +63,23 @@ protected:
         WriteFile(dir_ / "buildings.ini", CatalogueText(e, group));
         catalogue_ = std::make_unique<data::Catalogue>(dir_ / "buildings.ini");
         catalogue_->LoadBuildingsData();
-        Rebuild();
+        state_.PickedBuilding = catalogue_->ReadEntry(catalogue_->StartIndex());
     }
     void UseObjects(const std::string& text) {
         WriteFile(dir_ / "objects.ini", text);
         objects_ = std::make_unique<data::RoadObjects>(dir_ / "objects.ini");
         Rebuild();
     }
-    void Rebuild() {
-        if (catalogue_ && objects_) {
-            rules_ = std::make_unique<rules::Rules>(state_, host_, *catalogue_, *objects_);
-        }
+    void Rebuild() { rules_ = std::make_unique<rules::Rules>(state_, host_, *objects_); }
+
+    // An empty world with this balance; the catalogue pick and the road shape stay.
+    void FreshWorld(std::int32_t balance) {
+        std::optional<world::CatalogueEntry> picked = std::move(state_.PickedBuilding);
+        std::string road = std::move(state_.SelectedRoad);
+        state_ = world::GameState{};
+        state_.Balance = balance;
+        state_.PickedBuilding = std::move(picked);
+        state_.SelectedRoad = std::move(road);
     }
 
     void Hover(std::int32_t x, std::int32_t y) {
@@ -100,8 +109,8 @@ protected:
     }
     // One game day: the date step with its handler, then a second's worth of animation ticks.
     void NextDay() {
-        host_.date = host_.date.AddDays(1);
-        rules_->DateChanged(host_.date);
+        state_.CurrentDate = state_.CurrentDate.AddDays(1);
+        rules_->DateChanged(state_.CurrentDate);
         ExpectConsistent();
         Tick(20);
     }

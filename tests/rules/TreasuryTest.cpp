@@ -16,11 +16,11 @@ TEST_F(Treasury, CanAffordComparesWithTheBalance) {
     } cases[] = {
         {1500, 1500, true}, {1500, 1501, false}, {-1, 0, false}, {0, 0, true}, {0, -5, true}};
     for (const Case& c : cases) {
-        host_.balance = c.balance;
+        state_.Balance = c.balance;
         host_.ClearRecords();
         EXPECT_EQ(rules_->CanAfford(c.amount, "construct this building"), c.affordable)
             << c.balance << " " << c.amount;
-        EXPECT_EQ(host_.balance, c.balance);
+        EXPECT_EQ(state_.Balance, c.balance);
         EXPECT_TRUE(host_.sounds.empty());
         if (c.affordable) {
             EXPECT_TRUE(host_.messages.empty());
@@ -34,12 +34,12 @@ TEST_F(Treasury, CanAffordComparesWithTheBalance) {
 
 TEST_F(Treasury, LabelsTakeKeysColoursAndTexts) {
     state_.PropCount.Value = 9;
-    host_.balance = 1000;
+    state_.Balance = 1000;
     rules_->AddTransaction(64, 32, -1500, false);
     rules_->AddTransaction(128, 64, 0, false);
     rules_->AddTransaction(0, 0, 250, false);
     ExpectConsistent();
-    EXPECT_EQ(host_.balance, -250);
+    EXPECT_EQ(state_.Balance, -250);
     EXPECT_TRUE(host_.animationTimer);
     struct Expected {
         const char* key;
@@ -69,7 +69,7 @@ TEST_F(Treasury, LabelsTakeKeysColoursAndTexts) {
 TEST_F(Treasury, SilentBookingUsesNoKey) {
     state_.PropCount.Value = 57;
     rules_->AddTransaction(64, 32, 750, true);
-    EXPECT_EQ(host_.balance, 200750);
+    EXPECT_EQ(state_.Balance, 200750);
     EXPECT_EQ(state_.PropCount.Value, 57);
     EXPECT_EQ(state_.Transactions.Count(), 0u);
     EXPECT_EQ(state_.Animations.Count(), 0u);
@@ -77,12 +77,12 @@ TEST_F(Treasury, SilentBookingUsesNoKey) {
 }
 
 TEST_F(Treasury, BalanceStopsAtTheLimitsInsteadOfWrapping) {
-    host_.balance = 2147483000;
+    state_.Balance = 2147483000;
     rules_->AddTransaction(0, 0, 1000, true);
-    EXPECT_EQ(host_.balance, 2147483647);
-    host_.balance = -2147483000;
+    EXPECT_EQ(state_.Balance, 2147483647);
+    state_.Balance = -2147483000;
     rules_->AddTransaction(0, 0, -1000, true);
-    EXPECT_EQ(host_.balance, -2147483647 - 1);
+    EXPECT_EQ(state_.Balance, -2147483647 - 1);
 }
 
 }  // namespace

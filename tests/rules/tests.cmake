@@ -6,6 +6,7 @@ tolvane_add_test(rules_tests
     rules/RoadTest.cpp
     rules/DemolitionTest.cpp
     rules/DailyCycleTest.cpp
+    rules/CalendarTest.cpp
     rules/CellInfoTest.cpp
     rules/CatalogueTest.cpp
 )

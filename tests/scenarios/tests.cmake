@@ -6,13 +6,27 @@ set(TOLVANE_SCENARIOS
     bad_line
     centre_click
     debug_text
+    drag_scroll_speed
     exit_button
     failed_expect
     fullscreen_failure
+    fullscreen_scaled
+    highlight_again
+    held_input
+    launcher_enter
+    launcher_escape
     launcher_exit
+    map_overview
+    pause
     startup_fullscreen
     startup_window
+    status_bar_front
     tool_toggles
+    unsaved_exit
+    unsaved_exit_save
+    unsaved_load
+    wheel
+    window_scale
 )
 set(scenario_out ${CMAKE_CURRENT_BINARY_DIR}/scenarios)
 file(MAKE_DIRECTORY ${scenario_out})
@@ -41,3 +55,14 @@ add_test(NAME scenario.installed
             -DWORK=${scenario_out}/installed
             -P ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/installed/RunInstalled.cmake)
 set_tests_properties(scenario.installed PROPERTIES TIMEOUT 120)
+
+# Scripts with golden pictures: played by the real runner, their pictures compared exactly.
+tolvane_add_test(scenario_picture_tests
+    scenarios/ScenarioPictureTest.cpp
+    scenarios/playthrough/PlaythroughRun.cpp
+)
+target_link_libraries(scenario_picture_tests PRIVATE tolvane_all)
+target_include_directories(scenario_picture_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
+target_compile_definitions(scenario_picture_tests PRIVATE
+    TOLVANE_SCENARIO_RUNNER="$<TARGET_FILE:tolvane-scenario>")
+add_dependencies(scenario_picture_tests tolvane-scenario tolvane_game_folder)

@@ -116,9 +116,12 @@ TEST_F(DispatcherTest, ALeftClickWithoutAToolCentresTheViewAfterItsWait) {
     const auto before = clock_.NowMs();
     main_->Window().DispatchMouseDown(platform::MouseButton::Left, 400, 26 + 100);
     main_->Window().DispatchMouseUp(platform::MouseButton::Left, 400, 26 + 100);
+    EXPECT_EQ(View().mX, 100);  // the spot shows; the view moves after the pause
+    EXPECT_TRUE(main_->Busy());
+    Settle();
     EXPECT_EQ(View().mX, 180);
     EXPECT_EQ(View().mY, 0);  // 0 + (100 - 227) is clamped
-    EXPECT_GE(clock_.NowMs() - before, 200u);
+    EXPECT_EQ(clock_.NowMs() - before, 200u);
     EXPECT_NE(main_->DebugText().find("CX: 0  CY: 0"), std::string::npos);
 }
 
@@ -153,7 +156,7 @@ TEST_F(DispatcherTest, AClickWithTheConstructToolBuildsOnTheHoveredTile) {
     main_->Window().DispatchMouseDown(platform::MouseButton::Left, 300, 200);
     main_->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
     EXPECT_EQ(main_->State().Buildings.Count(), 1u);
-    EXPECT_LT(main_->Balance(), 200000);
+    EXPECT_LT(main_->State().Balance, 200000);
     EXPECT_EQ(View().Tool, world::kToolConstruct);  // the tool stays for the next tile
 }
 
@@ -168,6 +171,63 @@ TEST_F(DispatcherTest, WithAToolTheHoveredTileIsTrackedAndHighlighted) {
     main_->Window().DispatchMouseMove(101, 26 + 50);  // the same tile: no new frame
     program_->Loop().AdvanceBy(20);
     EXPECT_EQ(main_->FrameCount(), frames);
+}
+
+// Dropping the tool (its toggle, Esc) and choosing one again while the pointer rests on the
+// same tile shows the highlight again.
+class HighlightAgainTest : public DispatcherTest,
+                           public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HighlightAgainTest, AfterDroppingAndChoosingAToolOnTheSameTile) {
+    auto picture = [this] { return main_->BackBuffer().Clone(); };
+    auto same = [](const platform::Surface& a, const platform::Surface& b) {
+        for (int y = 0; y < a.Height(); y += 2) {
+            for (int x = 0; x < a.Width(); x += 2) {
+                if (a.GetPixel(x, y) != b.GetPixel(x, y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    ClickButton("BLAST");
+    main_->Window().DispatchMouseMove(100, 26 + 50);
+    program_->Loop().AdvanceBy(20);
+    const platform::Surface highlighted = picture();
+    if (std::string(GetParam()) == "Escape") {
+        main_->Window().DispatchKeyPress(27);
+    } else {
+        ClickButton("BLAST");
+    }
+    program_->Loop().AdvanceBy(20);
+    EXPECT_EQ(View().SelectionDrawn, false);
+    EXPECT_FALSE(same(picture(), highlighted));
+    ClickButton("BLAST");
+    program_->Loop().AdvanceBy(20);
+    EXPECT_NE(View().SelectionDrawn, false);
+    EXPECT_TRUE(same(picture(), highlighted));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWayToDropIt, HighlightAgainTest,
+                         ::testing::Values("Toggle", "Escape"));
+
+TEST_F(DispatcherTest, ARightDragMovesSixtyFourStepsASecond) {
+    // 40 pixels of pull is two pixels a step: 64 steps in a second, 32 in half a second.
+    main_->Window().DispatchMouseDown(platform::MouseButton::Right, 300, 226);
+    main_->Window().DispatchMouseMove(340, 226);
+    program_->Loop().AdvanceBy(500);
+    EXPECT_EQ(View().mX, 64);
+    program_->Loop().AdvanceBy(500);
+    EXPECT_EQ(View().mX, 128);
+    main_->Window().DispatchMouseUp(platform::MouseButton::Right, 340, 226);
+}
+
+TEST_F(DispatcherTest, TheDayHandlerBringsTheStatusBarToTheFront) {
+    ClickButton("DEBUG");
+    const auto& children = main_->Window().Root().Children();
+    EXPECT_EQ(children.back(), main_->ToolWindowByName("WndDebug"));
+    program_->Loop().AdvanceBy(1000);
+    EXPECT_EQ(children.back(), static_cast<const platform::Panel*>(&main_->StatusBar()));
 }
 
 TEST_F(DispatcherTest, AnIdleGameWakesOnlyForItsClock) {
@@ -185,6 +245,55 @@ TEST_F(DispatcherTest, AnIdleGameWakesOnlyForItsClock) {
     // would add 1,100 a second.
     EXPECT_LE(wakeUps, 5 * 12);
     EXPECT_TRUE(main_->TimerRunning(store::MapTimer::Watch));  // as the game sees it
+}
+
+}  // namespace
+}  // namespace shell::testing
+
+namespace shell::testing {
+namespace {
+
+// The calendar stops mid-day and restarts from there: the day timer, the date, a building's
+// phase and the status bar's middle text follow the pause; money labels still rise and go.
+TEST_F(DispatcherTest, PauseStopsTheCalendarMidDayAndResumesFromThere) {
+    auto& loop = program_->Loop();
+    ClickButton("CONSTRUCT");
+    main_->State().ViewState.CX = 128;
+    main_->State().ViewState.CY = 64;
+    main_->Window().DispatchMouseDown(platform::MouseButton::Left, 300, 200);
+    main_->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
+    ASSERT_EQ(main_->State().Buildings.Count(), 1u);
+    const auto house = main_->State().Buildings.begin()->Value;
+    // To the start of a day, then 700 ms into it.
+    const world::Date placed = main_->State().CurrentDate;
+    while (main_->State().CurrentDate == placed) {
+        loop.AdvanceBy(1);
+    }
+    loop.AdvanceBy(700);
+    const world::Date today = main_->State().CurrentDate;
+
+    main_->Window().DispatchKeyDown(platform::KeyEvent{.key = 'P'});
+    EXPECT_TRUE(main_->State().Clock.Paused);
+    EXPECT_FALSE(main_->DateTimerRunning());
+    EXPECT_EQ(main_->StatusBar().ShownText(), "Paused");
+    loop.AdvanceBy(40000);
+    EXPECT_EQ(main_->State().CurrentDate, today);
+    EXPECT_EQ(main_->StatusBar().CurrentDate(), today);
+    EXPECT_EQ(house->CurPhase, 1.0f);
+    EXPECT_TRUE(main_->State().Transactions.Empty());  // the purchase label has risen and gone
+
+    main_->Window().DispatchKeyDown(platform::KeyEvent{.key = platform::keys::Pause});
+    EXPECT_FALSE(main_->State().Clock.Paused);
+    EXPECT_EQ(main_->StatusBar().ShownText(), "");
+    loop.AdvanceBy(299);
+    EXPECT_EQ(main_->State().CurrentDate, today);
+    loop.AdvanceBy(1);
+    EXPECT_EQ(main_->State().CurrentDate, today.AddDays(1));
+    EXPECT_EQ(main_->StatusBar().CurrentDate(), today.AddDays(1));
+    loop.AdvanceBy(999);  // whole days again
+    EXPECT_EQ(main_->State().CurrentDate, today.AddDays(1));
+    loop.AdvanceBy(1);
+    EXPECT_EQ(main_->State().CurrentDate, today.AddDays(2));
 }
 
 }  // namespace

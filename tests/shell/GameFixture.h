@@ -47,8 +47,23 @@ protected:
         p.Start();
         p.Splash()->ChooseMode(mode);
         p.Splash()->PressStart();
+        // The loop then handles what the start-up left pending (the window's own events, the
+        // timers that fell due during its sleeps), as it does once the Start button's handler
+        // has returned.
+        p.Loop().ProcessPending();
         p.DestroyRetired();
         return p.Main();
+    }
+
+    // Lets the timed steps under way (flashes, pauses, the display restore) run to their end.
+    void Settle() {
+        while (program_->Busy()) {
+            const std::int64_t next = program_->Loop().MsUntilNextTimer();
+            if (next < 0) {
+                break;
+            }
+            program_->Loop().AdvanceBy(static_cast<std::uint64_t>(next));
+        }
     }
 
     std::filesystem::path SettingsFile() const {

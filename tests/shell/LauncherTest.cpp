@@ -11,9 +11,8 @@ TEST_F(LauncherTest, FirstRunOffersBothModesWithFullScreenPreselected) {
     p.Start();
     Launcher* splash = p.Splash();
     ASSERT_NE(splash, nullptr);
-    EXPECT_TRUE(p.IsFormLoaded("frmSplash"));
-    EXPECT_FALSE(p.IsFormLoaded("frmMain"));
-    EXPECT_FALSE(p.IsFormLoaded("FRMSPLASH"));  // the name's letter case counts
+    EXPECT_TRUE(p.LauncherLoaded());
+    EXPECT_EQ(p.Main(), nullptr);
     EXPECT_TRUE(splash->Window().Visible());
     EXPECT_EQ(splash->ResolutionItems(),
               (std::vector<std::string>{"Window Mode", "Full Screen Mode"}));
@@ -63,7 +62,7 @@ TEST_F(LauncherTest, ExitEndsTheProgramWithoutTouchingAnySetting) {
         p.Splash()->PressExit();
         EXPECT_TRUE(p.Ended());
         EXPECT_EQ(p.ExitStatus(), kExitOk);
-        EXPECT_FALSE(p.IsFormLoaded("frmSplash"));
+        EXPECT_FALSE(p.LauncherLoaded());
         EXPECT_EQ(std::filesystem::exists(SettingsFile()), withFile);
         EXPECT_EQ(SettingsText(), before);
         program_.reset();
@@ -78,10 +77,33 @@ TEST_F(LauncherTest, TheCloseBoxActsAsExit) {
     EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
 }
 
+TEST_F(LauncherTest, EnterPressesStartAndEscExitWhileAnOpenListOnlyCloses) {
+    for (const int key : {platform::keys::Return, platform::keys::Escape}) {
+        Program& p = MakeProgram();
+        p.Start();
+        platform::Window& w = p.Splash()->Window();
+        w.DispatchMouseDown(platform::MouseButton::Left, 300, 88);  // opens the mode list
+        w.DispatchMouseUp(platform::MouseButton::Left, 300, 88);
+        w.DispatchKeyDown({key});  // only closes the list
+        EXPECT_FALSE(p.Ended()) << key;
+        EXPECT_EQ(p.Main(), nullptr) << key;
+        w.DispatchKeyDown({key});
+        p.DestroyRetired();
+        if (key == platform::keys::Return) {
+            EXPECT_NE(p.Main(), nullptr);
+            EXPECT_EQ(StoredSetting("DisplayMode"), "1");
+        } else {
+            EXPECT_TRUE(p.Ended());
+            EXPECT_EQ(p.Main(), nullptr);
+        }
+        program_.reset();
+    }
+}
+
 TEST_F(LauncherTest, TheProgressBarReachesExactlyNineAndTheLauncherGoes) {
     ASSERT_NE(StartGame(0), nullptr);
     EXPECT_EQ(program_->StartupProgress(), (std::pair<int, int>{9, 9}));
-    EXPECT_FALSE(program_->IsFormLoaded("frmSplash"));
+    EXPECT_FALSE(program_->LauncherLoaded());
     EXPECT_TRUE(program_->Main()->Window().Visible());
 }
 
@@ -90,32 +112,28 @@ TEST_F(LauncherTest, TheProgressBarReachesExactlyNineAndTheLauncherGoes) {
 TEST_F(LauncherTest, AboutShowsOnlyTheSoundCheckBoxAndSwitchesSoundsAtOnce) {
     MainWindow* main = StartGame(0);
     ASSERT_NE(main, nullptr);
-    int modalRuns = 0;
-    program_->RunModal = [&](const std::function<bool()>& done) {
-        ++modalRuns;
-        Launcher* about = program_->Splash();
-        ASSERT_NE(about, nullptr);
-        EXPECT_EQ(about->GetMode(), Launcher::Mode::About);
-        EXPECT_TRUE(about->Window().Visible());
-        EXPECT_TRUE(about->SoundsVisible());
-        EXPECT_TRUE(about->SoundsChecked());
-        EXPECT_FALSE(about->ResolutionVisible());
-        EXPECT_FALSE(about->StartVisible());
-        EXPECT_FALSE(about->ExitVisible());
-        EXPECT_FALSE(about->ProgressVisible());
-        EXPECT_FALSE(about->LoadingVisible());
-        EXPECT_EQ(about->VersionText(), "Version 1.0.0");
-        about->ClickSounds();
-        EXPECT_FALSE(program_->SoundsEnabled);
-        main->PlaySound("BEEP");  // silenced at once
-        EXPECT_FALSE(done());
-        about->Window().DispatchCloseRequest();
-        EXPECT_TRUE(done());
-    };
-    main->ButtonClicked("ABOUT", 0);
-    EXPECT_EQ(modalRuns, 1);
-    EXPECT_FALSE(program_->IsFormLoaded("frmSplash"));
+    main->ButtonClicked("ABOUT", 0);  // returns with the About window open
+    Launcher* about = program_->Splash();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->GetMode(), Launcher::Mode::About);
+    EXPECT_TRUE(about->Window().Visible());
+    EXPECT_TRUE(about->SoundsVisible());
+    EXPECT_TRUE(about->SoundsChecked());
+    EXPECT_FALSE(about->ResolutionVisible());
+    EXPECT_FALSE(about->StartVisible());
+    EXPECT_FALSE(about->ExitVisible());
+    EXPECT_FALSE(about->ProgressVisible());
+    EXPECT_FALSE(about->LoadingVisible());
+    EXPECT_EQ(about->VersionText(), "Version 1.0.0");
+    about->ClickSounds();
+    EXPECT_FALSE(program_->SoundsEnabled);
+    main->PlaySound("BEEP");          // silenced at once
+    main->ButtonClicked("ABOUT", 0);  // already open: no second one
+    EXPECT_EQ(program_->Splash(), about);
+    about->Window().DispatchCloseRequest();
+    EXPECT_FALSE(program_->LauncherLoaded());
     EXPECT_TRUE(main->PlayedSounds().empty());
+    program_->DestroyRetired();
 
     main->ButtonClicked("EXIT", 0);
     EXPECT_EQ(StoredSetting("Sounds"), "False");
@@ -124,16 +142,19 @@ TEST_F(LauncherTest, AboutShowsOnlyTheSoundCheckBoxAndSwitchesSoundsAtOnce) {
 TEST_F(LauncherTest, WhileAboutIsOpenTheMainWindowTakesNoInput) {
     MainWindow* main = StartGame(0);
     ASSERT_NE(main, nullptr);
-    program_->RunModal = [&](const std::function<bool()>&) {
-        main->Window().DispatchMouseDown(platform::MouseButton::Left, 300, 200);
-        main->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
-        main->Window().DispatchKeyPress(27);
-        program_->UnloadForm("frmSplash");
-    };
     main->ButtonClicked("DEBUG", 0);
     main->ButtonClicked("ABOUT", 0);
+    main->Window().DispatchMouseDown(platform::MouseButton::Left, 300, 200);
+    main->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
+    main->Window().DispatchKeyPress(27);
+    main->Window().DispatchCloseRequest();
     EXPECT_EQ(main->State().ViewState.mX, 0);                    // no centring click
     EXPECT_TRUE(main->ToolWindowByName("WndDebug")->Visible());  // no Esc
+    EXPECT_FALSE(program_->Ended());                             // no close
+
+    program_->UnloadLauncher();  // the About window closes: input reaches the game again
+    main->Window().DispatchKeyPress(27);
+    EXPECT_FALSE(main->ToolWindowByName("WndDebug")->Visible());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ TEST_F(MainWindowTest, ANewGameStartsAtTheMapsCornerWithNoTool) {
     MainWindow* main = StartGame(0);
     ASSERT_NE(main, nullptr);
     const auto& view = main->State().ViewState;
-    EXPECT_EQ(main->Balance(), 200000);
+    EXPECT_EQ(main->State().Balance, 200000);
     EXPECT_EQ(view.mX, 0);
     EXPECT_EQ(view.mY, 0);
     EXPECT_EQ(view.Tool, world::kToolNone);
@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, UnloadStopsTheTimersSavesTheSettingsAndEndsTheProgram) {
     main->ButtonClicked("EXIT", 0);
     EXPECT_TRUE(program_->Ended());
     EXPECT_EQ(program_->ExitStatus(), kExitOk);
-    EXPECT_FALSE(program_->IsFormLoaded("frmMain"));
+    EXPECT_EQ(program_->Main(), nullptr);
     EXPECT_EQ(StoredSetting("DisplayMode"), "0");
     EXPECT_EQ(StoredSetting("Music"), "True");
     EXPECT_EQ(StoredSetting("Volume"), "50");
@@ -87,18 +87,23 @@ TEST_F(MainWindowTest, FullScreenSwitchesTheDisplayAndUnloadPutsTheDesktopBack) 
     EXPECT_EQ(display_->Current(), (platform::Size{640, 480}));
     const auto before = clock_.NowMs();
     main->ButtonClicked("EXIT", 0);
+    // The restore is a timed state: the program ends once the display has settled.
+    EXPECT_TRUE(program_->Busy());
+    EXPECT_FALSE(program_->Ended());
+    Settle();
+    EXPECT_TRUE(program_->Ended());
     EXPECT_FALSE(program_->Screen().Switched());
-    EXPECT_GE(clock_.NowMs() - before, 2100u);
+    EXPECT_EQ(clock_.NowMs() - before, 2100u);
     EXPECT_EQ(StoredSetting("DisplayMode"), "1");
 }
 
 TEST_F(MainWindowTest, AFailedFullScreenSwitchEndsTheProgramHavingSavedOnlyTheMode) {
-    MakeProgram({{1024, 768}});
+    MakeProgram({{600, 400}});  // no 640 x 480 mode, and too small a desktop for the picture
     EXPECT_EQ(StartGame(1), nullptr);
     EXPECT_TRUE(program_->Ended());
     EXPECT_NE(program_->ExitStatus(), kExitOk);
-    EXPECT_FALSE(program_->IsFormLoaded("frmMain"));
-    EXPECT_FALSE(program_->IsFormLoaded("frmSplash"));
+    EXPECT_EQ(program_->Main(), nullptr);
+    EXPECT_FALSE(program_->LauncherLoaded());
     const auto box = platform::LastMessageBox();
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(box->text,
@@ -107,6 +112,92 @@ TEST_F(MainWindowTest, AFailedFullScreenSwitchEndsTheProgramHavingSavedOnlyTheMo
     EXPECT_EQ(StoredSetting("DisplayMode"), "1");
     for (const char* key : {"Music", "Volume", "Sounds"}) {
         EXPECT_EQ(StoredSetting(key), "<absent>") << key;
+    }
+}
+
+TEST_F(MainWindowTest, WithoutA640x480ModeFullScreenCoversTheDesktopScaled) {
+    MakeProgram({{1920, 1080}});
+    MainWindow* main = StartGame(1);
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(platform::LastMessageBox().has_value());
+    EXPECT_TRUE(program_->Screen().Switched());
+    EXPECT_EQ(main->Window().Scale(), 2);
+    EXPECT_EQ(main->Window().ScreenSize(), (platform::Size{1920, 1080}));
+    main->ButtonClicked("EXIT", 0);
+    program_->Loop().AdvanceBy(2100);  // the desktop comes back in timed steps
+    EXPECT_FALSE(program_->Screen().Switched());
+    EXPECT_EQ(program_->ExitStatus(), kExitOk);
+}
+
+TEST_F(MainWindowTest, WindowModeOpensAtTheScaleTheSettingAndTheScreenAllow) {
+    struct Case {
+        const char* setting;  // nullptr: never stored
+        platform::Size screen;
+        int scale;
+    };
+    for (const Case& c :
+         {Case{nullptr, {1024, 768}, 1}, Case{nullptr, {1920, 1080}, 2}, Case{"0", {3840, 2160}, 4},
+          Case{"3", {3840, 2160}, 3}, Case{"5", {1920, 1080}, 2}, Case{"1", {1920, 1080}, 1}}) {
+        if (c.setting != nullptr) {
+            StoreSetting("WindowScale", c.setting);
+        }
+        MakeProgram({c.screen, {640, 480}});
+        MainWindow* main = StartGame(0);
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(main->Window().Scale(), c.scale) << c.screen.w;
+        EXPECT_EQ(main->Window().ScreenSize(), (platform::Size{640 * c.scale, 480 * c.scale}));
+        EXPECT_FALSE(program_->Screen().Switched());
+        main->ButtonClicked("EXIT", 0);
+        EXPECT_EQ(StoredSetting("WindowScale"), c.setting ? c.setting : "0");
+        program_->DestroyRetired();
+        program_.reset();
+    }
+}
+
+TEST_F(MainWindowTest, TheAboutWindowChangesTheScaleAtOnce) {
+    MakeProgram({{1920, 1080}, {640, 480}});
+    MainWindow* main = StartGame(0);
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->Window().Scale(), 2);
+    // The About window opens without a loop of its own; the script goes on with it open.
+    main->ButtonClicked("ABOUT", 0);
+    Launcher* about = program_->Splash();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->ScaleItems(), (std::vector<std::string>{"Automatic", "1 x", "2 x"}));
+    EXPECT_EQ(about->ScaleIndex(), 0);
+    about->ChooseScale(1);
+    EXPECT_EQ(main->Window().Scale(), 1);
+    about->Window().DispatchKeyPress(27);  // Esc closes it
+    program_->DestroyRetired();
+    EXPECT_FALSE(program_->LauncherLoaded());
+    EXPECT_EQ(platform::ActiveWindow(), &main->Window());
+    // The next activation checks find the game still active: nothing is minimised.
+    program_->Loop().AdvanceBy(50);
+    EXPECT_FALSE(main->Window().Minimized());
+    EXPECT_TRUE(main->Window().Topmost());
+    main->ButtonClicked("EXIT", 0);
+    EXPECT_EQ(StoredSetting("WindowScale"), "1");
+}
+
+TEST_F(MainWindowTest, AQuitRequestEndsTheGameWithTheSettingsSavedWhateverIsOpen) {
+    for (bool aboutOpen : {false, true}) {
+        MakeProgram();
+        MainWindow* main = StartGame(0);
+        ASSERT_NE(main, nullptr);
+        program_->SoundsEnabled = false;
+        if (aboutOpen) {
+            main->ButtonClicked("ABOUT", 0);
+            ASSERT_NE(program_->Splash(), nullptr);
+            program_->Loop().onQuitRequest();  // as SIGTERM arrives
+        } else {
+            program_->Loop().onQuitRequest();
+        }
+        EXPECT_TRUE(program_->Ended()) << aboutOpen;
+        EXPECT_EQ(program_->ExitStatus(), kExitOk);
+        EXPECT_EQ(StoredSetting("Sounds"), "False") << aboutOpen;
+        std::filesystem::remove(SettingsFile());
+        program_->DestroyRetired();
+        program_.reset();
     }
 }
 
@@ -163,20 +254,30 @@ TEST_F(MainWindowTest, TheDebugTextKeepsTheLastNonEmptyTexts) {
 // The activation watch of the running game, in both modes.
 class MainWindowActivationTest : public GameFixture, public ::testing::WithParamInterface<int> {};
 
+// 0 window mode, 1 full screen in the 640 x 480 mode, 2 full screen on a 1920 x 1080 display
+// without that mode (the desktop covered, the picture at twice its size).
 TEST_P(MainWindowActivationTest, SwitchingAwayMinimisesAndComingBackRestores) {
-    const int mode = GetParam();
+    const int kind = GetParam();
+    const int mode = kind == 0 ? 0 : 1;
+    if (kind == 2) {
+        MakeProgram({{1920, 1080}});
+    }
     MainWindow* main = StartGame(mode);
     ASSERT_NE(main, nullptr);
     platform::Window& w = main->Window();
     program_->Loop().AdvanceBy(20);
     EXPECT_TRUE(w.Topmost());
     EXPECT_EQ(program_->Screen().Switched(), mode == 1);
+    EXPECT_EQ(w.Scale(), kind == 2 ? 2 : 1);
 
     w.DispatchFocus(false);
     program_->Loop().AdvanceBy(20);
+    EXPECT_EQ(program_->Busy(), mode == 1);  // full screen: the display is being restored
+    Settle();
     EXPECT_TRUE(w.Minimized());
     EXPECT_FALSE(w.Topmost());
     EXPECT_FALSE(program_->Screen().Switched());
+    EXPECT_FALSE(w.Fullscreen());
     if (mode == 0) {
         EXPECT_EQ(display_->Requests().size(), 0u);  // the display is never touched
     }
@@ -185,12 +286,16 @@ TEST_P(MainWindowActivationTest, SwitchingAwayMinimisesAndComingBackRestores) {
     program_->Loop().AdvanceBy(20);
     EXPECT_TRUE(w.Topmost());
     EXPECT_EQ(program_->Screen().Switched(), mode == 1);
+    EXPECT_EQ(program_->Screen().ScaledFullScreen(), kind == 2);
+    EXPECT_EQ(w.Scale(), kind == 2 ? 2 : 1);
     EXPECT_FALSE(program_->Ended());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, MainWindowActivationTest, ::testing::Values(0, 1),
+INSTANTIATE_TEST_SUITE_P(EachMode, MainWindowActivationTest, ::testing::Values(0, 1, 2),
                          [](const auto& info) {
-                             return info.param == 1 ? "FullScreen" : "WindowMode";
+                             return info.param == 2   ? std::string("ScaledFullScreen")
+                                    : info.param == 1 ? std::string("FullScreen")
+                                                      : std::string("WindowMode");
                          });
 
 }  // namespace

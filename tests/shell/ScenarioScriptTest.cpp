@@ -48,6 +48,18 @@ TEST(ScenarioScript, ParsesEveryCommand) {
     EXPECT_EQ(steps[11].line, 14);
 }
 
+TEST(ScenarioScript, ParsesWheelTurnsBothWays) {
+    const auto parsed = ParseScenario("wheel 2 300 200\nwheel -1 10 40\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<ScenarioStep>>(parsed));
+    const auto& steps = std::get<std::vector<ScenarioStep>>(parsed);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].command, ScenarioCommand::Wheel);
+    EXPECT_EQ(steps[0].notches, 2);
+    EXPECT_EQ(steps[0].x, 300);
+    EXPECT_EQ(steps[0].y, 200);
+    EXPECT_EQ(steps[1].notches, -1);
+}
+
 TEST(ScenarioScript, ReportsTheFirstBadLine) {
     struct Case {
         const char* script;
@@ -69,6 +81,9 @@ TEST(ScenarioScript, ReportsTheFirstBadLine) {
         {"state   ", 1},
         {"expect balance", 1},
         {"key", 1},
+        {"wheel 1 2", 1},
+        {"wheel up 300 200", 1},
+        {"wheel 1 300 200 4", 1},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseScenario(c.script);

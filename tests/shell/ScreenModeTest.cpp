@@ -1,5 +1,5 @@
-// Screen mode: switching to 640 x 480 and back, the failure message, the activation watch and
-// WaitMs, on a simulated display with the offscreen video driver and a virtual clock.
+// Screen mode: switching to 640 x 480 and back with its timed steps, the failure message and the
+// activation watch, on a simulated display with the offscreen video driver and a virtual clock.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,14 +28,10 @@ public:
     bool IsGameWindow(const platform::Window* w) override {
         return w == &main || (about != nullptr && w == about.get());
     }
-    bool IsFormLoaded(std::string_view name) override {
-        return name == "frmMain" || (name == "frmSplash" && about != nullptr);
-    }
-    void UnloadForm(std::string_view name) override {
-        if (name == "frmSplash") {
-            about.reset();
-            ++aboutUnloads;
-        }
+    bool LauncherLoaded() override { return about != nullptr; }
+    void UnloadLauncher() override {
+        about.reset();
+        ++aboutUnloads;
     }
     void OpenAbout(platform::EventLoop& loop) {
         about = std::make_unique<platform::Window>(
@@ -58,13 +54,16 @@ protected:
     platform::EventLoop loop{clock};
     FakeHost host{loop};
     VirtualDisplay display{{{1024, 768}, {640, 480}}};
-    ScreenMode screen{host, display};
+    ScreenMode screen{host, display, loop};
 };
 
 TEST_F(ScreenModeTest, WindowModeNeverTouchesTheDisplay) {
     screen.DisplayMode = 0;
     EXPECT_TRUE(screen.EnterFullScreen());
-    EXPECT_TRUE(screen.RestoreDisplayMode());
+    bool done = false;
+    screen.RestoreDisplayMode([&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(screen.Restoring());
     EXPECT_TRUE(display.Requests().empty());
     EXPECT_EQ(screen.SavedScreenWidth, 0);
     EXPECT_EQ(Now(), 1000u);  // no waits either
@@ -78,11 +77,22 @@ TEST_F(ScreenModeTest, FullScreenSwitchesTo640x480AndBackWithItsWaits) {
     EXPECT_EQ(screen.SavedScreenWidth, 1024);
     EXPECT_EQ(screen.SavedScreenHeight, 768);
 
-    const auto before = Now();
-    EXPECT_TRUE(screen.RestoreDisplayMode());
+    // Timed steps: 100 ms before the switch, 2000 ms after it; the call returns at once.
+    std::uint64_t doneAt = 0;
+    screen.RestoreDisplayMode([&] { doneAt = Now(); });
+    EXPECT_EQ(Now(), 1000u);
+    EXPECT_TRUE(screen.Restoring());
+    loop.AdvanceBy(99);
+    EXPECT_TRUE(screen.Switched());
+    loop.AdvanceBy(1);
     EXPECT_FALSE(screen.Switched());
-    EXPECT_EQ(Now() - before, 2100u);  // 100 ms before the switch, 2000 ms after
     EXPECT_EQ(display.Requests(), (Requests{"640x480x32", "1024x768x32"}));
+    loop.AdvanceBy(1999);
+    EXPECT_EQ(doneAt, 0u);
+    EXPECT_TRUE(screen.Restoring());
+    loop.AdvanceBy(1);
+    EXPECT_EQ(doneAt, 3100u);
+    EXPECT_FALSE(screen.Restoring());
     EXPECT_FALSE(platform::LastMessageBox().has_value());
 }
 
@@ -90,16 +100,18 @@ TEST_F(ScreenModeTest, TheDesktopIsMeasuredOnlyOnce) {
     screen.DisplayMode = 1;
     ASSERT_TRUE(screen.EnterFullScreen());
     screen.RestoreDisplayMode();
+    loop.AdvanceBy(2100);
     display.SetDesktopSize({800, 600});  // the desktop changed meanwhile
     ASSERT_TRUE(screen.EnterFullScreen());
     screen.RestoreDisplayMode();
+    loop.AdvanceBy(2100);
     EXPECT_EQ(display.Requests(),
               (Requests{"640x480x32", "1024x768x32", "640x480x32", "1024x768x32"}));
 }
 
 TEST_F(ScreenModeTest, AFailedSwitchShowsTheMessageAndPutsTheDesktopBack) {
-    VirtualDisplay noMode{{{1024, 768}}};
-    ScreenMode failing{host, noMode};
+    VirtualDisplay noMode{{{600, 400}}};  // not even the desktop is large enough
+    ScreenMode failing{host, noMode, loop};
     failing.DisplayMode = 1;
     EXPECT_FALSE(failing.EnterFullScreen());
     const auto shown = platform::LastMessageBox();
@@ -108,20 +120,88 @@ TEST_F(ScreenModeTest, AFailedSwitchShowsTheMessageAndPutsTheDesktopBack) {
     EXPECT_EQ(shown->text,
               "640x480 screen mode either not supported by your graphics card or windows requires "
               "restart when display mode is changed; hence game cannot continue.");
-    EXPECT_EQ(noMode.Requests(), (Requests{"640x480x32", "1024x768x32"}));
+    // Nothing was switched, so the desktop mode is asked for at once, without the waits.
+    EXPECT_EQ(noMode.Requests(), (Requests{"640x480x32", "600x400x32"}));
     EXPECT_FALSE(failing.Switched());
+    EXPECT_FALSE(failing.Restoring());
 }
 
-TEST_F(ScreenModeTest, WaitMsZeroReturnsAtOnceAndOthersLetTimersRun) {
+// Without a 640 x 480 mode the main window covers the desktop in its own mode, the picture
+// scaled by the largest whole number that fits and centred on black.
+struct ScaledCase {
+    platform::Size desktop;
+    int scale;
+    platform::Point offset;
+};
+
+class ScaledFullScreenTest : public ScreenModeTest,
+                             public ::testing::WithParamInterface<ScaledCase> {};
+
+TEST_P(ScaledFullScreenTest, CoversTheDesktopAtTheLargestWholeScale) {
+    const ScaledCase c = GetParam();
+    VirtualDisplay desktopOnly{{c.desktop}};
+    ScreenMode scaled{host, desktopOnly, loop};
+    scaled.DisplayMode = 1;
+    ASSERT_TRUE(scaled.EnterFullScreen());
+    EXPECT_FALSE(platform::LastMessageBox().has_value());
+    EXPECT_TRUE(scaled.Switched());
+    EXPECT_TRUE(scaled.ScaledFullScreen());
+    EXPECT_EQ(host.main.Scale(), c.scale);
+    EXPECT_EQ(host.main.ScreenSize(), c.desktop);
+    EXPECT_EQ(host.main.PictureOffset(), c.offset);
+    // The display's pixels map back to the picture's exactly, block by block.
+    const platform::Point corner{c.offset.x + 123 * c.scale, c.offset.y + 13 * c.scale};
+    EXPECT_EQ(host.main.ToClient(corner), (platform::Point{123, 13}));
+    EXPECT_EQ(host.main.ToClient({corner.x + c.scale - 1, corner.y + c.scale - 1}),
+              (platform::Point{123, 13}));
+    EXPECT_EQ(host.main.ToClient(host.main.ToScreen({639, 479})), (platform::Point{639, 479}));
+
+    // Losing the focus gives the desktop back; coming back covers it again.
+    scaled.RestoreDisplayMode();
+    loop.AdvanceBy(2100);
+    EXPECT_FALSE(scaled.Switched());
+    EXPECT_EQ(host.main.Scale(), 1);
+    ASSERT_TRUE(scaled.EnterFullScreen());
+    EXPECT_EQ(host.main.Scale(), c.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ScaledFullScreenTest,
+                         ::testing::Values(ScaledCase{{1024, 768}, 1, {192, 144}},
+                                           ScaledCase{{1920, 1080}, 2, {320, 60}},
+                                           ScaledCase{{2560, 1440}, 3, {320, 0}},
+                                           ScaledCase{{3840, 2160}, 4, {640, 120}}));
+
+TEST(WindowScaleTest, TheSettingIsLoweredToTheLargestScaleThatFits) {
+    const platform::Size picture{640, 480};
+    struct Case {
+        int setting;
+        platform::Size area;
+        int scale;
+    };
+    for (const Case& c :
+         {Case{0, {1024, 768}, 1}, Case{0, {1920, 1080}, 2}, Case{0, {1920, 1050}, 2},
+          Case{0, {1920, 959}, 1}, Case{0, {3840, 2160}, 4}, Case{0, {600, 400}, 1},
+          Case{1, {3840, 2160}, 1}, Case{3, {3840, 2160}, 3}, Case{8, {3840, 2160}, 4},
+          Case{8, {1920, 1080}, 2}}) {
+        EXPECT_EQ(ChooseWindowScale(c.setting, picture, c.area), c.scale)
+            << c.setting << " " << c.area.w << "x" << c.area.h;
+    }
+}
+
+TEST_F(ScreenModeTest, ARestoreAskedForMeanwhileEndsWithTheOneUnderWay) {
+    screen.DisplayMode = 1;
+    ASSERT_TRUE(screen.EnterFullScreen());
+    std::vector<std::uint64_t> done;
     int ticks = 0;
     platform::Timer timer(
         loop, 10, [&] { ++ticks; }, true);
-    WaitMs(0);
-    EXPECT_EQ(Now(), 1000u);
-    EXPECT_EQ(ticks, 0);
-    WaitMs(35);
-    EXPECT_EQ(Now(), 1035u);
-    EXPECT_EQ(ticks, 3);
+    screen.RestoreDisplayMode([&] { done.push_back(Now()); });
+    loop.AdvanceBy(500);
+    screen.RestoreDisplayMode([&] { done.push_back(Now()); });
+    loop.AdvanceBy(2000);
+    EXPECT_EQ(done, (std::vector<std::uint64_t>{3100, 3100}));
+    EXPECT_EQ(display.Requests(), (Requests{"640x480x32", "1024x768x32"}));
+    EXPECT_EQ(ticks, 250);  // the rest of the game ran on meanwhile
 }
 
 // The activation watch, in both modes: switching away minimises the game and drops topmost;
@@ -148,11 +228,17 @@ TEST_P(ActivationTest, FollowsTheFocus) {
     EXPECT_FALSE(host.main.Minimized());
 
     host.main.DispatchFocus(false);  // another application is activated
-    const auto before = Now();
     screen.WatchActivation();
+    if (c.lossWaitMs > 0) {
+        // The game is minimised once the display has been restored and has settled.
+        EXPECT_FALSE(host.main.Minimized());
+        loop.AdvanceBy(c.lossWaitMs - 1);
+        screen.WatchActivation();  // a watch during the restore changes nothing
+        EXPECT_FALSE(host.main.Minimized());
+        loop.AdvanceBy(1);
+    }
     EXPECT_TRUE(host.main.Minimized());
     EXPECT_FALSE(host.main.Topmost());
-    EXPECT_EQ(Now() - before, c.lossWaitMs);
     EXPECT_EQ(display.Requests(), c.afterLoss);
     EXPECT_FALSE(screen.Switched());
 
@@ -190,6 +276,7 @@ TEST_F(ScreenModeTest, TheAboutWindowCountsAsTheGameAndIsUnloadedOnSwitchingAway
     host.about->DispatchFocus(false);
     screen.WatchActivation();
     EXPECT_EQ(host.aboutUnloads, 1);
+    loop.AdvanceBy(2100);
     EXPECT_FALSE(screen.Switched());
     EXPECT_TRUE(host.main.Minimized());
 }
@@ -201,8 +288,9 @@ TEST_F(ScreenModeTest, AFailedSwitchOnReturnKeepsTheGameInTheDesktopMode) {
     screen.WatchActivation();
     host.main.DispatchFocus(false);
     screen.WatchActivation();
+    loop.AdvanceBy(2100);
 
-    display = VirtualDisplay{{{1024, 768}}};  // the 640 x 480 mode has gone
+    display = VirtualDisplay{{{600, 400}}};  // the 640 x 480 mode and the large desktop have gone
     host.main.DispatchFocus(true);
     screen.WatchActivation();
     EXPECT_TRUE(platform::LastMessageBox().has_value());

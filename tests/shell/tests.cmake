@@ -5,6 +5,8 @@ tolvane_add_test(shell_tests
     shell/StateTextTest.cpp
     shell/LauncherTest.cpp
     shell/MainWindowTest.cpp
+    shell/OverviewAndWheelTest.cpp
+    shell/QuestionTest.cpp
     shell/ScenarioScriptTest.cpp
     shell/ScreenModeTest.cpp
     shell/StateReportTest.cpp

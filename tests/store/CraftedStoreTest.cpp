@@ -165,15 +165,15 @@ TEST_P(CraftedStoreTest, LoadRefusesOrAcceptsAndSaveNeverLies) {
     // LOAD of the crafted store.
     FakeMapHost host;
     host.State = Playing();
-    host.BalanceValue = 4242;
-    host.Date = world::Date(2006, 6, 6);
+    host.State.Balance = 4242;
+    host.State.CurrentDate = world::Date(2006, 6, 6);
     const world::GameState before = world::CloneState(host.State);
-    store::LoadResult loaded = store::RunLoadCommand(store, host);
+    store::LoadResult loaded = storetest::RunLoad(store, host);
     switch (c.Loads) {
         case Load::Done:
             ASSERT_EQ(loaded.Outcome, store::StoreOutcome::Done) << loaded.Detail;
-            EXPECT_EQ(host.BalanceValue, 1000);
-            EXPECT_EQ(host.Date, c.LoadedDate.value_or(kSavedDay));
+            EXPECT_EQ(host.State.Balance, 1000);
+            EXPECT_EQ(host.State.CurrentDate, c.LoadedDate.value_or(kSavedDay));
             if (c.LoadedView) {
                 EXPECT_EQ(host.State.ViewState.mX, c.LoadedView->first);
                 EXPECT_EQ(host.State.ViewState.mY, c.LoadedView->second);
@@ -187,16 +187,16 @@ TEST_P(CraftedStoreTest, LoadRefusesOrAcceptsAndSaveNeverLies) {
             EXPECT_EQ(loaded.Message,
                       c.Loads == Load::Damaged ? store::kMapDamagedText : store::kMapTooNewText);
             EXPECT_TRUE(world::SameWorld(before, host.State));
-            EXPECT_EQ(host.BalanceValue, 4242);
-            EXPECT_EQ(host.Date, world::Date(2006, 6, 6));
+            EXPECT_EQ(host.State.Balance, 4242);
+            EXPECT_EQ(host.State.CurrentDate, world::Date(2006, 6, 6));
             break;
     }
     EXPECT_EQ(ReadFile(file).value_or(""), crafted) << "a load must not change the file";
 
     // SAVE of the world being played over the crafted store.
     host.State = Playing();
-    host.BalanceValue = 4242;
-    host.Date = world::Date(2006, 6, 6);
+    host.State.Balance = 4242;
+    host.State.CurrentDate = world::Date(2006, 6, 6);
     host.Calls.clear();
     const auto start = std::chrono::steady_clock::now();
     store::SaveResult saved = store::RunSaveCommand(store, host);

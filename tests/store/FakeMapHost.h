@@ -1,8 +1,12 @@
-// A main window stand-in for the SAVE and LOAD commands: records every call in order.
+// A main window stand-in for the SAVE and LOAD commands: records every call in order. The
+// balance and date are the world's.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "store/MapCommands.h"
@@ -12,8 +16,6 @@ namespace storetest {
 class FakeMapHost : public store::MapCommandHost {
 public:
     world::GameState State;
-    std::int32_t BalanceValue = 200000;
-    world::Date Date{2004, 12, 31};
     std::map<store::MapTimer, bool> Timers{{store::MapTimer::Watch, true},
                                            {store::MapTimer::Animation, true},
                                            {store::MapTimer::Present, true},
@@ -23,16 +25,6 @@ public:
         Calls;  // "timer the watch timer off", "message Loading...", "sound ERROR", ...
 
     world::GameState& World() override { return State; }
-    std::int32_t Balance() const override { return BalanceValue; }
-    void SetBalance(std::int32_t balance) override {
-        BalanceValue = balance;
-        Calls.push_back("balance " + std::to_string(balance));
-    }
-    world::Date CurrentDate() const override { return Date; }
-    void SetCurrentDate(world::Date date) override {
-        Date = date;
-        Calls.push_back("date " + date.ToIso());
-    }
     bool TimerRunning(store::MapTimer timer) const override { return Timers.at(timer); }
     void SetTimer(store::MapTimer timer, bool running) override {
         Timers[timer] = running;
@@ -49,7 +41,18 @@ public:
     void PlaySound(std::string_view name) override {
         Calls.push_back("sound " + std::string(name));
     }
-    void WaitMs(int ms) override { Calls.push_back("wait " + std::to_string(ms)); }
+    // Goes on at once (the wait is the window's business), unless told to keep the rest of the
+    // command in Pending, as a window's loop would until the message shows.
+    bool DeferAfterMessage = false;
+    std::function<void()> Pending;
+    void AfterMessageShown(int ms, std::function<void()> next) override {
+        Calls.push_back("wait " + std::to_string(ms));
+        if (DeferAfterMessage) {
+            Pending = std::move(next);
+        } else {
+            next();
+        }
+    }
     void ApplyCursor(std::string_view name) override {
         Calls.push_back("cursor \"" + std::string(name) + "\"");
     }
@@ -70,5 +73,12 @@ public:
         return "?";
     }
 };
+
+// LOAD through a host that goes on at once; its result.
+inline store::LoadResult RunLoad(const std::filesystem::path& store, FakeMapHost& host) {
+    store::LoadResult result;
+    store::RunLoadCommand(store, host, [&](store::LoadResult r) { result = std::move(r); });
+    return result;
+}
 
 }  // namespace storetest

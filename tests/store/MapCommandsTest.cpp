@@ -31,11 +31,17 @@ TEST(SaveCommand, SavesThenRestoresTimersThenReports) {
     auto store = storetest::MakeEmptyStore(dir.path());
     FakeMapHost host;
     host.State = storetest::SampleWorld();
+    host.State.Balance = -1500;
+    host.State.CurrentDate = world::Date(2005, 2, 14);
     host.Timers[store::MapTimer::Animation] = false;
     host.Timers[store::MapTimer::Scroll] = true;
 
     store::SaveResult result = store::RunSaveCommand(store, host);
     ASSERT_TRUE(result.Ok()) << result.Detail;
+    const store::LoadResult stored = store::LoadMap(store);
+    ASSERT_TRUE(stored.Map);
+    EXPECT_EQ(stored.Map->Balance, -1500);
+    EXPECT_EQ(stored.Map->CurrentDate, world::Date(2005, 2, 14));
     EXPECT_TRUE(result.Compacted);
     EXPECT_EQ(host.Calls, Join({kPause,
                                 {"timer tmr10 on", "timer tmrAnimation off", "timer tmrRender on",
@@ -84,14 +90,21 @@ TEST(LoadCommand, ReplacesTheWorldAndRestarts) {
     host.State = storetest::FullWorld();
     host.State.ViewState.Tool = world::kToolRoad;
     host.State.ViewState.ToolActive = true;
+    host.State.Clock = {.Running = true, .Paused = true, .ElapsedMs = 300};
+    host.State.SelectedRoad = "ROAD_2";
     host.Timers[store::MapTimer::Scroll] = true;
-    store::LoadResult result = store::RunLoadCommand(store, host);
+    store::LoadResult result = storetest::RunLoad(store, host);
     ASSERT_EQ(result.Outcome, store::StoreOutcome::Done) << result.Detail;
-    EXPECT_EQ(host.Calls,
-              Join({kPause,
-                    {"message Loading...", "wait 10", "balance -1500", "date 2005-02-14",
-                     "cursor \"\"", "escape", "timer tmr10 on", "timer tmrAnimation on",
-                     "timer tmrRender on", "view on", "render", "hide message"}}));
+    EXPECT_EQ(host.Calls, Join({kPause,
+                                {"message Loading...", "wait 10", "cursor \"\"", "escape",
+                                 "timer tmr10 on", "timer tmrAnimation on", "timer tmrRender on",
+                                 "view on", "render", "hide message"}}));
+    EXPECT_EQ(host.State.Balance, -1500);
+    EXPECT_EQ(host.State.CurrentDate, world::Date(2005, 2, 14));
+    // A loaded town's calendar runs, from where the day had got to; the road pick stays.
+    EXPECT_EQ(host.State.Clock,
+              (world::DayClock{.Running = true, .Paused = false, .ElapsedMs = 300}));
+    EXPECT_EQ(host.State.SelectedRoad, "ROAD_2");
     EXPECT_FALSE(host.Timers[store::MapTimer::Scroll]);
     EXPECT_EQ(host.State.Buildings.Count(), 4u);
     EXPECT_EQ(host.State.PropCount.Value, 57);
@@ -100,20 +113,43 @@ TEST(LoadCommand, ReplacesTheWorldAndRestarts) {
     EXPECT_EQ(host.State.ViewState.ToolActive, false);
 }
 
+TEST(LoadCommand, ReturnsAtTheMessageAndLoadsWhenTheHostGoesOn) {
+    ScratchDir dir;
+    auto store = storetest::MakeEmptyStore(dir.path());
+    ASSERT_TRUE(
+        store::SaveMap(store, storetest::SampleWorld(), -1500, world::Date(2005, 2, 14)).Ok());
+    FakeMapHost host;
+    host.DeferAfterMessage = true;
+    host.State.Balance = 200000;
+    int results = 0;
+    store::RunLoadCommand(store, host, [&](const store::LoadResult& r) {
+        ++results;
+        EXPECT_EQ(r.Outcome, store::StoreOutcome::Done) << r.Detail;
+    });
+    // Paused with the message up; nothing read yet.
+    EXPECT_EQ(host.Calls, Join({kPause, {"message Loading...", "wait 10"}}));
+    EXPECT_EQ(results, 0);
+    EXPECT_EQ(host.State.Balance, 200000);
+    ASSERT_TRUE(host.Pending);
+    host.Pending();
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(host.State.Balance, -1500);
+    EXPECT_EQ(host.Calls.back(), "hide message");
+}
+
 TEST(LoadCommand, StoreWithoutMapChangesNothing) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
     FakeMapHost host;
     host.State = storetest::SampleWorld();
     world::GameState before = world::CloneState(host.State);
-    store::LoadResult result = store::RunLoadCommand(store, host);
+    store::LoadResult result = storetest::RunLoad(store, host);
     EXPECT_EQ(result.Outcome, store::StoreOutcome::NoMap);
     EXPECT_EQ(host.Calls,
               Join({kPause,
                     {"message Loading...", "wait 10", "timer tmr10 on", "timer tmrAnimation on",
                      "timer tmrRender on", "view on", "render", "hide message"}}));
     EXPECT_TRUE(world::SameWorld(before, host.State));
-    EXPECT_EQ(host.BalanceValue, 200000);
 }
 
 TEST(LoadCommand, DamagedStoreLeavesTheWorldAndSaysWhy) {
@@ -128,16 +164,14 @@ TEST(LoadCommand, DamagedStoreLeavesTheWorldAndSaysWhy) {
     host.State = storetest::FullWorld();
     host.Timers[store::MapTimer::Scroll] = true;
     world::GameState before = world::CloneState(host.State);
-    store::LoadResult result = store::RunLoadCommand(store, host);
+    store::LoadResult result = storetest::RunLoad(store, host);
     EXPECT_EQ(result.Outcome, store::StoreOutcome::Damaged);
     EXPECT_EQ(host.Calls,
               Join({kPause,
                     {"message Loading...", "wait 10", "timer tmr10 on", "timer tmrAnimation on",
                      "timer tmrRender on", "timer tmrScroll on", "view on",
                      "message " + std::string(store::kMapDamagedText), "sound ERROR"}}));
-    EXPECT_TRUE(world::SameWorld(before, host.State));
-    EXPECT_EQ(host.BalanceValue, 200000);
-    EXPECT_EQ(host.Date, world::Date(2004, 12, 31));
+    EXPECT_TRUE(world::SameWorld(before, host.State));  // the balance and date too
 }
 
 TEST(LoadCommand, MissingStoreTouchesNothing) {
@@ -145,7 +179,7 @@ TEST(LoadCommand, MissingStoreTouchesNothing) {
     FakeMapHost host;
     host.State = storetest::SampleWorld();
     world::GameState before = world::CloneState(host.State);
-    store::LoadResult result = store::RunLoadCommand(dir / "map.mdb", host);
+    store::LoadResult result = storetest::RunLoad(dir / "map.mdb", host);
     EXPECT_EQ(result.Outcome, store::StoreOutcome::Missing);
     EXPECT_THAT(
         host.Calls,

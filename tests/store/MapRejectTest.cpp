@@ -37,18 +37,22 @@ std::filesystem::path SavedSampleStore(const ScratchDir& dir) {
 // with `message`, and the host's world, balance and date must be exactly as before.
 void ExpectRefusedAndUntouched(const std::filesystem::path& store, std::string_view message,
                                const std::string& label) {
-    static const world::GameState playing = storetest::FullWorld();
+    static const world::GameState playing = [] {
+        world::GameState w = storetest::FullWorld();
+        w.Balance = 200000;
+        return w;
+    }();
     FakeMapHost host;
     host.State = world::CloneState(playing);
-    store::LoadResult result = store::RunLoadCommand(store, host);
+    store::LoadResult result = storetest::RunLoad(store, host);
     EXPECT_NE(result.Outcome, store::StoreOutcome::Done) << label;
     EXPECT_FALSE(result.Map) << label;
     EXPECT_EQ(result.Message, message) << label << ": " << result.Detail;
     ASSERT_FALSE(host.Calls.empty());
     EXPECT_EQ(host.Calls.back(), "sound ERROR") << label;
     EXPECT_TRUE(world::SameWorld(playing, host.State)) << label;
-    EXPECT_EQ(host.BalanceValue, 200000) << label;
-    EXPECT_EQ(host.Date, world::Date(2004, 12, 31)) << label;
+    EXPECT_EQ(host.State.Balance, 200000) << label;
+    EXPECT_EQ(host.State.CurrentDate, world::Date(2004, 12, 31)) << label;
 }
 
 struct HostileCase {
@@ -191,7 +195,7 @@ TEST(MapReject, DamagedFilesAreRefused) {
         FakeMapHost host;
         host.State = storetest::FullWorld();
         world::GameState before = world::CloneState(host.State);
-        store::LoadResult result = store::RunLoadCommand(store, host);
+        store::LoadResult result = storetest::RunLoad(store, host);
         // An empty file is an SQLite database without tables: damaged as well.
         EXPECT_EQ(result.Outcome, store::StoreOutcome::Damaged) << c.Label << ": " << result.Detail;
         EXPECT_EQ(host.Calls.back(), "sound ERROR") << c.Label;

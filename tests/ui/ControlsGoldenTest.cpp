@@ -35,6 +35,7 @@ TEST_F(GoldenTest, ToolWindowFrameAtRestAndDuringTheFlash) {
     });
     probe.SetEnabled(true);
     w.ShowWindow();
+    loop.AdvanceBy(200);
     probe.SetEnabled(false);
     ASSERT_TRUE(flashing);
     ExpectGolden(*flashing, "toolwindow_flash");
@@ -49,8 +50,10 @@ TEST_F(GoldenTest, MessageWindowWithTwoLines) {
 }
 
 TEST_F(GoldenTest, StatusBarWithANegativeBalance) {
-    ui::StatusBar bar(Root(), loop, 640);
-    bar.SetBalance(-1500);
+    world::GameState world;
+    ui::StatusBar bar(Root(), world, 640);
+    world.Balance = -1500;
+    bar.Refresh();
     bar.Resize(640, 18);
     ExpectGolden(Snapshot(bar), "statusbar_negative");
 }

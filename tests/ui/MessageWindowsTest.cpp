@@ -34,8 +34,10 @@ TEST_F(MsgBoxTest, HeightFollowsTheNumberOfLines) {
 }
 
 TEST_F(MsgBoxTest, SecondShowRestartsTheTenSecondCountdown) {
-    box.ShowWindow();  // returns after the 200 ms flash; the countdown starts then
-    EXPECT_EQ(clock.NowMs(), 200u);
+    box.ShowWindow();  // the countdown starts when the 200 ms flash ends
+    EXPECT_FALSE(box.CloseTimerRunning());
+    At(200);
+    EXPECT_TRUE(box.CloseTimerRunning());
     At(8000);
     box.ShowWindow();
     At(10300);  // the first countdown would have closed it by now
@@ -49,6 +51,7 @@ TEST_F(MsgBoxTest, SecondShowRestartsTheTenSecondCountdown) {
 
 TEST_F(MsgBoxTest, CloseButtonStopsTheCountdown) {
     box.ShowWindow();
+    At(200);
     ClickOn(box.CloseButton());
     EXPECT_FALSE(box.Visible());
     EXPECT_FALSE(box.CloseTimerRunning());
@@ -56,6 +59,7 @@ TEST_F(MsgBoxTest, CloseButtonStopsTheCountdown) {
 
 TEST_F(MsgBoxTest, HidingByTheHostLeavesTheCountdownRunning) {
     box.ShowWindow();
+    At(200);
     box.Hide();
     EXPECT_TRUE(box.CloseTimerRunning());
     At(10300);

@@ -1,4 +1,5 @@
-// The news ticker's pass and restarts, and the status bar's clock, date, balance and look.
+// The news ticker's pass and restarts, and how the status bar shows the world's date, balance
+// and pause.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -238,69 +239,48 @@ TEST_F(HiddenTickerTest, AHiddenTickerRestsAndShowsWhatItWouldHaveShown) {
 }
 
 struct StatusBarTest : ui_test::UiFixture {
-    StatusBarTest() {
-        bar.DateChanged = [this](Date d) { days.push_back(d); };
+    world::GameState world;
+    StatusBar bar{Root(), world, 640};
+
+    void SetBalance(std::int32_t amount) {
+        world.Balance = amount;
+        bar.Refresh();
     }
-    StatusBar bar{Root(), loop, 640};
-    std::vector<Date> days;
 };
 
-TEST_F(StatusBarTest, StartsOnTheLastDayOf2004WithTheClockOff) {
+TEST_F(StatusBarTest, StartsOnTheWorldsFirstDayWithRs0) {
     EXPECT_EQ(bar.DateText(), "December 31, 2004");
     EXPECT_EQ(bar.CurrentDate(), Date(2004, 12, 31));
     EXPECT_EQ(bar.BalanceText(), "Rs. 0");
     EXPECT_EQ(bar.Text(), "");
-    EXPECT_FALSE(bar.Enabled());
-    loop.AdvanceBy(5000);
-    EXPECT_TRUE(days.empty());
 }
 
-TEST_F(StatusBarTest, ThreeSecondsGiveThreeDaysAndThreeEvents) {
-    bar.SetEnabled(true);
-    loop.AdvanceBy(3000);
-    EXPECT_EQ(bar.DateText(), "January 3, 2005");
-    EXPECT_EQ(days, (std::vector<Date>{Date(2005, 1, 1), Date(2005, 1, 2), Date(2005, 1, 3)}));
+TEST_F(StatusBarTest, ShowsTheWorldsDateOnceRefreshed) {
+    world.CurrentDate = Date(2008, 2, 29);
+    EXPECT_EQ(bar.DateText(), "December 31, 2004");  // what is shown waits for the refresh
+    bar.Refresh();
+    EXPECT_EQ(bar.DateText(), "February 29, 2008");
+    EXPECT_EQ(bar.CurrentDate(), Date(2008, 2, 29));
 }
 
-TEST_F(StatusBarTest, TheNewDateIsShownBeforeTheEvent) {
-    std::string shown;
-    bar.DateChanged = [&](Date) { shown = bar.DateText(); };
-    bar.SetEnabled(true);
-    loop.AdvanceBy(1000);
-    EXPECT_EQ(shown, "January 1, 2005");
-}
-
-TEST_F(StatusBarTest, SettingTheDateRaisesNothingAndLeapDaysFollow) {
-    bar.SetCurrentDate(Date(2008, 2, 28));
-    EXPECT_TRUE(days.empty());
-    EXPECT_EQ(bar.DateText(), "February 28, 2008");
-    bar.SetEnabled(true);
-    loop.AdvanceBy(2000);
-    EXPECT_EQ(days, (std::vector<Date>{Date(2008, 2, 29), Date(2008, 3, 1)}));
-}
-
-// A later day could not be stored with the map: the calendar stands on the last storable one.
-TEST_F(StatusBarTest, TheCalendarStopsOnTheLastStorableDay) {
-    bar.SetCurrentDate(Date(9999, 12, 30));
-    bar.SetEnabled(true);
-    loop.AdvanceBy(5000);
-    EXPECT_EQ(days, std::vector<Date>{Date(9999, 12, 31)});
-    EXPECT_EQ(bar.CurrentDate(), Date::LastStorable());
-    EXPECT_EQ(bar.CurrentDate().ToIso(), "9999-12-31");
-}
-
-TEST_F(StatusBarTest, DisablingStopsTheClockAndEnablingResumesWithoutCatchUp) {
-    bar.SetEnabled(true);
-    loop.AdvanceBy(1000);
-    bar.SetEnabled(false);
-    loop.AdvanceBy(5000);
-    EXPECT_EQ(days.size(), 1u);
-    bar.SetEnabled(true);
-    loop.AdvanceBy(999);
-    EXPECT_EQ(days.size(), 1u);
-    loop.AdvanceBy(1);
-    EXPECT_EQ(days.size(), 2u);
-    EXPECT_EQ(bar.CurrentDate(), Date(2005, 1, 2));
+TEST_F(StatusBarTest, PausedStandsInTheMiddleWhilePaused) {
+    const platform::Rect middle{150, 2, 60, 13};
+    world.Clock.Paused = true;
+    bar.Refresh();
+    EXPECT_EQ(bar.ShownText(), "Paused");
+    EXPECT_TRUE(ui_test::HasColour(bar.Canvas(), middle, {255, 255, 255}));
+    world.Clock.Paused = false;
+    bar.Refresh();
+    EXPECT_EQ(bar.ShownText(), "");
+    EXPECT_FALSE(ui_test::HasColour(bar.Canvas(), middle, {255, 255, 255}));
+    // A free text comes back once the pause ends.
+    bar.SetText("Hello");
+    world.Clock.Paused = true;
+    bar.Refresh();
+    EXPECT_EQ(bar.ShownText(), "Paused");
+    world.Clock.Paused = false;
+    bar.Refresh();
+    EXPECT_EQ(bar.ShownText(), "Hello");
 }
 
 TEST_F(StatusBarTest, BalanceTextsAndColours) {
@@ -314,7 +294,7 @@ TEST_F(StatusBarTest, BalanceTextsAndColours) {
                           {0, "Rs. 0", {255, 255, 255}},
                           {-2147483647 - 1, "Rs. -2,147,483,648", {255, 0, 0}}};
     for (const Case& c : cases) {
-        bar.SetBalance(c.amount);
+        SetBalance(c.amount);
         EXPECT_EQ(bar.BalanceText(), c.text);
         EXPECT_EQ(bar.Balance(), c.amount);
         EXPECT_EQ(bar.BalanceColor(), c.colour);
@@ -322,7 +302,7 @@ TEST_F(StatusBarTest, BalanceTextsAndColours) {
 }
 
 TEST_F(StatusBarTest, BalanceIsDrawnInItsColourAtTheRight) {
-    bar.SetBalance(-1500);
+    SetBalance(-1500);
     bar.Resize(640, 18);  // no size change: the place stays
     const auto& s = bar.Canvas();
     EXPECT_TRUE(ui_test::HasColour(s, {540, 0, 100, 18}, {255, 0, 0}));
@@ -333,10 +313,10 @@ TEST_F(StatusBarTest, BalanceIsDrawnInItsColourAtTheRight) {
 }
 
 TEST_F(StatusBarTest, LongerBalanceGrowsToTheRightUntilTheNextResize) {
-    bar.SetBalance(99999);
+    SetBalance(99999);
     bar.Resize(641, 18);
     const int left = bar.BalanceLeft();
-    bar.SetBalance(100000);  // a little longer: same left edge
+    SetBalance(100000);  // a little longer: same left edge
     EXPECT_EQ(bar.BalanceLeft(), left);
     bar.Resize(640, 18);
     EXPECT_LT(bar.BalanceLeft(), left);
@@ -344,9 +324,9 @@ TEST_F(StatusBarTest, LongerBalanceGrowsToTheRightUntilTheNextResize) {
 
 TEST_F(StatusBarTest, BalanceNeverRunsPastTheRightEdge) {
     const platform::Font font = ui::widgets::BoldDialogFont();
-    bar.SetBalance(200000);  // from "Rs. 0" at start-up
+    SetBalance(200000);  // from "Rs. 0" at start-up
     EXPECT_EQ(bar.BalanceLeft(), 640 - font.TextWidth("Rs. 200,000") - 14);
-    bar.SetBalance(-2000000000);
+    SetBalance(-2000000000);
     EXPECT_LE(bar.BalanceLeft() + font.TextWidth(bar.BalanceText()), 639);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/Cursor.h"
 #include "platform/Timer.h"
 #include "ui/ToolWindow.h"
 
@@ -99,9 +100,12 @@ TEST_F(ToolWindowTest, ShowFlashesTheOutlineAndCloseButtonForOneHundredMilliseco
         samples.push_back({clock.NowMs(), w->Visible(), w->FlashShown(), w->CloseButton().Spark()});
     });
     probe.SetEnabled(true);
-    w->ShowWindow();
+    w->ShowWindow();  // returns at once: the loop steps the flash
+    EXPECT_EQ(clock.NowMs(), 0u);
+    EXPECT_TRUE(w->Flashing());
+    loop.AdvanceBy(200);
     probe.SetEnabled(false);
-    EXPECT_EQ(clock.NowMs(), 200u);
+    EXPECT_FALSE(w->Flashing());
     ASSERT_GE(samples.size(), 3u);
     EXPECT_EQ(samples[0].t, 50u);
     EXPECT_TRUE(samples[0].visible);
@@ -119,25 +123,56 @@ TEST_F(ToolWindowTest, ShowFlashesTheOutlineAndCloseButtonForOneHundredMilliseco
 TEST_F(ToolWindowTest, ShowWindowOnAVisibleWindowFlashesAgainWithoutMoving) {
     auto w = Make(styles::kInfo);
     w->ShowWindow();
+    loop.AdvanceBy(200);
     w->Move(100, 100);
     bool flashed = false;
     platform::Timer probe(loop, 150, [&] { flashed = w->FlashShown(); });
     probe.SetEnabled(true);
     w->ShowWindow();
+    loop.AdvanceBy(200);
     EXPECT_TRUE(flashed);
     EXPECT_EQ(w->X(), 100);
     EXPECT_EQ(w->Y(), 100);
 }
 
-TEST_F(ToolWindowTest, AnotherShowDuringTheFlashRunsToItsEnd) {
+TEST_F(ToolWindowTest, AnotherShowDuringTheFlashStartsItOverAndRunsToItsEnd) {
     auto w = Make(styles::kInfo);
     platform::Timer again(loop, 150, [&] { w->ShowWindow(); });
     again.SetEnabled(true);
     w->ShowWindow();
+    loop.AdvanceBy(150);
     again.SetEnabled(false);
+    loop.AdvanceBy(99);  // 249: still lit from the first flash
+    EXPECT_TRUE(w->FlashShown());
+    loop.AdvanceBy(2);  // 251: lit by the second
+    EXPECT_TRUE(w->FlashShown());
+    loop.AdvanceBy(98);  // 349
+    EXPECT_TRUE(w->Flashing());
+    loop.AdvanceBy(1);  // 350: the second flash is over
+    EXPECT_FALSE(w->Flashing());
     EXPECT_FALSE(w->FlashShown());
     EXPECT_FALSE(w->CloseButton().Spark());
     EXPECT_TRUE(w->Visible());
+}
+
+TEST_F(ToolWindowTest, AfterFlashWaitsForTheFlashUnderWay) {
+    auto w = Make(styles::kInfo);
+    std::vector<std::uint64_t> ran;
+    w->AfterFlash([&] { ran.push_back(clock.NowMs()); });  // no flash: at once
+    w->ShowWindow();
+    loop.AdvanceBy(50);
+    w->AfterFlash([&] { ran.push_back(clock.NowMs()); });
+    loop.AdvanceBy(300);
+    EXPECT_EQ(ran, (std::vector<std::uint64_t>{0, 200}));
+}
+
+TEST_F(ToolWindowTest, InputDuringTheFlashIsHandledAtOnce) {
+    auto w = Make(styles::kInfo);
+    w->ShowWindow();
+    ASSERT_TRUE(w->Flashing());
+    Drag(*w, 100, 5, -1, 0, 50);
+    EXPECT_EQ(w->X(), 0);
+    EXPECT_TRUE(w->Flashing());
 }
 
 TEST_F(ToolWindowTest, CloseButtonHidesAndKeepsThePlace) {
@@ -214,6 +249,45 @@ TEST_F(ToolWindowTest, ContentPanelsStayBelowTheCloseButtonAndTheOutline) {
     EXPECT_EQ(kids[kids.size() - 2], &w->CloseButton());
     EXPECT_NE(kids.back(), &content);
     EXPECT_NE(kids[kids.size() - 2], &content);
+}
+
+TEST_F(ToolWindowTest, AClickOnAControlComesToFrontAlsoWhenTheWindowHasTheFocus) {
+    auto a = Make(styles::kInfo);
+    auto b = Make(styles::kMusic);
+    a->ShowWindow();
+    b->ShowWindow();
+    // A focusable control inside a: the first press gives a the focus, the second does not.
+    platform::Panel control(*a, {20, 30, 40, 20});
+    control.SetFocusable(true);
+    for (int round = 0; round < 2; ++round) {
+        b->BringToFront();
+        const platform::Point p = control.WindowPosition();
+        window.DispatchMouseDown(MouseButton::Left, p.x + 5, p.y + 5);
+        window.DispatchMouseUp(MouseButton::Left, p.x + 5, p.y + 5);
+        EXPECT_TRUE(control.HasFocus()) << round;
+        EXPECT_TRUE(InFront(*a)) << round;
+    }
+}
+
+TEST_F(ToolWindowTest, TheHostsCursorStopsAtTheWindowsEdge) {
+    // The host (the main window) shows a tool cursor; a tool window shows the system arrow.
+    platform::Surface picture(8, 8);
+    picture.Clear({255, 0, 0});
+    const platform::Cursor toolCursor(picture, 0, 0);
+    Root().SetCursor(&toolCursor);
+    auto w = Make(styles::kInfo);
+    w->ShowWindow();
+    platform::Panel content(*w, {20, 30, 40, 20});
+    window.DispatchMouseMove(300, 100);
+    EXPECT_EQ(platform::ActiveCursor(), &toolCursor);
+    for (platform::Point p :
+         {platform::Point{w->X() + 100, w->Y() + 5}, platform::Point{w->X() + 25, w->Y() + 35}}) {
+        window.DispatchMouseMove(p.x, p.y);
+        EXPECT_EQ(platform::ActiveCursor(), platform::SystemArrowCursor()) << p.x << "," << p.y;
+    }
+    window.DispatchMouseMove(300, 100);
+    EXPECT_EQ(platform::ActiveCursor(), &toolCursor);
+    Root().SetCursor(nullptr);
 }
 
 }  // namespace

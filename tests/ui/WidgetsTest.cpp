@@ -162,4 +162,29 @@ TEST_F(WidgetsTest, TextBoxScrollsWithItsScrollBar) {
     EXPECT_EQ(box.Text(), text);
 }
 
+TEST_F(WidgetsTest, TheWheelScrollsListsThreeLinesANotchWithinTheirRange) {
+    ListView list(Root(), {0, 0, 120, 60});
+    for (int i = 0; i < 20; ++i)
+        list.Add("K" + std::to_string(i), "Item " + std::to_string(i));
+    MultiLineTextBox box(Root(), {200, 0, 120, 60});
+    box.SetScrollBar(true);
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += "Line " + std::to_string(i) + "\r\n";
+    box.SetText(text);
+
+    window.DispatchMouseWheel(30, 30, 0, -1, false);  // towards the player: down
+    EXPECT_EQ(list.TopIndex(), 3);
+    window.DispatchMouseWheel(110, 57, 0, -2, false);  // over the list's scroll bar too
+    EXPECT_EQ(list.TopIndex(), 9);
+    window.DispatchMouseWheel(30, 30, 0, 5, false);
+    EXPECT_EQ(list.TopIndex(), 0);
+
+    window.DispatchMouseWheel(230, 30, 0, -10, false);
+    EXPECT_EQ(box.TopLine(), static_cast<int>(box.Lines().size()) - 4);
+    window.DispatchMouseWheel(230, 30, 0, 1, false);
+    EXPECT_EQ(box.TopLine(), static_cast<int>(box.Lines().size()) - 7);
+    EXPECT_EQ(list.TopIndex(), 0);  // only the list under the pointer moves
+}
+
 }  // namespace

@@ -22,7 +22,8 @@ TEST_F(WindowsGoldenTest, CatalogueWindowWithHouse1) {
     dir.Write("data/buildings.ini", kBuildingsIni);
     render::Textures textures;
     textures.Add("HOUSE_FULL", MakeSprite(120, 80, {200, 60, 60}));
-    ui::WndBuildings wnd(window.Root(), loop, textures, dir.Path());
+    world::GameState state;
+    ui::WndBuildings wnd(window.Root(), loop, textures, state, dir.Path());
     wnd.LoadBuildingsData();
     wnd.ShowWindow();
     ASSERT_FALSE(wnd.FlashShown());

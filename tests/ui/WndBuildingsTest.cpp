@@ -24,13 +24,14 @@ constexpr Rgb kMarker{255, 0, 0};
 struct WndBuildingsTest : ui_test::UiFixture {
     test_support::TempDir dir;
     render::Textures textures;
+    world::GameState state;
     std::unique_ptr<WndBuildings> wnd;
     int clicks = 0;
 
     // The window over a catalogue file (kBuildingsIni unless given), loaded as at start-up.
     void Open(const std::string& ini = kBuildingsIni, bool load = true) {
         dir.Write("data/buildings.ini", ini);
-        wnd = std::make_unique<WndBuildings>(window.Root(), loop, textures, dir.Path());
+        wnd = std::make_unique<WndBuildings>(window.Root(), loop, textures, state, dir.Path());
         wnd->ItemClicked = [this] { ++clicks; };
         if (load) {
             wnd->LoadBuildingsData();
@@ -202,7 +203,7 @@ TEST_F(WndBuildingsTest, PreviewIsCentredOnTheBoxWithItsOutline) {
 TEST_F(WndBuildingsTest, EntryThatCannotBeBuiltSaysSoInThePreview) {
     Open();
     wnd->Pick(5);  // Office1: no phases
-    EXPECT_EQ(wnd->PreviewNote(), wnd->Entries().PlacementProblem());
+    EXPECT_EQ(wnd->PreviewNote(), data::PlacementProblem(wnd->Picked()));
     EXPECT_NE(wnd->PreviewNote(), "");
     int white = 0;
     for (int y = 1; y < 108; ++y) {
@@ -211,6 +212,12 @@ TEST_F(WndBuildingsTest, EntryThatCannotBeBuiltSaysSoInThePreview) {
         }
     }
     EXPECT_GT(white, 20);
+    // The note is wrapped inside the box: nothing of it touches the columns beside the outline.
+    for (int y = 1; y < 108; ++y) {
+        for (int x : {1, 2, 196, 197}) {
+            ASSERT_EQ(PreviewPixel(x, y), kBack) << x << "," << y;
+        }
+    }
     wnd->Pick(2);
     EXPECT_EQ(wnd->PreviewNote(), "");
 }

@@ -22,12 +22,13 @@ const char* const kShapes[] = {
 
 struct WndRoadsTest : ui_test::UiFixture {
     test_support::TempDir dir;
+    world::GameState state;
     std::unique_ptr<WndRoads> wnd;
     int clicks = 0;
 
     void Open(const std::string& objectsIni, WndRoads::IconLoader icons = {}) {
         dir.Write("Data/Objects.INI", objectsIni);
-        wnd = std::make_unique<WndRoads>(window.Root(), loop, dir.Path(), std::move(icons));
+        wnd = std::make_unique<WndRoads>(window.Root(), loop, state, dir.Path(), std::move(icons));
         wnd->RoadClicked = [this] { ++clicks; };
         wnd->LoadRoadData();
         wnd->ShowWindow();
@@ -74,7 +75,7 @@ TEST_F(WndRoadsTest, ElevenRoadButtonsWithIconsAndTheFirstPressed) {
     EXPECT_EQ(wnd->Button(0).DrawState(), ui::LineButton::kPressed);
     EXPECT_EQ(wnd->SelectedRoad(), "ROAD_1");
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(wnd->Objects().RoadCost(), 250);
+    EXPECT_EQ(wnd->Objects().ReadRoadPrices().Cost, 250);
     EXPECT_EQ(wnd->Objects().BlastCost(), 75);
 }
 
@@ -149,7 +150,7 @@ TEST_F(WndRoadsTest, ShapeCountsOutsideThePaletteAreKeptInside) {
 }
 
 TEST_F(WndRoadsTest, MissingObjectsFileLeavesTheSpareFirstButtonPressed) {
-    wnd = std::make_unique<WndRoads>(window.Root(), loop, dir.Path() / "nowhere");
+    wnd = std::make_unique<WndRoads>(window.Root(), loop, state, dir.Path() / "nowhere");
     wnd->LoadRoadData();
     EXPECT_EQ(wnd->ShapeCount(), 0);
     EXPECT_EQ(Pressed(), std::vector<int>{0});
@@ -199,4 +200,33 @@ TEST_F(WndRoadsTest, ReloadingStartsAgainFromPlainButtons) {
     EXPECT_FALSE(wnd->Button(7).CheckButton());
     EXPECT_EQ(wnd->Button(7).Caption(), "x");
     EXPECT_EQ(wnd->Tag(7), "");
+}
+
+TEST_F(WndRoadsTest, EachRoadButtonNamesItsShapeAndThePressedOneReportsAnotherPress) {
+    Open(ObjectsIni("11"));
+    int pressedAgain = 0;
+    wnd->PressedRoadClicked = [&pressedAgain] { ++pressedAgain; };
+    const char* const names[] = {"Straight road, north-west to south-east",
+                                 "Straight road, south-west to north-east",
+                                 "Crossing",
+                                 "Curve, north-east",
+                                 "Curve, north-west",
+                                 "Curve, south-east",
+                                 "Curve, south-west",
+                                 "Dead end, bottom",
+                                 "Dead end, left",
+                                 "Dead end, right",
+                                 "Dead end, top"};
+    for (int i = 0; i < WndRoads::kButtonCount; ++i) {
+        EXPECT_EQ(wnd->Button(i).ToolTip(), names[i]) << i;
+    }
+    EXPECT_EQ(ui::RoadShapeText("ROAD_SPIRAL"), "ROAD_SPIRAL");
+
+    Press(0);  // already pressed
+    EXPECT_EQ(pressedAgain, 1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(Pressed(), std::vector<int>{0});
+    Press(2);
+    EXPECT_EQ(pressedAgain, 1);
+    EXPECT_EQ(clicks, 1);
 }

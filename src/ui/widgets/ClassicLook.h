@@ -20,6 +20,9 @@ inline constexpr platform::Rgb kWindowText{0, 0, 0};             // 8
 inline constexpr platform::Rgb kHighlight{0, 0, 128};            // 13
 inline constexpr platform::Rgb kHighlightText{255, 255, 255};    // 14
 
+// Rows or lines a list moves per notch of the mouse wheel.
+inline constexpr int kWheelLines = 3;
+
 inline constexpr platform::Rgb kWhite{255, 255, 255};
 inline constexpr platform::Rgb kBlack{0, 0, 0};
 

@@ -169,4 +169,11 @@ void ListView::OnResize() {
     Relayout();
 }
 
+bool ListView::OnMouseWheel(int, int dy, bool) {
+    if (dy == 0)
+        return false;
+    SetTopIndex(top_ - dy * kWheelLines);
+    return true;
+}
+
 }  // namespace ui::widgets

@@ -59,6 +59,8 @@ public:
     void OnClick(platform::MouseButton b) override;
     void OnDoubleClick(platform::MouseButton b, int x, int y) override;
     void OnResize() override;
+    // The wheel scrolls the lines (Shift and sideways turns are not for a vertical list).
+    bool OnMouseWheel(int dx, int dy, bool shift) override;
 
 private:
     int VisibleRows() const;

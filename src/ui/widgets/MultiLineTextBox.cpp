@@ -169,4 +169,11 @@ void MultiLineTextBox::OnResize() {
     Relayout();
 }
 
+bool MultiLineTextBox::OnMouseWheel(int, int dy, bool) {
+    if (dy == 0)
+        return false;
+    SetTopLine(topLine_ - dy * kWheelLines);
+    return true;
+}
+
 }  // namespace ui::widgets

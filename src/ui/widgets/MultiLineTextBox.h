@@ -40,6 +40,8 @@ public:
     void OnGotFocus() override;
     void OnLostFocus() override;
     void OnResize() override;
+    // The wheel scrolls the lines (Shift and sideways turns are not for a vertical list).
+    bool OnMouseWheel(int dx, int dy, bool shift) override;
 
 private:
     platform::Rect TextArea() const;

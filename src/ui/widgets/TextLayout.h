@@ -1,16 +1,11 @@
-// Word wrapping of text into lines that fit a width.
+// Word wrapping of text into lines that fit a width (the platform's, which the game's own
+// message window needs too).
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "platform/Font.h"
+#include "platform/TextWrap.h"
 
 namespace ui::widgets {
 
-// Splits at line breaks (CR LF, LF or a lone CR) and wraps each paragraph at blanks so that
-// every line fits width pixels; a word wider than the width is broken between characters.
-std::vector<std::string> WrapText(const platform::Font& font, std::string_view text, int width);
+using platform::WrapText;
 
 }  // namespace ui::widgets

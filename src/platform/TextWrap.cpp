@@ -1,9 +1,9 @@
 // Word wrapping.
-#include "ui/widgets/TextLayout.h"
+#include "platform/TextWrap.h"
 
 #include "platform/Strings.h"
 
-namespace ui::widgets {
+namespace platform {
 
 namespace {
 
@@ -15,8 +15,7 @@ std::size_t CharLength(std::string_view s, std::size_t i) {
     return n;
 }
 
-void WrapParagraph(const platform::Font& font, std::string_view p, int width,
-                   std::vector<std::string>& out) {
+void WrapParagraph(const Font& font, std::string_view p, int width, std::vector<std::string>& out) {
     while (!p.empty()) {
         if (font.TextWidth(p) <= width) {
             out.emplace_back(p);
@@ -46,9 +45,9 @@ void WrapParagraph(const platform::Font& font, std::string_view p, int width,
 
 }  // namespace
 
-std::vector<std::string> WrapText(const platform::Font& font, std::string_view text, int width) {
+std::vector<std::string> WrapText(const Font& font, std::string_view text, int width) {
     std::vector<std::string> lines;
-    for (std::string_view p : platform::SplitLines(text)) {
+    for (std::string_view p : SplitLines(text)) {
         if (p.empty())
             lines.emplace_back();
         else
@@ -57,4 +56,4 @@ std::vector<std::string> WrapText(const platform::Font& font, std::string_view t
     return lines;
 }
 
-}  // namespace ui::widgets
+}  // namespace platform

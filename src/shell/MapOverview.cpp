@@ -1,0 +1,22 @@
+// The MAP button's overview window and centring the view from it.
+#include "shell/MainWindow.h"
+
+namespace shell {
+
+void MainWindow::ShowMap() {
+    if (overviewWindow_.Visible()) {
+        overviewWindow_.Hide();
+    } else {
+        overviewWindow_.ShowWindow();
+    }
+}
+
+void MainWindow::CentreViewOn(int mapX, int mapY) {
+    auto& view = state_.ViewState;
+    view.mX = mapX - kViewWidth / 2;
+    view.mY = mapY - kViewHeight / 2;
+    ValidateMovement();
+    Render();
+}
+
+}  // namespace shell

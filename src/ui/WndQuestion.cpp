@@ -1,0 +1,104 @@
+// WndQuestion: laying out the text and buttons, and handing the answer back.
+#include "ui/WndQuestion.h"
+
+#include <utility>
+
+#include "ui/ShadowText.h"
+#include "ui/widgets/TextLayout.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kTextTop = 20;
+constexpr int kLineHeight = 13;
+constexpr int kTextMargin = 8;  // left and right of the text
+constexpr int kButtonGap = 8;   // between the buttons, above and below them
+constexpr platform::Rgb kWhite{255, 255, 255};
+
+}  // namespace
+
+WndQuestion::WndQuestion(platform::Panel& host, platform::EventLoop& loop,
+                         const ToolWindowStyle& style)
+    : ToolWindow(host, loop, style) {
+    for (int i = 0; i < kMaxButtons; ++i) {
+        LineButtonProps props;
+        props.ColorNormal = BackColor();
+        props.ColorLight = LightColor();
+        props.ColorDark = DarkColor();
+        props.Caption = "";
+        auto& button = buttons_[static_cast<std::size_t>(i)];
+        button = std::make_unique<LineButton>(
+            *this, loop, platform::Rect{0, 0, kButtonWidth, kButtonHeight}, props);
+        button->SetVisible(false);
+        button->Click = [this, i] { Answer(i); };
+    }
+    SetOwnHeight(kTextTop + kButtonHeight + 2 * kButtonGap);
+}
+
+std::vector<std::string> WndQuestion::Lines() const {
+    return widgets::WrapText(widgets::BoldDialogFont(), text_, Width() - 2 * kTextMargin);
+}
+
+void WndQuestion::Ask(std::string text, std::vector<std::string> labels,
+                      std::function<void(int answer)> answered) {
+    if (labels.empty() || labels.size() > kMaxButtons) {
+        return;
+    }
+    text_ = std::move(text);
+    labels_ = std::move(labels);
+    answered_ = std::move(answered);
+
+    const int lines = static_cast<int>(Lines().size());
+    const int buttonTop = kTextTop + lines * kLineHeight + kButtonGap;
+    const int count = ButtonCount();
+    const int rowWidth = count * kButtonWidth + (count - 1) * kButtonGap;
+    int left = (Width() - rowWidth) / 2;
+    for (int i = 0; i < kMaxButtons; ++i) {
+        LineButton& button = *buttons_[static_cast<std::size_t>(i)];
+        const bool used = i < count;
+        button.SetVisible(used);
+        if (used) {
+            button.SetCaption(labels_[static_cast<std::size_t>(i)]);
+            button.Move(left, buttonTop);
+            left += kButtonWidth + kButtonGap;
+        }
+    }
+    const int height = buttonTop + kButtonHeight + kButtonGap;
+    if (height != Height()) {
+        SetOwnHeight(height);  // the resize repaints the frame
+    } else {
+        PaintFrame();
+    }
+    SetVisible(true);
+    BringToFront();
+}
+
+void WndQuestion::Answer(int index) {
+    if (!answered_ || index < 0 || index >= ButtonCount()) {
+        return;
+    }
+    Hide();
+    // The answer may ask again; the callback is taken out first.
+    auto answered = std::exchange(answered_, nullptr);
+    answered(index);
+}
+
+void WndQuestion::AfterClose() {
+    // The close box has hidden the window already.
+    if (answered_) {
+        auto answered = std::exchange(answered_, nullptr);
+        answered(CancelIndex());
+    }
+}
+
+void WndQuestion::PaintContent(platform::Surface& s) {
+    const platform::Font font = widgets::BoldDialogFont();
+    int y = kTextTop;
+    for (const std::string& line : Lines()) {
+        DrawShadowTextCentred(s, font, 0, y, Width(), line, kWhite);
+        y += kLineHeight;
+    }
+}
+
+}  // namespace ui
