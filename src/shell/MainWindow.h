@@ -249,7 +249,7 @@ private:
     bool renderOn_ = false;      // the present timer as the game sees it
     bool bufferDirty_ = false;   // the back buffer changed since the last present
     bool watchTimerOn_ = false;  // the watch timer as the game sees it
-    bool watchPending_ = true;  // a game window's focus changed since the last the watch timer tick
+    bool watchPending_ = true;   // a game window's focus changed since the watch timer last ticked
     // What the last hover tick left: view origin, pointer and hovered tile.
     struct HoverSeen {
         std::int32_t mX, mY, CurX, CurY, CX, CY;

@@ -67,7 +67,7 @@ public:
     void RestoreDisplayMode(std::function<void()> done = {});
     // Whether a restore is under way.
     bool Restoring() const { return restoreStep_.Waiting(); }
-    // Run first in every the watch timer tick: follows the game's activation. While a restore is
+    // Run first in every tick of the watch timer: follows the game's activation. While a restore is
     // under way it looks again when that has ended.
     void WatchActivation();
     // Topmost placement of window (nullptr: the main window), shown but not activated.

@@ -1,38 +1,25 @@
-// The SAVE and LOAD commands: the ordered steps around SaveMap and LoadMap, through a host.
+// The SAVE and LOAD commands around SaveMap and LoadMap, talking to the main window through a host.
 //
-// SAVE (RunSaveCommand):
-//   1. Store file missing: ShowStoreMessage(kMapMissingText), PlaySound("ERROR"); stop. Timers
-//      and world untouched.
-//   2. Stop the watch timer; remember the animation timer and stop it; stop the present timer;
-//   remember the scroll timer and
-//      stop it; EnableMapView(false).
-//   3. StoreMap: the whole world into a fresh store file, checked, then renamed over the old.
-//   4. Start the watch timer; the animation timer as remembered; start the present timer; the
-//   scroll timer as remembered;
-//      EnableMapView(true). (Whether or not the save worked.)
-//   5. Saved: ShowStoreMessage(kMapSavedText).
-//      Not saved: ShowStoreMessage(kMapSaveFailedText, kMapSaveTooNewText for a store of a later
-//      version, or kMapMissingText when the file vanished meanwhile), PlaySound("ERROR"). The
-//      stored file is the old one, byte for byte.
+// Both refuse at once, with the missing-store message and the "ERROR" sound, when the store file
+// is not there, leaving the timers and the world as they are. Otherwise the game is held still
+// while the store is used: the watch, animation, present and scroll timers stop (the animation
+// and scroll timers' states are remembered) and the map view takes no input.
 //
-// LOAD (RunLoadCommand):
-//   1. Store file missing: as for SAVE; stop.
-//   2. Stop the watch timer, the animation timer, the present timer and the scroll timer
-//   (remembering the animation timer and
-//      the scroll timer); EnableMapView(false).
-//   3. ShowStoreMessage(kMapLoadingText); the rest runs through AfterMessageShown(10, ...), once
-//      the message is drawn: RunLoadCommand returns here and done gets the result at the end.
-//   4. LoadMap: read and check the whole stored map into a new world.
-//   5. A map: AdoptLoadedMap (the world in one step, with the view origin, the balance and the
-//      date, a cleared tool and the calendar running), ApplyCursor(""), then EscapeKey (hides
-//      the floating windows, releases the toggles, redraws).
-//      No map in the store: nothing changes.
-//   6. A map or none: start the watch timer, the animation timer and the present timer (the scroll
-//   timer stays stopped);
-//      EnableMapView(true); Render(); HideStoreMessage().
-//   7. Damaged or unreadable store, one of a later version, or the file vanished: the world is
-//      untouched; restore the timers as in SAVE step 4; ShowStoreMessage(kMapDamagedText,
-//      kMapTooNewText, kMapLoadFailedText or kMapMissingText); PlaySound("ERROR").
+// SAVE writes the whole world into a fresh store file, checks it and renames it over the old one,
+// so the stored file is the old one byte for byte unless the save worked. The timers come back as
+// they were and the view takes input again whether or not it worked; then the saved message, or
+// the failure message (the store of a later version and a store that vanished meanwhile each have
+// their own) with "ERROR".
+//
+// LOAD first shows "Loading..." and goes on only once the message is drawn (AfterMessageShown):
+// RunLoadCommand returns there and done gets the result at the end. It reads and checks the whole
+// stored map into a new world before touching the game, so a damaged store, one of a later
+// version or a vanished file leaves the world untouched (the timers come back as SAVE brings them
+// back, then the matching message and "ERROR"). A map is adopted in one step (view origin,
+// balance, date, a cleared tool and a running calendar), the plain cursor comes back and the
+// floating windows close as on Esc; a store holding no map changes nothing. Either way the watch,
+// animation and present timers start (a drag scroll does not resume), the view takes input, a
+// frame is composed and the message goes.
 #pragma once
 
 #include <cstdint>
