@@ -10,7 +10,7 @@ inline constexpr int kTerrainWidth = 1280;
 inline constexpr int kTerrainHeight = 640;
 inline constexpr platform::Rgb kTerrainGround{32, 84, 4};
 
-// picTerrain: 1280 x 640, filled dark green, with GRASS (pure green transparent) at every
+// The terrain picture: 1280 x 640, filled dark green, with GRASS (pure green transparent) at every
 // main-lattice origin (64i, 32j) and every offset-lattice origin (64i + 32, 32j + 16).
 platform::Surface BuildTerrain(const Textures& textures);
 

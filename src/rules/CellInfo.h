@@ -17,9 +17,9 @@ struct InfoLine {
 };
 
 struct CellInfo {
-    InfoLine Name;         // lblName
-    InfoLine CostToClear;  // lblCostToClear
-    InfoLine Days;         // lblDays: days left or the monthly tax; hidden when empty
+    InfoLine Name;
+    InfoLine CostToClear;
+    InfoLine Days;  // days left or the monthly tax; hidden when empty
 };
 
 // Name colours by what stands on the tile.

@@ -1,4 +1,4 @@
-// frmSplash: the launcher that chooses window or full screen mode, shows the start-up's
+// The launcher that chooses window or full screen mode, shows the start-up's
 // progress, and serves later as the About window with the "Sound Effects" check box.
 #pragma once
 
@@ -38,12 +38,12 @@ public:
     void Raise();
 
     // The player's actions, as the buttons, the list and the check box perform them.
-    void ChooseMode(int position);  // picks an entry of cmbResolution
+    void ChooseMode(int position);  // picks an entry of the display-mode list
     void PressStart();
     void PressExit();
     void ClickSounds();
 
-    // The progress bar Prg, advanced by the main window's start-up.
+    // The progress bar, advanced by the main window's start-up.
     void SetProgressMax(int max);
     void AdvanceProgress();  // the bar's current value plus 1
     int ProgressValue() const;
@@ -80,17 +80,17 @@ private:
     Mode mode_;
     bool starting_ = false;
     platform::Window window_;
-    ui::widgets::Label title_;           // tmpLabel(0)
-    ui::widgets::Label loading_;         // lblLoading
-    ui::widgets::DropDown resolution_;   // cmbResolution
-    ui::widgets::CheckBox sounds_;       // chkSounds
-    ui::widgets::ProgressBar progress_;  // Prg
-    ui::widgets::PushButton start_;      // cmdStart
-    ui::widgets::PushButton exit_;       // cmdExit
-    ui::widgets::Label version_;         // lblVersion
-    ui::widgets::Label scaleLabel_;      // the About window's "Window Scale:"
-    ui::widgets::DropDown scale_;        // its choice of scale
-    platform::Panel logo_;               // imgLogo
+    ui::widgets::Label title_;
+    ui::widgets::Label loading_;
+    ui::widgets::DropDown resolution_;
+    ui::widgets::CheckBox sounds_;
+    ui::widgets::ProgressBar progress_;
+    ui::widgets::PushButton start_;
+    ui::widgets::PushButton exit_;
+    ui::widgets::Label version_;
+    ui::widgets::Label scaleLabel_;  // the About window's "Window Scale:"
+    ui::widgets::DropDown scale_;    // its choice of scale
+    platform::Panel logo_;           // imgLogo
 };
 
 }  // namespace shell

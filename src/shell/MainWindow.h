@@ -1,4 +1,4 @@
-// frmMain: the game's main window. It owns the map view, the toolbar, the status bar, the
+// The game's main window. It owns the map view, the toolbar, the status bar, the
 // floating tool windows and the four timers, runs the start-up and shut-down sequences, and
 // dispatches the player's tools and commands.
 #pragma once
