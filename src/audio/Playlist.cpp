@@ -9,6 +9,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/FileDescriptor.h"
+
 namespace audio {
 
 namespace {
@@ -16,26 +18,6 @@ namespace {
 std::string Reason(const char* what, const std::filesystem::path& file, int err) {
     return std::string(what) + " " + file.string() + ": " + std::strerror(err);
 }
-
-class FileHandle {
-public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int Get() const { return fd_; }
-    int Close() {
-        const int rc = ::close(fd_);
-        fd_ = -1;
-        return rc;
-    }
-
-private:
-    int fd_;
-};
 
 bool WriteAll(int fd, const std::string& text) {
     std::size_t done = 0;
@@ -83,7 +65,8 @@ std::string WritePlaylistFile(const std::filesystem::path& file,
     // that appears there in between.
     if (::unlink(file.c_str()) != 0 && errno != ENOENT)
         return Reason("Cannot replace", file, errno);
-    FileHandle fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    platform::FileDescriptor fd(
+        ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd.Get() < 0)
         return Reason("Cannot create", file, errno);
     std::string text;

@@ -10,32 +10,13 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/FileDescriptor.h"
 #include "store/MapSchema.h"
 #include "store/MapStore.h"
 
 namespace store {
 
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd_; }
-    int Close() {
-        const int rc = ::close(fd_);
-        fd_ = -1;
-        return rc;
-    }
-
-private:
-    int fd_;
-};
 
 std::string Reason(const std::string& what, const std::filesystem::path& path, int err) {
     return what + " " + path.string() + ": " + std::strerror(err);
@@ -72,11 +53,11 @@ std::string CopyStoreOnce(const std::filesystem::path& shipped,
     std::error_code ec;
     if (std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found)
         return {};
-    FileDescriptor in(::open(shipped.c_str(), O_RDONLY | O_CLOEXEC));
+    platform::FileDescriptor in(::open(shipped.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.Get() < 0)
         return Reason("Cannot read the shipped map store", shipped, errno);
     std::string pattern = (target.parent_path() / ".map.mdb-XXXXXX").string();
-    FileDescriptor out(::mkstemp(pattern.data()));
+    platform::FileDescriptor out(::mkstemp(pattern.data()));
     if (out.Get() < 0)
         return Reason("Cannot write into", target.parent_path(), errno);
     const std::filesystem::path temporary = pattern;
