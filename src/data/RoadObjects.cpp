@@ -46,7 +46,11 @@ std::string RoadProblem(const RoadPrices& prices) {
 }
 
 std::string RoadObjects::BlastProblem() const {
-    if (BlastCost() < 0) {
+    return data::BlastProblem(BlastCost());
+}
+
+std::string BlastProblem(std::int32_t blastCost) {
+    if (blastCost < 0) {
         return "This area can't be cleared:\r\nthe blasting price is not valid.";
     }
     return {};

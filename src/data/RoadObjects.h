@@ -43,5 +43,7 @@ private:
 
 // Why no road piece can be built at these prices, as a two-line message; empty when it can.
 std::string RoadProblem(const RoadPrices& prices);
+// Why nothing can be blasted at this blasting price, as a two-line message; empty when it can.
+std::string BlastProblem(std::int32_t blastCost);
 
 }  // namespace data

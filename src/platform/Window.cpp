@@ -544,9 +544,21 @@ bool Window::Present() {
                 if (fullscreen_ && !desktopFullscreen_)  // a mode larger than asked for
                     offset_ = {std::max(0, (screen->w - sw) / 2),
                                std::max(0, (screen->h - sh) / 2)};
-                if (screen->w != sw || screen->h != sh)
-                    SDL_FillRect(screen, nullptr, 0);  // the border around the picture is black
                 SDL_Rect dr{offset_.x, offset_.y, sw, sh};
+                if (screen->w != sw || screen->h != sh) {
+                    // The border around the picture is black; only the border is filled, the
+                    // picture covers the rest.
+                    const SDL_Rect border[] = {
+                        {0, 0, screen->w, dr.y},
+                        {0, dr.y + sh, screen->w, screen->h - (dr.y + sh)},
+                        {0, dr.y, dr.x, sh},
+                        {dr.x + sw, dr.y, screen->w - (dr.x + sw), sh},
+                    };
+                    for (const SDL_Rect& r : border) {
+                        if (r.w > 0 && r.h > 0)
+                            SDL_FillRect(screen, &r, 0);
+                    }
+                }
                 if (scale_ == 1)
                     SDL_BlitSurface(src, nullptr, screen, &dr);
                 else

@@ -25,8 +25,9 @@ void Rules::BlastCell() {
     }
     std::string problem;
     if (cost == 0) {
-        cost = objects_.BlastCost();
-        problem = objects_.BlastProblem();
+        const std::int32_t blastCost = objects_.BlastCost();  // one read of the objects file
+        cost = blastCost;
+        problem = data::BlastProblem(blastCost);
     } else if (cost < 0) {
         // Only a map stored by hand holds one: the game never builds with such a price.
         problem = "This area can't be cleared:\r\nits clearing price is not valid.";
