@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "audio/SoundEffects.h"
 #include "shell/DisplayService.h"
 #include "shell/Launcher.h"
 #include "shell/MainWindow.h"
@@ -50,6 +51,7 @@ struct Game {
 
 // The share of one core that a game left alone takes; with tool:1 the information tool is
 // selected and the pointer rests over the map, which must idle like a game without a tool.
+// Measured once the game has been left alone long enough for the sound device to rest.
 void BM_IdleGameCpuShare(benchmark::State& state) {
     Game game;
     auto& loop = game.program->Loop();
@@ -57,9 +59,9 @@ void BM_IdleGameCpuShare(benchmark::State& state) {
         shell::MainWindow& main = *game.program->Main();
         main.ButtonClicked("INFO", 1);
         main.Window().DispatchMouseMove(300, 200);  // over the view: a tile to highlight
-        const auto settled = loop.NowMs() + 200;
-        loop.RunUntil([&] { return loop.NowMs() >= settled; });
     }
+    const auto settled = loop.NowMs() + audio::kSilenceBeforeRestMs + 500;
+    loop.RunUntil([&] { return loop.NowMs() >= settled; });
     double share = 0;
     for (auto _ : state) {
         const double cpu0 = CpuSeconds();

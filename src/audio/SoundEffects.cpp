@@ -14,10 +14,12 @@ SoundEffects::~SoundEffects() {
     FreeSounds();
 }
 
-void SoundEffects::InitSounds(const std::filesystem::path& gameDir) {
+void SoundEffects::InitSounds(const std::filesystem::path& gameDir, platform::EventLoop* loop) {
     FreeSounds();
     device_ = std::make_unique<platform::AudioDevice>();
     device_->Open(static_cast<int>(kEffects.size()));
+    if (loop)
+        device_->RestWhenSilent(*loop, kSilenceBeforeRestMs);
     // A closed device yields empty chunks, which play nothing.
     chunks_.reserve(kEffects.size());
     for (const EffectFile& e : kEffects)

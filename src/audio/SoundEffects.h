@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Clock.h"
+#include "platform/EventLoop.h"
 
 namespace audio {
 
@@ -19,6 +21,10 @@ struct EffectFile {
     std::string_view name;
     std::string_view file;
 };
+
+// How long the sound device stays open after the last sound or track started (and ended):
+// long enough that a player's clicks do not open it again each time.
+inline constexpr std::uint32_t kSilenceBeforeRestMs = 5000;
 
 // In loading order; an effect's position is also its mixer channel.
 inline constexpr std::array<EffectFile, 9> kEffects{{
@@ -47,7 +53,9 @@ public:
 
     // Opens the device and loads every effect from gameDir. Without a device, or for a file
     // that is missing or unreadable, the affected effects stay silent; nothing is reported.
-    void InitSounds(const std::filesystem::path& gameDir);
+    // With a loop, the device rests after kSilenceBeforeRestMs without a sound (and the loop
+    // must outlive these effects).
+    void InitSounds(const std::filesystem::path& gameDir, platform::EventLoop* loop = nullptr);
     // Plays the effect named exactly so (letter case counts) from its beginning at full
     // volume; "INCOME" is left alone while it still plays.
     void PlaySound(std::string_view name);

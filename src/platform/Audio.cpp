@@ -9,10 +9,22 @@
 #include <mutex>
 
 #include "platform/EventLoop.h"
+#include "platform/Timer.h"
 
 namespace platform {
 
 namespace {
+
+// The output's format, kept while the device rests so that it opens again exactly alike and the
+// loaded chunks (converted to that format when loaded) still fit it.
+struct OutputFormat {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    int mixChannels = 0;
+};
+OutputFormat gFormat;
+bool gResting = false;  // closed for silence; the next sound opens it again
 
 bool DeviceOpen() {
     int freq = 0, channels = 0;
@@ -50,6 +62,59 @@ void OnMusicFinished() {
         });
 }
 
+constexpr int kBufferFrames = 1024;
+Timer* gSilenceWatch = nullptr;  // the open device's watch, while it has one
+
+void ApplyOutputSettings() {
+    Mix_AllocateChannels(gFormat.mixChannels);
+    Mix_VolumeMusic(gMusicVolume);
+    Mix_HookMusicFinished(OnMusicFinished);
+}
+
+// True when the device is open, opening a resting one again in the format it had.
+bool Awake() {
+    if (!gResting)
+        return DeviceOpen();
+    if (Mix_OpenAudioDevice(gFormat.frequency, gFormat.format, gFormat.channels, kBufferFrames,
+                            nullptr, 0) != 0)
+        return false;
+    gResting = false;
+    ApplyOutputSettings();
+    return true;
+}
+
+// A sound starts: the silence watch counts its period from now.
+void NoteSoundStarted() {
+    if (gSilenceWatch) {
+        gSilenceWatch->SetEnabled(true);
+        gSilenceWatch->SetInterval(gSilenceWatch->Interval());
+    }
+}
+
+// Closes the open device when nothing sounds, so that its mixing thread stops waking 43 times
+// a second to mix silence; the next sound or track opens it again.
+void RestIfSilent() {
+    if (!DeviceOpen() || Mix_Playing(-1) > 0 || Mix_PlayingMusic())
+        return;  // still sounding: looked at again a period later
+    gStopping = true;
+    Mix_HookMusicFinished(nullptr);
+    gStopping = false;
+    Mix_CloseAudio();
+    gResting = true;
+    if (gSilenceWatch)
+        gSilenceWatch->SetEnabled(false);
+}
+
+bool CurrentFormat(int& frequency, Uint16& format, int& channels) {
+    if (gResting) {
+        frequency = gFormat.frequency;
+        format = gFormat.format;
+        channels = gFormat.channels;
+        return true;
+    }
+    return Mix_QuerySpec(&frequency, &format, &channels) != 0;
+}
+
 }  // namespace
 
 AudioDevice::AudioDevice() = default;
@@ -63,28 +128,49 @@ bool AudioDevice::Open(int channels) {
         return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
+    // SDL would push these from its own threads, and an event pushed from another thread can
+    // wake the loop's wait in a way that fails on X11 (see EventLoop::Post); the game has no
+    // use for them.
+    SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+    SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);  // whatever is available
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(std::max(channels, 1));
-    Mix_VolumeMusic(gMusicVolume);
-    Mix_HookMusicFinished(OnMusicFinished);
+    Mix_QuerySpec(&gFormat.frequency, &gFormat.format, &gFormat.channels);
+    gFormat.mixChannels = std::max(channels, 1);
+    gResting = false;
+    ApplyOutputSettings();
     open_ = true;
     return true;
+}
+
+void AudioDevice::RestWhenSilent(EventLoop& loop, std::uint32_t silentMs) {
+    silenceWatch_ = std::make_unique<Timer>(
+        loop, silentMs, [] { RestIfSilent(); }, open_);
+    gSilenceWatch = silenceWatch_.get();
+}
+
+bool AudioDevice::Resting() const {
+    return open_ && gResting;
 }
 
 void AudioDevice::Close() {
     if (!open_)
         return;
-    gStopping = true;
-    Mix_HookMusicFinished(nullptr);
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    gStopping = false;
-    Mix_CloseAudio();
+    gSilenceWatch = nullptr;
+    silenceWatch_.reset();
+    if (!gResting) {
+        gStopping = true;
+        Mix_HookMusicFinished(nullptr);
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        gStopping = false;
+        Mix_CloseAudio();
+    }
+    gResting = false;
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
@@ -99,7 +185,7 @@ struct SoundChunk::Impl {
 };
 
 SoundChunk::SoundChunk(const std::string& path) : impl_(std::make_unique<Impl>()) {
-    if (DeviceOpen())
+    if (Awake())
         impl_->chunk = Mix_LoadWAV(path.c_str());
 }
 SoundChunk::~SoundChunk() {
@@ -119,7 +205,7 @@ std::uint32_t SoundChunk::DurationMs() const {
     int frequency = 0;
     int channels = 0;
     Uint16 format = 0;
-    if (!Valid() || Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 ||
+    if (!Valid() || !CurrentFormat(frequency, format, channels) || frequency <= 0 ||
         channels <= 0) {
         return 0;
     }
@@ -132,8 +218,9 @@ std::uint32_t SoundChunk::DurationMs() const {
 }
 
 void PlayChunk(const SoundChunk& chunk, int channel) {
-    if (!chunk.Valid() || !DeviceOpen() || channel < 0 || channel >= ChannelCount())
+    if (!chunk.Valid() || channel < 0 || channel >= ChannelCount() || !Awake())
         return;
+    NoteSoundStarted();
     Mix_HaltChannel(channel);
     Mix_Volume(channel, MIX_MAX_VOLUME);
     Mix_PlayChannel(channel, chunk.GetImpl()->chunk, 0);
@@ -149,6 +236,8 @@ bool ChannelPlaying(int channel) {
 }
 
 int ChannelCount() {
+    if (gResting)
+        return gFormat.mixChannels;
     return DeviceOpen() ? Mix_AllocateChannels(-1) : 0;
 }
 
@@ -161,7 +250,7 @@ struct MusicTrack::Impl {
 };
 
 MusicTrack::MusicTrack(const std::string& path) : impl_(std::make_unique<Impl>()) {
-    if (!DeviceOpen()) {
+    if (!Awake()) {
         error_ = "No audio device";
         return;
     }
@@ -189,11 +278,13 @@ bool MusicTrack::Valid() const {
 }
 
 bool PlayMusic(const MusicTrack& track, int loops) {
-    if (!track.Valid() || !DeviceOpen()) {
-        if (!track.Valid())
-            SDL_SetError("%s", track.Error().empty() ? "No music loaded" : track.Error().c_str());
+    if (!track.Valid()) {
+        SDL_SetError("%s", track.Error().empty() ? "No music loaded" : track.Error().c_str());
         return false;
     }
+    if (!Awake())
+        return false;
+    NoteSoundStarted();
     gStopping = true;
     const int rc = Mix_PlayMusic(track.GetImpl()->music, loops < 0 ? -1 : loops + 1);
     gStopping = false;

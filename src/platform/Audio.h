@@ -10,9 +10,14 @@
 namespace platform {
 
 class EventLoop;
+class Timer;
 
 // Opens the audio output for its lifetime. Without any device it stays closed and every
 // audio call below quietly does nothing.
+//
+// With RestWhenSilent, the output closes after a period without any sound starting once
+// nothing sounds any more, and the next sound or track opens it again in the same format (so
+// an idle game does not mix silence); it still counts as open meanwhile.
 class AudioDevice {
 public:
     AudioDevice();
@@ -23,9 +28,13 @@ public:
     bool Open(int channels = 16);
     void Close();
     bool IsOpen() const { return open_; }
+    // The loop must outlive the device.
+    void RestWhenSilent(EventLoop& loop, std::uint32_t silentMs);
+    bool Resting() const;
 
 private:
     bool open_ = false;
+    std::unique_ptr<Timer> silenceWatch_;
 };
 
 // A sound effect loaded whole from a file (WAV, OGG, ...).

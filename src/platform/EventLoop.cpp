@@ -18,24 +18,24 @@ bool EventsReady() {
     return SDL_WasInit(SDL_INIT_EVENTS) != 0;
 }
 
-// The longest sleep between two looks at the event queue on a real display: short enough that
-// input waits no noticeably longer than the next frame would.
-constexpr std::int64_t kInputSliceMs = 4;
+// The longest the loop sleeps without looking at the tasks posted from other threads.
+constexpr std::int64_t kLongestWaitMs = 100;
 
-// Sleeps up to ms. On a real display it sleeps in short slices after which the caller looks at the
-// event queue again. Not SDL_WaitEventTimeout: on X11 it wakes itself by sending an event to the
-// newest window over a second connection, and when that window (the About window) is destroyed
-// before the X server gets to the event, the server's BadWindow error ends the program through
-// Xlib's default error handler. Without a display (or before SDL is started) no input can
-// arrive: the sleep ends early only for a task posted from another thread.
+// Sleeps up to ms, or until input arrives or a task is posted. On a real display SDL's event
+// wait does the sleeping; tasks posted from other threads do not interrupt it (see Post) and
+// run when it ends, at most the loop's longest wait later. Without a display (or before SDL is
+// started) no input can arrive, and a posted task ends the sleep at once.
 void SleepUntilEvent(EventLoop::Impl& impl, std::int64_t ms) {
     if (ms <= 0)
         return;
+    std::unique_lock lock(impl.postedMutex);
+    if (!impl.posted.empty())
+        return;
     if (EventsReady() && !IsHeadless()) {
-        SDL_Delay(Uint32(std::min(ms, kInputSliceMs)));
+        lock.unlock();
+        SDL_WaitEventTimeout(nullptr, int(ms));
         return;
     }
-    std::unique_lock lock(impl.postedMutex);
     impl.postedReady.wait_for(lock, std::chrono::milliseconds(ms),
                               [&impl] { return !impl.posted.empty(); });
 }
@@ -71,19 +71,17 @@ EventLoop* EventLoop::Current() {
     return gCurrent;
 }
 
+// No SDL event is pushed here: from another thread, SDL's push would wake a waiting loop by
+// sending an X event to its newest window over a second connection, and when that window (the
+// About window) is destroyed before the X server gets to the event, the server's BadWindow
+// error ends the program through Xlib's default error handler. The loop looks at the posted
+// tasks before every wait instead.
 void EventLoop::Post(std::function<void()> task) {
     {
         std::lock_guard lock(impl_->postedMutex);
         impl_->posted.push_back(std::move(task));
     }
     impl_->postedReady.notify_all();
-    if (EventsReady()) {
-        if (impl_->wakeEvent == 0)
-            return;  // the loop has not processed yet; it will see the task anyway
-        SDL_Event e{};
-        e.type = impl_->wakeEvent;
-        SDL_PushEvent(&e);
-    }
 }
 
 std::int64_t EventLoop::MsUntilNextTimer() const {
@@ -96,14 +94,9 @@ std::int64_t EventLoop::MsUntilNextTimer() const {
 
 void EventLoop::ProcessPending() {
     if (EventsReady()) {
-        if (impl_->wakeEvent == 0)
-            impl_->wakeEvent = SDL_RegisterEvents(1);
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == impl_->wakeEvent)
-                continue;
+        while (SDL_PollEvent(&e))
             TranslateSdlEvent(*this, e);
-        }
     }
     // Posted tasks (may post more; those wait for the next round).
     std::deque<std::function<void()>> tasks;
@@ -201,7 +194,7 @@ void EventLoop::RunUntil(const std::function<bool()>& done) {
                 break;  // nothing can ever happen again
             AdvanceBy(std::uint64_t(next));
         } else {
-            SleepUntilEvent(*impl_, next < 0 ? 100 : std::min<std::int64_t>(next, 100));
+            SleepUntilEvent(*impl_, next < 0 ? kLongestWaitMs : std::min(next, kLongestWaitMs));
         }
     }
 }
@@ -211,12 +204,7 @@ void EventLoop::Run() {
 }
 
 void EventLoop::Quit() {
-    quit_ = true;
-    if (EventsReady() && impl_->wakeEvent) {
-        SDL_Event e{};
-        e.type = impl_->wakeEvent;
-        SDL_PushEvent(&e);
-    }
+    quit_ = true;  // the loop looks at it before every wait
 }
 
 }  // namespace platform

@@ -23,7 +23,6 @@ struct EventLoop::Impl {
     std::mutex postedMutex;
     std::deque<std::function<void()>> posted;
     std::condition_variable postedReady;  // wakes a loop that waits without a display
-    Uint32 wakeEvent = 0;                 // SDL user event type that wakes a waiting loop
 
     // The enabled timer due first, no later than limit; quiet ones only when withQuiet.
     Timer* NextDue(std::uint64_t limit, bool withQuiet) const;

@@ -125,7 +125,7 @@ void MainWindow::InitializeGame() {
     ui::BuildToolbar(toolbar_);
     Advance();
     // The sound-effects device.
-    sounds_.InitSounds(program_.GameDir());
+    sounds_.InitSounds(program_.GameDir(), &program_.Loop());
     Advance();
     // Every sprite.
     try {

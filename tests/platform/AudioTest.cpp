@@ -1,9 +1,11 @@
 // Audio wrappers on the dummy audio driver.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/Audio.h"
 #include "platform/Clock.h"
@@ -101,4 +103,68 @@ TEST(Audio, WithoutADeviceEverythingIsSilent) {
     EXPECT_FALSE(PlayMusic(track));
     StopMusic();
     EXPECT_FALSE(MusicPlaying());
+}
+
+// The device closes once nothing has started for the silent period and nothing sounds, and the
+// next effect or track opens it again in the same format, with the settings it had.
+TEST(Audio, ASilentDeviceRestsAndWakesForTheNextSound) {
+    VirtualClock clock;
+    EventLoop loop(clock);
+    AudioDevice device;
+    ASSERT_TRUE(device.Open(4));
+    device.RestWhenSilent(loop, 5000);
+    const std::string path = WriteWave("tolvane_platform_rest.wav", 3000);
+    SoundChunk beep(path);
+    ASSERT_TRUE(beep.Valid());
+    const std::uint32_t duration = beep.DurationMs();
+    SetMusicVolume(70);
+
+    loop.AdvanceBy(4999);
+    EXPECT_FALSE(device.Resting());
+    loop.AdvanceBy(1);
+    EXPECT_TRUE(device.Resting());
+    EXPECT_TRUE(device.IsOpen());
+    EXPECT_EQ(ChannelCount(), 4);
+    EXPECT_EQ(beep.DurationMs(), duration);
+    EXPECT_FALSE(ChannelPlaying(2));
+
+    PlayChunk(beep, 2);
+    EXPECT_FALSE(device.Resting());
+    EXPECT_TRUE(ChannelPlaying(2));
+    EXPECT_EQ(ChannelCount(), 4);
+    loop.AdvanceBy(6000);  // the chunk still plays on the real clock: the device stays open
+    EXPECT_FALSE(device.Resting());
+    StopChannel(2);
+    loop.AdvanceBy(5000);
+    EXPECT_TRUE(device.Resting());
+
+    MusicTrack track(path);  // loading a track needs the device: it wakes
+    ASSERT_TRUE(track.Valid()) << track.Error();
+    EXPECT_TRUE(PlayMusic(track));
+    EXPECT_TRUE(MusicPlaying());
+    EXPECT_EQ(MusicVolume(), 70);
+    loop.AdvanceBy(20000);
+    EXPECT_FALSE(device.Resting());
+    StopMusic();
+    loop.AdvanceBy(5000);
+    EXPECT_TRUE(device.Resting());
+
+    // A track that ends by itself after the device woke still reports its end.
+    int finished = 0;
+    SetMusicFinishedHandler(&loop, [&] { ++finished; });
+    const std::string shortPath = WriteWave("tolvane_platform_rest_short.wav", 100);
+    MusicTrack shortTrack(shortPath);
+    ASSERT_TRUE(PlayMusic(shortTrack));
+    // The dummy output plays on the real clock.
+    for (int i = 0; i < 200 && finished == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        loop.ProcessPending();
+    }
+    EXPECT_EQ(finished, 1);
+    SetMusicFinishedHandler(nullptr, nullptr);
+    std::filesystem::remove(shortPath);
+    SetMusicVolume(128);
+    device.Close();
+    EXPECT_FALSE(device.Resting());
+    std::filesystem::remove(path);
 }
