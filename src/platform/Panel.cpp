@@ -7,16 +7,6 @@
 
 namespace platform {
 
-namespace {
-
-Rect Intersect(Rect a, Rect b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
-}
-
-}  // namespace
-
 Panel::Panel() = default;
 
 Panel::Panel(Panel& parent) {
@@ -83,6 +73,7 @@ void Panel::SetBounds(Rect r) {
     if (r == bounds_)
         return;
     const bool resized = r.w != bounds_.w || r.h != bounds_.h;
+    Invalidate();  // where it was
     bounds_ = r;
     if (resized) {
         Surface old = std::move(canvas_);
@@ -162,12 +153,25 @@ void Panel::SetTransparentKey(std::optional<Rgb> key) {
     Invalidate();
 }
 
+Rect Panel::ShownArea() const {
+    if (!Shown())
+        return {};
+    const Point at = WindowPosition();
+    Rect area{at.x, at.y, bounds_.w, bounds_.h};
+    for (const Panel* p = parent_; p; p = p->parent_) {
+        const Point pat = p->WindowPosition();
+        area = Intersect(area, Rect{pat.x, pat.y, p->bounds_.w, p->bounds_.h});
+    }
+    return area;
+}
+
 void Panel::Invalidate() {
     // A hidden panel's drawing shows nowhere; showing it invalidates the window anyway.
-    if (!Shown())
+    const Rect area = ShownArea();
+    if (area.Empty())
         return;
     if (Window* w = GetWindow())
-        w->Invalidate();
+        w->InvalidateArea(area);
 }
 
 void Panel::SetCursor(const Cursor* cursor) {

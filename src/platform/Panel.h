@@ -65,7 +65,10 @@ public:
     // When set, pixels of this colour in the picture let what lies behind show through.
     void SetTransparentKey(std::optional<Rgb> key);
     std::optional<Rgb> TransparentKey() const { return transparentKey_; }
+    // Marks the panel's shown area for the window's next presentation.
     void Invalidate();
+    // Where the panel shows, in window pixels, cut to every ancestor; empty while hidden.
+    Rect ShownArea() const;
 
     // nullptr: the parent's cursor (the system arrow at the root).
     void SetCursor(const Cursor* cursor);

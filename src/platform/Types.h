@@ -19,7 +19,28 @@ struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
     friend bool operator==(const Rect&, const Rect&) = default;
     bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+    constexpr bool Empty() const { return w <= 0 || h <= 0; }
 };
+
+// The part two rectangles share; empty (all zero) when they do not overlap.
+constexpr Rect Intersect(const Rect& a, const Rect& b) {
+    const int x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;
+    const int x1 = a.x + a.w < b.x + b.w ? a.x + a.w : b.x + b.w;
+    const int y1 = a.y + a.h < b.y + b.h ? a.y + a.h : b.y + b.h;
+    return x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
+}
+
+// The smallest rectangle that holds both; an empty one adds nothing.
+constexpr Rect Enclosing(const Rect& a, const Rect& b) {
+    if (a.Empty())
+        return b;
+    if (b.Empty())
+        return a;
+    const int x0 = a.x < b.x ? a.x : b.x, y0 = a.y < b.y ? a.y : b.y;
+    const int x1 = a.x + a.w > b.x + b.w ? a.x + a.w : b.x + b.w;
+    const int y1 = a.y + a.h > b.y + b.h ? a.y + a.h : b.y + b.h;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 struct Point {
     int x = 0, y = 0;

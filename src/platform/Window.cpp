@@ -14,6 +14,17 @@
 
 namespace platform {
 
+namespace {
+// Where the last presentation put the picture: a change means the screen needs all of it.
+struct ScreenLayout {
+    const SDL_Surface* screen = nullptr;
+    int width = 0, height = 0;
+    int scale = 1;
+    Point offset;
+    friend bool operator==(const ScreenLayout&, const ScreenLayout&) = default;
+};
+}  // namespace
+
 struct Window::Impl {
     SDL_Window* window = nullptr;
     bool minimized = false;
@@ -22,6 +33,7 @@ struct Window::Impl {
     std::deque<std::function<void()>> heldInput;
     bool delivering = false;     // ReleaseInput is delivering held events
     bool deliveringOne = false;  // one of them is being dispatched now
+    ScreenLayout lastLayout;
     ~Impl() {
         if (window)
             SDL_DestroyWindow(window);
@@ -89,7 +101,7 @@ void Window::Show() {
         SDL_ShowWindow(impl_->window);
     visible_ = true;
     impl_->minimized = false;
-    dirty_ = true;
+    Invalidate();
     if (IsHeadless())
         Raise();
 }
@@ -141,7 +153,7 @@ void Window::SetScale(int n) {
         SDL_SetWindowSize(impl_->window, ClientWidth() * scale_, ClientHeight() * scale_);
         SDL_SetWindowPosition(impl_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
-    dirty_ = true;
+    Invalidate();
     RefreshCursor();
 }
 
@@ -172,7 +184,7 @@ void Window::Restore() {
     if (impl_->window)
         SDL_RestoreWindow(impl_->window);
     impl_->minimized = false;
-    dirty_ = true;
+    Invalidate();
 }
 
 bool Window::Minimized() const {
@@ -200,7 +212,7 @@ bool Window::SetFullscreenMode(int w, int h) {
     desktopFullscreen_ = false;
     scale_ = 1;
     offset_ = {};
-    dirty_ = true;
+    Invalidate();
     RefreshCursor();
     return true;
 }
@@ -223,7 +235,7 @@ bool Window::SetFullscreenDesktop(Size display) {
     desktop_ = display;
     scale_ = std::max(1, std::min(display.w / cw, display.h / ch));
     offset_ = {(display.w - cw * scale_) / 2, (display.h - ch * scale_) / 2};
-    dirty_ = true;
+    Invalidate();
     RefreshCursor();
     return true;
 }
@@ -240,7 +252,7 @@ void Window::LeaveFullscreen() {
         SDL_SetWindowSize(impl_->window, ClientWidth() * scale_, ClientHeight() * scale_);
         SDL_SetWindowPosition(impl_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
-    dirty_ = true;
+    Invalidate();
     RefreshCursor();
 }
 
@@ -253,7 +265,7 @@ void Window::ForgetPanel(Panel* p) {
         hover_ = nullptr;
         if (!shownTip_.empty()) {
             shownTip_.clear();
-            dirty_ = true;
+            Invalidate();
         }
     }
     if (IsWithin(focus_, p))
@@ -290,7 +302,7 @@ void Window::UpdateHover(int x, int y) {
     hover_ = hit;
     if (!shownTip_.empty()) {
         shownTip_.clear();
-        dirty_ = true;
+        Invalidate();
     }
     impl_->tipTimer->SetEnabled(false);
     impl_->tipTimer->SetInterval(kToolTipDelayMs);
@@ -307,14 +319,14 @@ void Window::TipTick() {
     impl_->tipTimer->SetEnabled(false);
     if (!shownTip_.empty()) {  // shown long enough
         shownTip_.clear();
-        dirty_ = true;
+        Invalidate();
         return;
     }
     if (capture_ || !hover_ || hover_->ToolTip().empty())
         return;
     shownTip_ = hover_->ToolTip();
     tipAt_ = {pointer_.x, pointer_.y + 20};
-    dirty_ = true;
+    Invalidate();
     impl_->tipTimer->SetInterval(kToolTipShowMs);
     impl_->tipTimer->SetEnabled(true);
 }
@@ -336,7 +348,7 @@ void Window::DispatchMouseDown(MouseButton b, int x, int y, int clicks) {
     pointer_ = {x, y};
     if (!shownTip_.empty()) {
         shownTip_.clear();
-        dirty_ = true;
+        Invalidate();
     }
     impl_->tipTimer->SetEnabled(false);
     Panel* target = capture_;
@@ -444,7 +456,7 @@ void Window::DispatchFocus(bool gained) {
     } else {
         if (!shownTip_.empty()) {
             shownTip_.clear();
-            dirty_ = true;
+            Invalidate();
         }
         if (onFocusLost)
             onFocusLost();
@@ -509,18 +521,39 @@ std::size_t Window::HeldInputCount() const {
 void Window::DispatchMinimized(bool minimized) {
     impl_->minimized = minimized;
     if (!minimized)
-        dirty_ = true;
+        Invalidate();
+}
+
+Surface Window::ScreenPicture() const {
+    SDL_Surface* screen = impl_->window ? SDL_GetWindowSurface(impl_->window) : nullptr;
+    if (!screen)
+        return {};
+    return WrapSurface(SDL_ConvertSurfaceFormat(screen, kSurfaceFormat, 0));
+}
+
+void Window::InvalidateArea(Rect area) {
+    area = Intersect(area, Rect{0, 0, ClientWidth(), ClientHeight()});
+    if (area.Empty())
+        return;
+    dirty_ = true;
+    dirtyArea_ = Enclosing(dirtyArea_, area);
 }
 
 bool Window::Present() {
     if (!dirty_ || !visible_)
         return false;
-    dirty_ = false;
     const int w = ClientWidth(), h = ClientHeight();
+    const Rect client{0, 0, w, h};
+    bool whole = wholeDirty_ || frame_.Width() != w || frame_.Height() != h;
+    Rect area = whole ? client : Intersect(dirtyArea_, client);
+    dirty_ = false;
+    wholeDirty_ = false;
+    dirtyArea_ = {};
     if (frame_.Width() != w || frame_.Height() != h)
         frame_.Resize(w, h);
-    root_.Composite(frame_, 0, 0, Rect{0, 0, w, h});
+    root_.Composite(frame_, 0, 0, area);
     if (!shownTip_.empty()) {
+        // Drawn again whole: the same pixels where the area did not reach it.
         static const Font tipFont(FontFace::Sans, 8.25f);
         const int tw = tipFont.TextWidth(shownTip_) + 6, th = tipFont.TextHeight() + 2;
         const int tx = std::clamp(tipAt_.x, 0, std::max(0, w - tw));
@@ -544,8 +577,18 @@ bool Window::Present() {
                 if (fullscreen_ && !desktopFullscreen_)  // a mode larger than asked for
                     offset_ = {std::max(0, (screen->w - sw) / 2),
                                std::max(0, (screen->h - sh) / 2)};
-                SDL_Rect dr{offset_.x, offset_.y, sw, sh};
-                if (screen->w != sw || screen->h != sh) {
+                const ScreenLayout layout{screen, screen->w, screen->h, scale_, offset_};
+                if (layout != impl_->lastLayout) {
+                    // A new window surface or a new place for the picture: all of it again.
+                    impl_->lastLayout = layout;
+                    if (!whole) {
+                        whole = true;
+                        area = client;
+                        root_.Composite(frame_, 0, 0, area);
+                    }
+                }
+                const SDL_Rect dr{offset_.x, offset_.y, sw, sh};
+                if (whole && (screen->w != sw || screen->h != sh)) {
                     // The border around the picture is black; only the border is filled, the
                     // picture covers the rest.
                     const SDL_Rect border[] = {
@@ -559,14 +602,28 @@ bool Window::Present() {
                             SDL_FillRect(screen, &r, 0);
                     }
                 }
+                SDL_Rect from{area.x, area.y, area.w, area.h};
+                SDL_Rect to{dr.x + area.x * scale_, dr.y + area.y * scale_, area.w * scale_,
+                            area.h * scale_};
                 if (scale_ == 1)
-                    SDL_BlitSurface(src, nullptr, screen, &dr);
+                    SDL_BlitSurface(src, &from, screen, &to);
                 else
-                    SDL_BlitScaled(src, nullptr, screen, &dr);  // nearest neighbour
+                    SDL_BlitScaled(src, &from, screen, &to);  // nearest neighbour
+                if (whole) {
+                    SDL_UpdateWindowSurface(impl_->window);
+                } else {
+                    // The scaled area, cut to the screen (a mode smaller than the picture).
+                    const Rect shown =
+                        Intersect(Rect{to.x, to.y, to.w, to.h}, Rect{0, 0, screen->w, screen->h});
+                    if (!shown.Empty()) {
+                        const SDL_Rect r{shown.x, shown.y, shown.w, shown.h};
+                        SDL_UpdateWindowSurfaceRects(impl_->window, &r, 1);
+                    }
+                }
             }
-            SDL_UpdateWindowSurface(impl_->window);
         }
     }
+    presentedArea_ = area;
     ++presentCount_;
     return true;
 }

@@ -131,14 +131,26 @@ public:
     void SetFocusPanel(Panel* p);
     Panel* FocusPanel() const { return focus_; }
 
-    // Marks the window for presentation; panels call it through Panel::Invalidate.
-    void Invalidate() { dirty_ = true; }
+    // Marks the whole window for presentation.
+    void Invalidate() {
+        dirty_ = true;
+        wholeDirty_ = true;
+    }
+    // Marks an area (window pixels) for presentation; panels call it through
+    // Panel::Invalidate.
+    void InvalidateArea(Rect area);
     bool NeedsPresent() const { return dirty_; }
-    // Composites the shown panels in z-order (and the tooltip) and puts the picture on screen.
-    // Does nothing unless something was invalidated. Returns whether it presented.
+    // Composites the shown panels in z-order (and the tooltip) over what was invalidated and
+    // puts that on screen. Does nothing unless something was invalidated. Returns whether it
+    // presented.
     bool Present();
+    // The area the last presentation composed and put on screen.
+    Rect LastPresentedArea() const { return presentedArea_; }
     // The last presented picture.
     const Surface& Frame() const { return frame_; }
+    // A copy of what the window shows on the display (scaled, with any border); empty
+    // without a window surface.
+    Surface ScreenPicture() const;
     std::uint64_t PresentCount() const { return presentCount_; }
 
     // The tooltip being shown, or empty.
@@ -174,6 +186,9 @@ private:
     int scale_ = 1;        // the scale shown now
     Point offset_;
     bool dirty_ = true;
+    bool wholeDirty_ = true;  // beyond dirtyArea_: the whole window, border included
+    Rect dirtyArea_;
+    Rect presentedArea_;
     Surface frame_;
     std::uint64_t presentCount_ = 0;
     Point pointer_;

@@ -18,14 +18,6 @@ bool Overlaps(const platform::Rect& a, const platform::Rect& b) {
     return Intersect(a, b).w > 0;
 }
 
-platform::Rect Bounds(const platform::Rect& a, const platform::Rect& b) {
-    const int x0 = std::min(a.x, b.x);
-    const int y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.w, b.x + b.w);
-    const int y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 constexpr int kGroundHeight = 31;  // every sprite stands on its row 30
 // Beyond this many changed tiles, or a quarter of the map's area, drawing it all is as cheap.
 constexpr std::size_t kMaxDirtyAreas = 64;
@@ -179,7 +171,7 @@ bool ObjectLayer::Update(const MapView& view, const std::vector<SceneItem>& item
             changed(item.rect);  // a new object
         } else {
             if (drawn_[d].sprite != item.sprite || drawn_[d].rect != item.rect) {
-                changed(Bounds(drawn_[d].rect, item.rect));
+                changed(platform::Enclosing(drawn_[d].rect, item.rect));
             }
             ++d;
         }

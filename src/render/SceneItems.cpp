@@ -117,17 +117,6 @@ void DrawScene(platform::Surface& dst, const platform::Surface& terrain, const M
     }
 }
 
-platform::Rect Intersect(const platform::Rect& a, const platform::Rect& b) {
-    const int x0 = std::max(a.x, b.x);
-    const int y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w);
-    const int y1 = std::min(a.y + a.h, b.y + b.h);
-    if (x1 <= x0 || y1 <= y0) {
-        return {};
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 void CopyClipped(platform::Surface& dst, const platform::Surface& src, platform::Rect srcRect,
                  int dx, int dy, const platform::Rect& clip, platform::Rgb key) {
     const platform::Rect part = Intersect(platform::Rect{dx, dy, srcRect.w, srcRect.h}, clip);

@@ -55,7 +55,4 @@ void DrawScene(platform::Surface& dst, const platform::Surface& terrain, const M
 void CopyClipped(platform::Surface& dst, const platform::Surface& src, platform::Rect srcRect,
                  int dx, int dy, const platform::Rect& clip, platform::Rgb key);
 
-// The intersection of two rectangles (empty: w or h <= 0).
-platform::Rect Intersect(const platform::Rect& a, const platform::Rect& b);
-
 }  // namespace render

@@ -14,7 +14,20 @@ WndDebug::WndDebug(platform::Panel& host, platform::EventLoop& loop, const ToolW
 }
 
 void WndDebug::SetStatus(std::string text) {
+    if (!Shown()) {
+        hiddenStatus_ = std::move(text);
+        return;
+    }
+    hiddenStatus_.reset();
     textBox_.SetText(std::move(text));
+}
+
+void WndDebug::OnShownChanged() {
+    ToolWindow::OnShownChanged();
+    if (Shown() && hiddenStatus_) {
+        textBox_.SetText(std::move(*hiddenStatus_));
+        hiddenStatus_.reset();
+    }
 }
 
 }  // namespace ui

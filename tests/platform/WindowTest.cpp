@@ -244,6 +244,75 @@ TEST_F(WindowTest, PresentsOnlyWhenInvalidated) {
     EXPECT_FALSE(window.Present());
 }
 
+// A presentation after a small change composes and puts on screen only the changed area, and
+// the display then shows what a presentation of the whole window shows: at every scale, in a
+// desktop full screen with its border, for drawing, moving and hiding a panel.
+TEST_F(WindowTest, PresentingAnAreaShowsWhatPresentingEverythingShows) {
+    struct Case {
+        const char* name;
+        int scale;
+        bool desktop;
+    };
+    const Case cases[] = {{"scale 1", 1, false},
+                          {"scale 2", 2, false},
+                          {"scale 3", 3, false},
+                          {"desktop full screen", 1, true}};
+    const auto sameScreen = [](const Surface& a, const Surface& b) {
+        if (a.Width() != b.Width() || a.Height() != b.Height())
+            return false;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                if (!(a.GetPixel(x, y) == b.GetPixel(x, y)))
+                    return false;
+        return true;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.desktop)
+            ASSERT_TRUE(window.SetFullscreenDesktop({1000, 450}));
+        else
+            window.SetScale(c.scale);
+        Panel back(window.Root(), {0, 0, 120, 80});
+        back.SetBackground(Rgb{40, 90, 10});
+        back.Clear();
+        Panel parent(window.Root(), {100, 30, 60, 50});
+        parent.SetBackground(Rgb{0, 0, 200});
+        parent.Clear();
+        Panel child(parent, {40, 30, 40, 40});  // sticks out of its parent
+        child.SetBackground(Rgb{250, 250, 250});
+        child.Clear();
+        loop.ProcessPending();
+        window.Present();
+        const Rect client{0, 0, window.ClientWidth(), window.ClientHeight()};
+
+        child.Canvas().Fill({5, 5, 10, 10}, Rgb{255, 0, 0});
+        child.Invalidate();
+        ASSERT_TRUE(window.Present());
+        EXPECT_EQ(window.LastPresentedArea(), (Rect{140, 60, 20, 20}));  // cut by the parent
+        const Surface drawn = window.ScreenPicture();
+        ASSERT_GT(drawn.Width(), 0);
+        window.Invalidate();
+        window.Present();
+        EXPECT_TRUE(sameScreen(drawn, window.ScreenPicture()));
+
+        parent.Move(20, 10);  // uncovers its old place
+        ASSERT_TRUE(window.Present());
+        EXPECT_EQ(window.LastPresentedArea(), (Rect{20, 10, 140, 70}));
+        const Surface moved = window.ScreenPicture();
+        window.Invalidate();
+        window.Present();
+        EXPECT_TRUE(sameScreen(moved, window.ScreenPicture()));
+
+        back.SetVisible(false);
+        ASSERT_TRUE(window.Present());
+        EXPECT_EQ(window.LastPresentedArea(), client);  // showing or hiding redraws it all
+        EXPECT_EQ(window.Frame().GetPixel(5, 5), (Rgb{0, 0, 0}));
+        if (c.desktop)
+            window.LeaveFullscreen();
+    }
+    window.SetScale(1);
+}
+
 TEST_F(WindowTest, CompositesInZOrderWithKeysAndClipping) {
     Panel back(window.Root(), {0, 0, 40, 40});
     back.SetBackground(Rgb{255, 0, 0});

@@ -109,9 +109,16 @@ TEST_F(DebugTest, TypedTextIsLostAtTheNextStatus) {
     EXPECT_EQ(debug.StatusText(), "two");
 }
 
+// Text set while the window is hidden is laid out when it shows, and text set while it shows
+// at once.
 TEST_F(DebugTest, LongLinesWrapAtTheBoxWidth) {
     debug.SetStatus(std::string(60, 'x'));
+    EXPECT_EQ(debug.StatusText(), std::string(60, 'x'));
+    debug.ShowWindow();
     EXPECT_GT(debug.TextBox().Lines().size(), 1u);
+    debug.SetStatus(std::string(90, 'y'));
+    EXPECT_GT(debug.TextBox().Lines().size(), 2u);
+    EXPECT_EQ(debug.TextBox().Text(), std::string(90, 'y'));
 }
 
 TEST_F(DebugTest, ClickingTheTextBoxBringsTheWindowToTheFront) {
