@@ -96,9 +96,6 @@ void NoteSoundStarted() {
 void RestIfSilent() {
     if (!DeviceOpen() || Mix_Playing(-1) > 0 || Mix_PlayingMusic())
         return;  // still sounding: looked at again a period later
-    gStopping = true;
-    Mix_HookMusicFinished(nullptr);
-    gStopping = false;
     Mix_CloseAudio();
     gResting = true;
     if (gSilenceWatch)

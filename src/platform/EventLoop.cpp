@@ -33,7 +33,7 @@ void SleepUntilEvent(EventLoop::Impl& impl, std::int64_t ms) {
         return;
     if (EventsReady() && !IsHeadless()) {
         lock.unlock();
-        SDL_WaitEventTimeout(nullptr, int(ms));
+        SDL_WaitEventTimeout(nullptr, int(std::min(ms, kLongestWaitMs)));
         return;
     }
     impl.postedReady.wait_for(lock, std::chrono::milliseconds(ms),

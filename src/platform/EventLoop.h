@@ -56,7 +56,8 @@ public:
     // first window is asked to close.
     std::function<void()> onQuitRequest;
 
-    // Runs task on the loop thread at the next processing. Safe to call from any thread.
+    // Runs task on the loop thread at the next processing. Safe to call from any thread; a
+    // loop waiting for input on a real display gets to it within 100 ms.
     void Post(std::function<void()> task);
 
     // Milliseconds until the next enabled timer is due (0 if overdue), or -1 if none; quiet
