@@ -542,13 +542,45 @@ void Window::InvalidateArea(Rect area) {
 bool Window::Present() {
     if (!dirty_ || !visible_)
         return false;
-    const int w = ClientWidth(), h = ClientHeight();
-    const Rect client{0, 0, w, h};
-    bool whole = wholeDirty_ || frame_.Width() != w || frame_.Height() != h;
-    Rect area = whole ? client : Intersect(dirtyArea_, client);
+    const Rect client{0, 0, ClientWidth(), ClientHeight()};
+    const bool moved = FitToScreen();
+    const bool whole =
+        wholeDirty_ || moved || frame_.Width() != client.w || frame_.Height() != client.h;
+    const Rect area = whole ? client : Intersect(dirtyArea_, client);
     dirty_ = false;
     wholeDirty_ = false;
     dirtyArea_ = {};
+    ComposeFrame(area);
+    PutOnScreen(area, whole);
+    presentedArea_ = area;
+    ++presentCount_;
+    return true;
+}
+
+bool Window::FitToScreen() {
+    SDL_Surface* screen = impl_->window ? SDL_GetWindowSurface(impl_->window) : nullptr;
+    if (!screen)
+        return false;
+    const int w = ClientWidth(), h = ClientHeight();
+    if (desktopFullscreen_ && fullscreen_ && !IsHeadless() && screen->w >= w && screen->h >= h &&
+        (screen->w != desktop_.w || screen->h != desktop_.h)) {
+        // The window system gave the full-screen window another size after all.
+        desktop_ = {screen->w, screen->h};
+        scale_ = std::max(1, std::min(screen->w / w, screen->h / h));
+        offset_ = {(screen->w - w * scale_) / 2, (screen->h - h * scale_) / 2};
+    }
+    if (fullscreen_ && !desktopFullscreen_)  // a mode larger than asked for
+        offset_ = {std::max(0, (screen->w - w * scale_) / 2),
+                   std::max(0, (screen->h - h * scale_) / 2)};
+    const ScreenLayout layout{screen, screen->w, screen->h, scale_, offset_};
+    if (layout == impl_->lastLayout)
+        return false;
+    impl_->lastLayout = layout;
+    return true;
+}
+
+void Window::ComposeFrame(Rect area) {
+    const int w = ClientWidth(), h = ClientHeight();
     if (frame_.Width() != w || frame_.Height() != h)
         frame_.Resize(w, h);
     root_.Composite(frame_, 0, 0, area);
@@ -562,70 +594,46 @@ bool Window::Present() {
         frame_.RectOutline({tx, ty, tw, th}, kTipInk);
         frame_.DrawText(tipFont, tx + 3, ty + 1, shownTip_, kTipInk);
     }
-    if (impl_->window) {
-        if (SDL_Surface* screen = SDL_GetWindowSurface(impl_->window)) {
-            SDL_Surface* src = PlainSurface(frame_);
-            if (src) {
-                if (desktopFullscreen_ && fullscreen_ && !IsHeadless() && screen->w >= w &&
-                    screen->h >= h && (screen->w != desktop_.w || screen->h != desktop_.h)) {
-                    // The window system gave the full-screen window another size after all.
-                    desktop_ = {screen->w, screen->h};
-                    scale_ = std::max(1, std::min(screen->w / w, screen->h / h));
-                    offset_ = {(screen->w - w * scale_) / 2, (screen->h - h * scale_) / 2};
-                }
-                const int sw = w * scale_, sh = h * scale_;
-                if (fullscreen_ && !desktopFullscreen_)  // a mode larger than asked for
-                    offset_ = {std::max(0, (screen->w - sw) / 2),
-                               std::max(0, (screen->h - sh) / 2)};
-                const ScreenLayout layout{screen, screen->w, screen->h, scale_, offset_};
-                if (layout != impl_->lastLayout) {
-                    // A new window surface or a new place for the picture: all of it again.
-                    impl_->lastLayout = layout;
-                    if (!whole) {
-                        whole = true;
-                        area = client;
-                        root_.Composite(frame_, 0, 0, area);
-                    }
-                }
-                const SDL_Rect dr{offset_.x, offset_.y, sw, sh};
-                if (whole && (screen->w != sw || screen->h != sh)) {
-                    // The border around the picture is black; only the border is filled, the
-                    // picture covers the rest.
-                    const SDL_Rect border[] = {
-                        {0, 0, screen->w, dr.y},
-                        {0, dr.y + sh, screen->w, screen->h - (dr.y + sh)},
-                        {0, dr.y, dr.x, sh},
-                        {dr.x + sw, dr.y, screen->w - (dr.x + sw), sh},
-                    };
-                    for (const SDL_Rect& r : border) {
-                        if (r.w > 0 && r.h > 0)
-                            SDL_FillRect(screen, &r, 0);
-                    }
-                }
-                SDL_Rect from{area.x, area.y, area.w, area.h};
-                SDL_Rect to{dr.x + area.x * scale_, dr.y + area.y * scale_, area.w * scale_,
-                            area.h * scale_};
-                if (scale_ == 1)
-                    SDL_BlitSurface(src, &from, screen, &to);
-                else
-                    SDL_BlitScaled(src, &from, screen, &to);  // nearest neighbour
-                if (whole) {
-                    SDL_UpdateWindowSurface(impl_->window);
-                } else {
-                    // The scaled area, cut to the screen (a mode smaller than the picture).
-                    const Rect shown =
-                        Intersect(Rect{to.x, to.y, to.w, to.h}, Rect{0, 0, screen->w, screen->h});
-                    if (!shown.Empty()) {
-                        const SDL_Rect r{shown.x, shown.y, shown.w, shown.h};
-                        SDL_UpdateWindowSurfaceRects(impl_->window, &r, 1);
-                    }
-                }
-            }
+}
+
+void Window::PutOnScreen(Rect area, bool whole) {
+    SDL_Surface* screen = impl_->window ? SDL_GetWindowSurface(impl_->window) : nullptr;
+    SDL_Surface* src = PlainSurface(frame_);
+    if (!screen || !src)
+        return;
+    const int sw = ClientWidth() * scale_, sh = ClientHeight() * scale_;
+    const SDL_Rect picture{offset_.x, offset_.y, sw, sh};
+    if (whole && (screen->w != sw || screen->h != sh)) {
+        // The border around the picture is black; only the border is filled, the picture
+        // covers the rest.
+        const SDL_Rect border[] = {
+            {0, 0, screen->w, picture.y},
+            {0, picture.y + sh, screen->w, screen->h - (picture.y + sh)},
+            {0, picture.y, picture.x, sh},
+            {picture.x + sw, picture.y, screen->w - (picture.x + sw), sh},
+        };
+        for (const SDL_Rect& r : border) {
+            if (r.w > 0 && r.h > 0)
+                SDL_FillRect(screen, &r, 0);
         }
     }
-    presentedArea_ = area;
-    ++presentCount_;
-    return true;
+    SDL_Rect from{area.x, area.y, area.w, area.h};
+    SDL_Rect to{picture.x + area.x * scale_, picture.y + area.y * scale_, area.w * scale_,
+                area.h * scale_};
+    if (scale_ == 1)
+        SDL_BlitSurface(src, &from, screen, &to);
+    else
+        SDL_BlitScaled(src, &from, screen, &to);  // nearest neighbour
+    if (whole) {
+        SDL_UpdateWindowSurface(impl_->window);
+        return;
+    }
+    // The scaled area, cut to the screen (a mode smaller than the picture).
+    const Rect shown = Intersect(Rect{to.x, to.y, to.w, to.h}, Rect{0, 0, screen->w, screen->h});
+    if (!shown.Empty()) {
+        const SDL_Rect r{shown.x, shown.y, shown.w, shown.h};
+        SDL_UpdateWindowSurfaceRects(impl_->window, &r, 1);
+    }
 }
 
 Size DesktopSize() {

@@ -166,6 +166,13 @@ public:
     Impl& GetImpl() const { return *impl_; }
 
 private:
+    // Fits the picture's scale and place to the window surface; true when its place on the
+    // surface changed since the last presentation (the surface then needs all of it).
+    bool FitToScreen();
+    // Composes the panels (and the tooltip) over area of the frame.
+    void ComposeFrame(Rect area);
+    // Puts area of the frame on the window surface, scaled; whole adds the border.
+    void PutOnScreen(Rect area, bool whole);
     void UpdateHover(int x, int y);
     void TipTick();
     // True when the event was put aside (deliver runs it later).

@@ -53,6 +53,16 @@ struct WindowTest : ::testing::Test {
     std::vector<std::string> Take() { return std::exchange(log, {}); }
 };
 
+bool SameScreen(const Surface& a, const Surface& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (!(a.GetPixel(x, y) == b.GetPixel(x, y)))
+                return false;
+    return true;
+}
+
 const int L = int(MouseButton::Left);
 const int R = int(MouseButton::Right);
 
@@ -257,15 +267,6 @@ TEST_F(WindowTest, PresentingAnAreaShowsWhatPresentingEverythingShows) {
                           {"scale 2", 2, false},
                           {"scale 3", 3, false},
                           {"desktop full screen", 1, true}};
-    const auto sameScreen = [](const Surface& a, const Surface& b) {
-        if (a.Width() != b.Width() || a.Height() != b.Height())
-            return false;
-        for (int y = 0; y < a.Height(); ++y)
-            for (int x = 0; x < a.Width(); ++x)
-                if (!(a.GetPixel(x, y) == b.GetPixel(x, y)))
-                    return false;
-        return true;
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.desktop)
@@ -293,7 +294,7 @@ TEST_F(WindowTest, PresentingAnAreaShowsWhatPresentingEverythingShows) {
         ASSERT_GT(drawn.Width(), 0);
         window.Invalidate();
         window.Present();
-        EXPECT_TRUE(sameScreen(drawn, window.ScreenPicture()));
+        EXPECT_TRUE(SameScreen(drawn, window.ScreenPicture()));
 
         parent.Move(20, 10);  // uncovers its old place
         ASSERT_TRUE(window.Present());
@@ -301,7 +302,7 @@ TEST_F(WindowTest, PresentingAnAreaShowsWhatPresentingEverythingShows) {
         const Surface moved = window.ScreenPicture();
         window.Invalidate();
         window.Present();
-        EXPECT_TRUE(sameScreen(moved, window.ScreenPicture()));
+        EXPECT_TRUE(SameScreen(moved, window.ScreenPicture()));
 
         back.SetVisible(false);
         ASSERT_TRUE(window.Present());
@@ -347,6 +348,26 @@ TEST_F(WindowTest, PanelKeepsItsDrawingWhenResized) {
     EXPECT_EQ(p.Canvas().GetPixel(15, 15), (Rgb{1, 2, 3}));
     p.Resize(3, 3);
     EXPECT_EQ(p.Canvas().Width(), 3);
+}
+
+// Redrawing a panel under a shown tooltip leaves the tooltip whole on the display.
+TEST_F(WindowTest, AToolTipStaysWholeOverARedrawnArea) {
+    Panel under(window.Root(), {0, 0, 200, 100});
+    under.SetBackground(Rgb{30, 60, 90});
+    under.Clear();
+    under.SetToolTip("Play the music");
+    Panel part(under, {5, 25, 20, 10});  // where the tooltip shows
+    part.SetBackground(Rgb{200, 0, 0});
+    part.Clear();
+    window.DispatchMouseMove(10, 10);
+    loop.AdvanceBy(Window::kToolTipDelayMs);
+    ASSERT_EQ(window.ShownToolTip(), "Play the music");
+    window.Present();
+    const Surface withTip = window.ScreenPicture();
+    part.Clear();
+    ASSERT_TRUE(window.Present());
+    EXPECT_EQ(window.LastPresentedArea(), (Rect{5, 25, 20, 10}));
+    EXPECT_TRUE(SameScreen(withTip, window.ScreenPicture()));
 }
 
 TEST_F(WindowTest, ToolTipAppearsAfterHovering) {
