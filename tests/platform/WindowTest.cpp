@@ -63,6 +63,23 @@ bool SameScreen(const Surface& a, const Surface& b) {
     return true;
 }
 
+// A panel filled with one colour.
+struct SolidPanel : Panel {
+    SolidPanel(Panel& parent, Rect r, Rgb colour) : Panel(parent, r) {
+        SetBackground(colour);
+        Clear();
+    }
+};
+
+// What the display shows now is what a presentation of the whole window shows.
+void ExpectScreenAsWhenPresentedWhole(Window& window) {
+    const Surface shown = window.ScreenPicture();
+    ASSERT_GT(shown.Width(), 0);
+    window.Invalidate();
+    window.Present();
+    EXPECT_TRUE(SameScreen(shown, window.ScreenPicture()));
+}
+
 const int L = int(MouseButton::Left);
 const int R = int(MouseButton::Right);
 
@@ -273,15 +290,9 @@ TEST_F(WindowTest, PresentingAnAreaShowsWhatPresentingEverythingShows) {
             ASSERT_TRUE(window.SetFullscreenDesktop({1000, 450}));
         else
             window.SetScale(c.scale);
-        Panel back(window.Root(), {0, 0, 120, 80});
-        back.SetBackground(Rgb{40, 90, 10});
-        back.Clear();
-        Panel parent(window.Root(), {100, 30, 60, 50});
-        parent.SetBackground(Rgb{0, 0, 200});
-        parent.Clear();
-        Panel child(parent, {40, 30, 40, 40});  // sticks out of its parent
-        child.SetBackground(Rgb{250, 250, 250});
-        child.Clear();
+        SolidPanel back(window.Root(), {0, 0, 120, 80}, Rgb{40, 90, 10});
+        SolidPanel parent(window.Root(), {100, 30, 60, 50}, Rgb{0, 0, 200});
+        SolidPanel child(parent, {40, 30, 40, 40}, Rgb{250, 250, 250});  // sticks out of parent
         loop.ProcessPending();
         window.Present();
         const Rect client{0, 0, window.ClientWidth(), window.ClientHeight()};
@@ -290,19 +301,12 @@ TEST_F(WindowTest, PresentingAnAreaShowsWhatPresentingEverythingShows) {
         child.Invalidate();
         ASSERT_TRUE(window.Present());
         EXPECT_EQ(window.LastPresentedArea(), (Rect{140, 60, 20, 20}));  // cut by the parent
-        const Surface drawn = window.ScreenPicture();
-        ASSERT_GT(drawn.Width(), 0);
-        window.Invalidate();
-        window.Present();
-        EXPECT_TRUE(SameScreen(drawn, window.ScreenPicture()));
+        ExpectScreenAsWhenPresentedWhole(window);
 
         parent.Move(20, 10);  // uncovers its old place
         ASSERT_TRUE(window.Present());
         EXPECT_EQ(window.LastPresentedArea(), (Rect{20, 10, 140, 70}));
-        const Surface moved = window.ScreenPicture();
-        window.Invalidate();
-        window.Present();
-        EXPECT_TRUE(SameScreen(moved, window.ScreenPicture()));
+        ExpectScreenAsWhenPresentedWhole(window);
 
         back.SetVisible(false);
         ASSERT_TRUE(window.Present());
@@ -352,22 +356,17 @@ TEST_F(WindowTest, PanelKeepsItsDrawingWhenResized) {
 
 // Redrawing a panel under a shown tooltip leaves the tooltip whole on the display.
 TEST_F(WindowTest, AToolTipStaysWholeOverARedrawnArea) {
-    Panel under(window.Root(), {0, 0, 200, 100});
-    under.SetBackground(Rgb{30, 60, 90});
-    under.Clear();
+    SolidPanel under(window.Root(), {0, 0, 200, 100}, Rgb{30, 60, 90});
     under.SetToolTip("Play the music");
-    Panel part(under, {5, 25, 20, 10});  // where the tooltip shows
-    part.SetBackground(Rgb{200, 0, 0});
-    part.Clear();
+    SolidPanel part(under, {5, 25, 20, 10}, Rgb{200, 0, 0});  // where the tooltip shows
     window.DispatchMouseMove(10, 10);
     loop.AdvanceBy(Window::kToolTipDelayMs);
     ASSERT_EQ(window.ShownToolTip(), "Play the music");
     window.Present();
-    const Surface withTip = window.ScreenPicture();
     part.Clear();
     ASSERT_TRUE(window.Present());
     EXPECT_EQ(window.LastPresentedArea(), (Rect{5, 25, 20, 10}));
-    EXPECT_TRUE(SameScreen(withTip, window.ScreenPicture()));
+    ExpectScreenAsWhenPresentedWhole(window);
 }
 
 TEST_F(WindowTest, ToolTipAppearsAfterHovering) {
