@@ -40,7 +40,6 @@ Jukebox::Jukebox(platform::EventLoop& loop, JukeboxOptions options)
       player_(loop) {
     if (!options_.random)
         options_.random = TimeOfDayRandom();
-    files_ = ListMusicPaths(musicFolders_);
     player_.AutoStart = true;
     player_.Loop = true;
     player_.PlayStateChange = [this](PlayState s) { OnPlayState(s); };

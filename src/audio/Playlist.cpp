@@ -19,19 +19,6 @@ std::string Reason(const char* what, const std::filesystem::path& file, int err)
     return std::string(what) + " " + file.string() + ": " + std::strerror(err);
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::size_t StartPosition(double random, std::size_t count) {
@@ -72,7 +59,7 @@ std::string WritePlaylistFile(const std::filesystem::path& file,
     std::string text;
     for (const std::string& e : entries)
         text += e + "\r\n";
-    const bool written = WriteAll(fd.Get(), text);
+    const bool written = platform::WriteAll(fd.Get(), text.data(), text.size());
     const int err = errno;
     if (!written || fd.Close() != 0) {
         const int why = written ? errno : err;

@@ -30,10 +30,6 @@ std::int32_t RoadObjects::BlastCost() const {
     return ReadININumber(file_, "Blast", "Cost");
 }
 
-std::string RoadObjects::RoadProblem() const {
-    return data::RoadProblem(ReadRoadPrices());
-}
-
 std::string RoadProblem(const RoadPrices& prices) {
     // A price below zero would pay the player for building or clearing.
     if (prices.Cost < 0) {
@@ -43,10 +39,6 @@ std::string RoadProblem(const RoadPrices& prices) {
         return "This road can't be built:\r\nits clearing price is not valid.";
     }
     return {};
-}
-
-std::string RoadObjects::BlastProblem() const {
-    return data::BlastProblem(BlastCost());
 }
 
 std::string BlastProblem(std::int32_t blastCost) {

@@ -29,12 +29,6 @@ public:
     RoadPrices ReadRoadPrices() const;  // both from one read of the file
     std::int32_t BlastCost() const;     // "Cost" of "Blast"
 
-    // Why no road piece can be built, as a two-line message (a price outside
-    // 0..2,147,483,647); empty when pieces can be built.
-    std::string RoadProblem() const;
-    // Why nothing can be blasted at the blasting price, as a two-line message; empty when it can.
-    std::string BlastProblem() const;
-
     const std::filesystem::path& File() const { return file_; }
 
 private:

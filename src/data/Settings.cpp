@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/Ini.h"
+#include "platform/FileDescriptor.h"
 #include "platform/Strings.h"
 
 namespace data {
@@ -95,21 +96,6 @@ void SetValue(std::vector<std::string>& lines, std::string_view section, std::st
     lines.push_back(newLine);
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Writes the text to a new file in the same folder, then renames it over `file`.
 bool WriteFileAtomically(const std::filesystem::path& file, const std::string& text) {
     static std::atomic<unsigned> counter{0};
@@ -119,7 +105,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, const std::string& t
     if (fd < 0) {
         return false;
     }
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const bool written = platform::WriteAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temp.c_str(), file.c_str()) != 0) {
         ::unlink(temp.c_str());

@@ -1,9 +1,28 @@
-// An open POSIX file descriptor that is closed when it goes out of scope.
+// An open POSIX file descriptor that is closed when it goes out of scope, and writing all of a
+// buffer to one.
 #pragma once
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
+
 namespace platform {
+
+// Writes all size bytes, going on after an interruption or a partial write; false when a write
+// fails or makes no progress.
+inline bool WriteAll(int fd, const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
 
 class FileDescriptor {
 public:

@@ -2,6 +2,7 @@
 // (phases, explosions, rising money labels).
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "rules/Rules.h"
@@ -47,8 +48,10 @@ void Rules::DateChanged(world::Date dDate) {
     const world::ViewStateRecord& view = state_.ViewState;
     const double viewWidth = host_.ViewWidth();
     const double viewHeight = host_.ViewHeight();
-    // Taxes only touch Transactions and Animations, so walking Buildings here is safe.
-    for (const auto& entry : state_.Buildings) {
+    // Taxes only touch Transactions and Animations, so walking Buildings here is safe. Walked
+    // read-only: a building's tax date is nothing the pictures of the map depend on, and
+    // walking the list for writing would count as a change to it.
+    for (const auto& entry : std::as_const(state_.Buildings)) {
         world::cBuilding* b = entry.Value.get();
         if (b == nullptr || world::IsNonCatalogue(*b) || b->CurPhase != b->MaxPhases ||
             world::DaysBetween(b->LastTaxPaid, dDate) != kTaxIntervalDays) {

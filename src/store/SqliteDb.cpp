@@ -60,10 +60,6 @@ void SqliteStatement::BindText(int index, std::string_view value) {
                                        SQLITE_UTF8));
 }
 
-void SqliteStatement::BindNull(int index) {
-    CheckBind(db_, sqlite3_bind_null(stmt_, index));
-}
-
 bool SqliteStatement::Step() {
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) {

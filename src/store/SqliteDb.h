@@ -38,7 +38,6 @@ public:
     void BindInt(int index, std::int64_t value);
     void BindDouble(int index, double value);
     void BindText(int index, std::string_view value);
-    void BindNull(int index);
 
     // Runs one step: true when a row is ready, false when the statement is done.
     bool Step();

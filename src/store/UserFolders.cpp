@@ -32,15 +32,8 @@ bool CopyBytes(int from, int to) {
             return false;
         if (n == 0)
             return true;
-        ssize_t done = 0;
-        while (done < n) {
-            const ssize_t w = ::write(to, buffer + done, static_cast<std::size_t>(n - done));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0)
-                return false;
-            done += w;
-        }
+        if (!platform::WriteAll(to, buffer, static_cast<std::size_t>(n)))
+            return false;
     }
 }
 

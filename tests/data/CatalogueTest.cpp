@@ -211,11 +211,12 @@ TEST(RoadObjects, ShapesAndPrices) {
     EXPECT_EQ(shapes[3], "");
     EXPECT_EQ(hostile.ReadRoadPrices().Cost, -2147483647 - 1);
     EXPECT_EQ(hostile.BlastCost(), -75);
-    EXPECT_EQ(hostile.RoadProblem(), "This road can't be built:\r\nits price is not valid.");
-    EXPECT_EQ(hostile.BlastProblem(),
+    EXPECT_EQ(data::RoadProblem(hostile.ReadRoadPrices()),
+              "This road can't be built:\r\nits price is not valid.");
+    EXPECT_EQ(data::BlastProblem(hostile.BlastCost()),
               "This area can't be cleared:\r\nthe blasting price is not valid.");
-    EXPECT_EQ(good.RoadProblem(), "");
-    EXPECT_EQ(good.BlastProblem(), "");
+    EXPECT_EQ(data::RoadProblem(good.ReadRoadPrices()), "");
+    EXPECT_EQ(data::BlastProblem(good.BlastCost()), "");
 
     const data::RoadObjects missing(kFixtures / "no_such_file.ini");
     EXPECT_TRUE(missing.LoadRoadData().empty());
