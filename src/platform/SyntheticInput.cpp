@@ -64,8 +64,9 @@ void PostMouseWheel(const Window& window, int dy, int x, int y,
     e.wheel.y = dy;
     e.wheel.preciseY = static_cast<float>(dy);
     e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-    e.wheel.mouseX = x;
-    e.wheel.mouseY = y;
+    const Point at = window.ToScreen({x, y});
+    e.wheel.mouseX = at.x;
+    e.wheel.mouseY = at.y;
     Post(e, delivered);
 }
 

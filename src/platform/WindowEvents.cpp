@@ -129,7 +129,8 @@ void TranslateSdlEvent(EventLoop& loop, const SDL_Event& e) {
         case SDL_MOUSEWHEEL:
             if (Window* w = FindWindow(loop, e.wheel.windowID)) {
                 const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
-                w->DispatchMouseWheel(e.wheel.mouseX, e.wheel.mouseY, flip * e.wheel.x,
+                const Point p = w->ToClient({e.wheel.mouseX, e.wheel.mouseY});
+                w->DispatchMouseWheel(p.x, p.y, flip * e.wheel.x,
                                       flip * e.wheel.y, (SDL_GetModState() & KMOD_SHIFT) != 0);
             }
             break;

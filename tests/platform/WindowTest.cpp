@@ -34,6 +34,10 @@ public:
         log_.push_back(name_ + " key " + std::to_string(e.key));
     }
     void OnKeyPress(char c) override { log_.push_back(name_ + " press " + std::string(1, c)); }
+    bool OnMouseWheel(int, int dy, bool) override {
+        log_.push_back(name_ + " wheel " + std::to_string(dy));
+        return true;
+    }
 
 private:
     void Add(const char* what, int a, int x, int y) {
@@ -476,6 +480,8 @@ TEST_F(WindowTest, AScaledWindowMapsTheDisplaysPixelsBackToItsOwn) {
               events.end());
     PostMouseButton(window, MouseButton::Left, false, 25, 15, [&] { loop.ProcessPending(); });
     Take();
+    PostMouseWheel(window, -1, 25, 15, [&] { loop.ProcessPending(); });
+    EXPECT_EQ(Take(), (std::vector<std::string>{"p wheel -1"}));
     // A full screen shows scale 1 until it is left; then the window scale is back.
     ASSERT_TRUE(window.SetFullscreenMode(640, 480));
     EXPECT_EQ(window.Scale(), 1);
