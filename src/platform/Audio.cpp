@@ -125,11 +125,6 @@ bool AudioDevice::Open(int channels) {
         return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    // SDL would push these from its own threads, and an event pushed from another thread can
-    // wake the loop's wait in a way that fails on X11 (see EventLoop::Post); the game has no
-    // use for them.
-    SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
-    SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);  // whatever is available
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         Mix_Quit();

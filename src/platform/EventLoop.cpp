@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/DisplayWait.h"
 #include "platform/EventLoopImpl.h"
 #include "platform/Platform.h"
 #include "platform/Timer.h"
@@ -21,10 +22,10 @@ bool EventsReady() {
 // The longest the loop sleeps without looking at the tasks posted from other threads.
 constexpr std::int64_t kLongestWaitMs = 100;
 
-// Sleeps up to ms, or until input arrives or a task is posted. On a real display SDL's event
-// wait does the sleeping; tasks posted from other threads do not interrupt it (see Post) and
-// run when it ends, at most the loop's longest wait later. Without a display (or before SDL is
-// started) no input can arrive, and a posted task ends the sleep at once.
+// Sleeps up to ms, or until input arrives or a task is posted. On a real display the sleep
+// waits for input on the display's connection; tasks posted from other threads do not
+// interrupt it and run when it ends, at most the loop's longest wait later. Without a display
+// (or before SDL is started) no input can arrive, and a posted task ends the sleep at once.
 void SleepUntilEvent(EventLoop::Impl& impl, std::int64_t ms) {
     if (ms <= 0)
         return;
@@ -33,7 +34,9 @@ void SleepUntilEvent(EventLoop::Impl& impl, std::int64_t ms) {
         return;
     if (EventsReady() && !IsHeadless()) {
         lock.unlock();
-        SDL_WaitEventTimeout(nullptr, int(std::min(ms, kLongestWaitMs)));
+        SDL_Window* window =
+            impl.windows.empty() ? nullptr : SDL_GetWindowFromID(impl.windows.front()->SdlId());
+        WaitForDisplayInput(window, int(std::min(ms, kLongestWaitMs)));
         return;
     }
     impl.postedReady.wait_for(lock, std::chrono::milliseconds(ms),
@@ -71,11 +74,8 @@ EventLoop* EventLoop::Current() {
     return gCurrent;
 }
 
-// No SDL event is pushed here: from another thread, SDL's push would wake a waiting loop by
-// sending an X event to its newest window over a second connection, and when that window (the
-// About window) is destroyed before the X server gets to the event, the server's BadWindow
-// error ends the program through Xlib's default error handler. The loop looks at the posted
-// tasks before every wait instead.
+// The loop looks at the posted tasks before every wait; a wait on a real display ends at the
+// latest after the loop's longest wait.
 void EventLoop::Post(std::function<void()> task) {
     {
         std::lock_guard lock(impl_->postedMutex);
