@@ -71,7 +71,14 @@ void ApplyOutputSettings() {
     Mix_HookMusicFinished(OnMusicFinished);
 }
 
-// True when the device is open, opening a resting one again in the format it had.
+// The silence watch counts its period from now: a sound starts, or the device opens again.
+void NoteSoundStarted() {
+    if (gSilenceWatch)
+        gSilenceWatch->Restart();
+}
+
+// True when the device is open, opening a resting one again in the format it had (and
+// watching it for silence again, even if what woke it then plays nothing).
 bool Awake() {
     if (!gResting)
         return DeviceOpen();
@@ -80,15 +87,8 @@ bool Awake() {
         return false;
     gResting = false;
     ApplyOutputSettings();
+    NoteSoundStarted();
     return true;
-}
-
-// A sound starts: the silence watch counts its period from now.
-void NoteSoundStarted() {
-    if (gSilenceWatch) {
-        gSilenceWatch->SetEnabled(true);
-        gSilenceWatch->SetInterval(gSilenceWatch->Interval());
-    }
 }
 
 // Closes the open device when nothing sounds, so that its mixing thread stops waking 43 times

@@ -35,13 +35,21 @@ void Timer::SetRate(std::uint32_t ticksPerSecond) {
         // The loop tells a stopped timer by its interval; keep one that is about a period.
         interval_ = std::max<std::uint32_t>(1, 1000 / rate_);
     }
-    if (enabled_) {
-        if (rate_ != 0)
-            StartBeat(loop_.NowMs());
-        else
-            due_ = loop_.NowMs() + interval_;
-        order_ = ++loop_.GetImpl().timerOrder;
-    }
+    if (enabled_)
+        StartPeriod();
+}
+
+void Timer::StartPeriod() {
+    if (rate_ != 0)
+        StartBeat(loop_.NowMs());
+    else
+        due_ = loop_.NowMs() + interval_;
+    order_ = ++loop_.GetImpl().timerOrder;
+}
+
+void Timer::Restart() {
+    StartPeriod();
+    enabled_ = true;
 }
 
 std::uint64_t Timer::BeatDue(std::uint64_t tick) const {
@@ -55,13 +63,8 @@ void Timer::StartBeat(std::uint64_t now) {
 }
 
 void Timer::SetEnabled(bool enabled) {
-    if (enabled && !enabled_) {
-        if (rate_ != 0)
-            StartBeat(loop_.NowMs());
-        else
-            due_ = loop_.NowMs() + interval_;
-        order_ = ++loop_.GetImpl().timerOrder;
-    }
+    if (enabled && !enabled_)
+        StartPeriod();
     enabled_ = enabled;
 }
 

@@ -34,6 +34,8 @@ public:
     // nothing.
     void SetEnabled(bool enabled);
     bool Enabled() const { return enabled_; }
+    // Enables the timer and starts its period (or beat) again from now.
+    void Restart();
     // A quiet timer keeps its beat but neither runs its handler nor wakes the loop: its ticks,
     // late or lost just as a running timer's would be, are only counted. On the real clock the
     // loop counts, when it next looks, the ticks it did not wake for.
@@ -63,6 +65,7 @@ private:
     std::uint32_t rate_ = 0;   // ticks a second on a beat, 0 for the plain interval
     std::uint64_t beatStart_ = 0;
     std::uint64_t beatTicks_ = 0;  // ticks of the current beat so far
+    void StartPeriod();            // the next tick a period (or a beat's first tick) from now
     void StartBeat(std::uint64_t now);
     std::uint64_t BeatDue(std::uint64_t tick) const;
     bool* destroyed_ = nullptr;  // set while Fire runs, so a handler may delete its timer

@@ -138,6 +138,13 @@ TEST(Audio, ASilentDeviceRestsAndWakesForTheNextSound) {
     loop.AdvanceBy(5000);
     EXPECT_TRUE(device.Resting());
 
+    {
+        SoundChunk loaded(path);  // loading wakes the device but plays nothing: it rests again
+        EXPECT_FALSE(device.Resting());
+        loop.AdvanceBy(5000);
+        EXPECT_TRUE(device.Resting());
+    }
+
     MusicTrack track(path);  // loading a track needs the device: it wakes
     ASSERT_TRUE(track.Valid()) << track.Error();
     EXPECT_TRUE(PlayMusic(track));
