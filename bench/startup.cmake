@@ -1,4 +1,3 @@
 # Start-up benchmarks: the launcher's Start to the shown main window, without the deliberate
 # sleeps (a virtual clock lets them pass at once).
 list(APPEND TOLVANE_BENCH_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/startup_launch.cpp)
-cmake_language(DEFER CALL target_link_libraries tolvane-bench PRIVATE tolvane_all)

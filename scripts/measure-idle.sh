@@ -22,7 +22,8 @@ printf '[Settings]\nDisplayMode=0\n' >"$work/config/Quenmar Tolvane/settings.ini
 
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
-until [ -s "$work/display" ]; do sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(tr -dc 0-9 <"$work/display")
 openbox >/dev/null 2>&1 &
 pids+=($!)
@@ -43,11 +44,16 @@ measure() {  # label seconds
         printf "%s: %.1f ms CPU in %.2f s: %.3f %% of one core\n", l, c / 1e6, s1 - s0,
             100 * c / 1e9 / (s1 - s0) }'
 }
-find_window() {  # title
+find_window() {  # title; gives up after 30 s
     local id
-    until id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1) && [ -n "$id" ]
-    do sleep 0.2; done
-    echo "$id"
+    for _ in $(seq 150); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1)
+        [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.2
+    done
+    echo "no window titled $1 appeared; the game's output:" >&2
+    cat "$work/game.log" >&2
+    exit 1
 }
 
 cat /proc/loadavg

@@ -12,7 +12,7 @@ play_packages=(
 )
 test_packages=(
     clang libclang-rt-14-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool x11-utils imagemagick zlib1g-dev openbox
+    xvfb xdotool x11-utils imagemagick openbox
     desktop-file-utils appstream dpkg-dev file
 )
 

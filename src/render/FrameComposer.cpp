@@ -11,9 +11,6 @@ namespace render {
 
 namespace {
 
-constexpr int kSelectFrontRow = 15;  // SELECT's front half: rows 15 to 30
-constexpr int kSelectFrontRows = 16;
-
 platform::Rgb ToRgb(const world::RgbColor& c) {
     return platform::Rgb{c.R, c.G, c.B};
 }

@@ -18,7 +18,6 @@ bool Overlaps(const platform::Rect& a, const platform::Rect& b) {
     return Intersect(a, b).w > 0;
 }
 
-constexpr int kGroundHeight = 31;  // every sprite stands on its row 30
 // Beyond this many changed tiles, or a quarter of the map's area, drawing it all is as cheap.
 constexpr std::size_t kMaxDirtyAreas = 64;
 

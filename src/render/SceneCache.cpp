@@ -7,10 +7,6 @@
 
 namespace render {
 
-namespace {
-constexpr int kGroundHeight = 31;  // every sprite stands on its row 30
-}  // namespace
-
 bool SceneCache::Current(const world::GameState& state, const Textures& textures) const {
     return walked_ && textures_ == &textures && textures.Count() == textureCount_ &&
            state.cCells.Stamp() == cellsStamp_ && state.Buildings.Stamp() == buildingsStamp_ &&

@@ -9,12 +9,6 @@
 
 namespace render {
 
-namespace {
-constexpr int kGroundHeight = 31;    // a ground sprite's height; every sprite stands on its row 30
-constexpr int kSelectFrontRow = 15;  // SELECT's front half: rows 15 to 30
-constexpr int kSelectFrontRows = 16;
-}  // namespace
-
 int SceneItem::ViewX(int mX) const {
     return static_cast<int>(RoundHalfEven(mapX - mX));
 }

@@ -10,6 +10,11 @@
 
 namespace render {
 
+inline constexpr int kGroundHeight =
+    31;  // a ground sprite's height; every sprite stands on its row 30
+inline constexpr int kSelectFrontRow = 15;  // SELECT's front half: rows 15 to 30
+inline constexpr int kSelectFrontRows = 16;
+
 // A view onto the map: the map point shown at its top-left corner and its size.
 struct MapView {
     int mX = 0, mY = 0, width = 0, height = 0;

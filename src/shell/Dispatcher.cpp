@@ -223,11 +223,8 @@ void MainWindow::MapPointerAction(int kind, int x, int y) {
             PresentNow();
             BeginTimedAction();
             centreStep_.Start(kCentrePauseMs, [this, x, y] {
-                auto& v = state_.ViewState;
-                v.mX += x - kViewWidth / 2;
-                v.mY += y - kViewHeight / 2;
-                ValidateMovement();
-                Render();
+                const auto& v = state_.ViewState;
+                CentreViewOn(v.mX + x, v.mY + y);
                 EndTimedAction();
             });
             break;

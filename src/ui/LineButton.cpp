@@ -2,6 +2,7 @@
 #include "ui/LineButton.h"
 
 #include "platform/Window.h"
+#include "ui/ShadowText.h"
 
 namespace ui {
 
@@ -11,10 +12,6 @@ namespace {
 
 constexpr std::uint32_t kHoverIntervalMs = 50;
 constexpr Rgb kSparkColor{255, 255, 255};
-
-int FloorHalf(int v) {
-    return v >= 0 ? v / 2 : -((-v + 1) / 2);
-}
 
 }  // namespace
 

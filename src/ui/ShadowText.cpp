@@ -3,9 +3,12 @@
 
 namespace ui {
 
+int FloorHalf(int v) {
+    return v >= 0 ? v / 2 : -((-v + 1) / 2);
+}
+
 int CentredLeft(int width, int textWidth) {
-    const int d = width - textWidth;
-    return d >= 0 ? d / 2 : -((-d + 1) / 2);
+    return FloorHalf(width - textWidth);
 }
 
 void DrawShadowText(platform::Surface& s, const platform::Font& font, int x, int y,

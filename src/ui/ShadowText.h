@@ -11,6 +11,8 @@
 
 namespace ui {
 
+// floor(v / 2), also for a negative v (a picture larger than its box).
+int FloorHalf(int v);
 // floor((width - textWidth) / 2): the left edge of a text centred in a label of that width.
 int CentredLeft(int width, int textWidth);
 

@@ -28,11 +28,6 @@ std::filesystem::path CatalogueFile(const std::filesystem::path& gameDir) {
     return data::ResolveGamePath(gameDir, "\\data\\buildings.ini");
 }
 
-// floor(v / 2), also for a sprite larger than the box.
-int FloorHalf(int v) {
-    return v >= 0 ? v / 2 : -((-v + 1) / 2);
-}
-
 }  // namespace
 
 WndBuildings::WndBuildings(platform::Panel& host, platform::EventLoop& loop,

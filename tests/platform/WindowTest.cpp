@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "platform/SyntheticInput.h"
 #include "platform/Window.h"
+#include "support/GoldenImage.h"
 
 using namespace platform;
 
@@ -57,16 +58,6 @@ struct WindowTest : ::testing::Test {
     std::vector<std::string> Take() { return std::exchange(log, {}); }
 };
 
-bool SameScreen(const Surface& a, const Surface& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height())
-        return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (!(a.GetPixel(x, y) == b.GetPixel(x, y)))
-                return false;
-    return true;
-}
-
 // A panel filled with one colour.
 struct SolidPanel : Panel {
     SolidPanel(Panel& parent, Rect r, Rgb colour) : Panel(parent, r) {
@@ -81,7 +72,7 @@ void ExpectScreenAsWhenPresentedWhole(Window& window) {
     ASSERT_GT(shown.Width(), 0);
     window.Invalidate();
     window.Present();
-    EXPECT_TRUE(SameScreen(shown, window.ScreenPicture()));
+    EXPECT_EQ(test_support::PictureDifference(window.ScreenPicture(), shown), std::nullopt);
 }
 
 const int L = int(MouseButton::Left);

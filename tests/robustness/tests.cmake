@@ -4,7 +4,6 @@ tolvane_add_test(robustness_tests
     robustness/ChildProcess.cpp
     robustness/FolderDamage.cpp
 )
-target_link_libraries(robustness_tests PRIVATE tolvane_all)
 target_compile_definitions(robustness_tests PRIVATE
     TOLVANE_SCENARIO_RUNNER="$<TARGET_FILE:tolvane-scenario>")
 add_dependencies(robustness_tests tolvane-scenario tolvane_game_folder)

@@ -61,7 +61,6 @@ tolvane_add_test(scenario_picture_tests
     scenarios/ScenarioPictureTest.cpp
     scenarios/playthrough/PlaythroughRun.cpp
 )
-target_link_libraries(scenario_picture_tests PRIVATE tolvane_all)
 target_include_directories(scenario_picture_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
 target_compile_definitions(scenario_picture_tests PRIVATE
     TOLVANE_SCENARIO_RUNNER="$<TARGET_FILE:tolvane-scenario>")

@@ -11,5 +11,4 @@ tolvane_add_test(shell_tests
     shell/ScreenModeTest.cpp
     shell/StateReportTest.cpp
 )
-target_link_libraries(shell_tests PRIVATE tolvane_all)
 add_dependencies(shell_tests tolvane_game_folder)

@@ -89,13 +89,6 @@ struct HiddenTickerTest : ui_test::UiFixture {
     NewsTicker hidden{host, loop, {6, 0, 139, 13}};
     NewsTicker shown{Root(), loop, {6, 96, 139, 13}};
 
-    static bool SamePixels(const platform::Surface& a, const platform::Surface& b) {
-        for (int y = 0; y < a.Height(); ++y)
-            for (int x = 0; x < a.Width(); ++x)
-                if (a.GetPixel(x, y) != b.GetPixel(x, y))
-                    return false;
-        return a.Width() == b.Width() && a.Height() == b.Height();
-    }
     // While the host is shown both tickers must show the same at every millisecond.
     void Wait(int ms) {
         if (!host.Visible()) {
@@ -106,7 +99,9 @@ struct HiddenTickerTest : ui_test::UiFixture {
             loop.AdvanceBy(1);
             ASSERT_EQ(hidden.TextLeft(), shown.TextLeft()) << "at " << loop.NowMs();
             if (i % 50 == 0) {
-                ASSERT_TRUE(SamePixels(hidden.Canvas(), shown.Canvas())) << "at " << loop.NowMs();
+                ASSERT_EQ(test_support::PictureDifference(hidden.Canvas(), shown.Canvas()),
+                          std::nullopt)
+                    << "at " << loop.NowMs();
             }
         }
     }
@@ -232,7 +227,8 @@ TEST_F(HiddenTickerTest, AHiddenTickerRestsAndShowsWhatItWouldHaveShown) {
             ASSERT_EQ(hidden.Enabled(), shown.Enabled());
             if (host.Visible()) {
                 ASSERT_EQ(hidden.TextLeft(), shown.TextLeft());
-                ASSERT_TRUE(SamePixels(hidden.Canvas(), shown.Canvas()));
+                ASSERT_EQ(test_support::PictureDifference(hidden.Canvas(), shown.Canvas()),
+                          std::nullopt);
             }
         }
     }

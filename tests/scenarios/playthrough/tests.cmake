@@ -5,7 +5,6 @@ tolvane_add_test(playthrough_tests
     scenarios/playthrough/PlaythroughRun.cpp
     scenarios/playthrough/PlaythroughSessionTest.cpp
 )
-target_link_libraries(playthrough_tests PRIVATE tolvane_all)
 target_compile_definitions(playthrough_tests PRIVATE
     TOLVANE_SCENARIO_RUNNER="$<TARGET_FILE:tolvane-scenario>")
 add_dependencies(playthrough_tests tolvane-scenario tolvane_game_folder)
