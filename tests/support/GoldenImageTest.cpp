@@ -88,8 +88,10 @@ TEST(ExpectGolden, ADifferenceFailsNamesThePixelAndKeepsThePicture) {
 }
 
 TEST(ExpectGolden, WritesTheGoldenPictureOnlyWhenAskedTo) {
-    const auto dir = FreshDir("golden");
-    const std::filesystem::path golden = dir / "scene.png";
+    // Its own folder and name: ctest runs the tests above at the same time, and a failing
+    // comparison keeps the picture drawn under the golden picture's file name.
+    const auto dir = FreshDir("golden-update");
+    const std::filesystem::path golden = dir / "update.png";
     ASSERT_TRUE(Picture(8, 6).SavePng(golden.string()));
     platform::Surface drawn = Picture(8, 6);
     drawn.SetPixel(3, 3, {1, 1, 1});
