@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "render/Rounding.h"
+#include "world/Rounding.h"
 
 namespace render {
 
@@ -88,9 +88,9 @@ bool FrameComposer::ObjectsFromLayer(const world::GameState& state, const MapVie
     return fit == ObjectLayer::Fit::Usable;
 }
 
-void FrameComposer::Render(world::GameState& state, int viewWidth, int viewHeight) {
+void FrameComposer::Render(const world::GameState& state, int viewWidth, int viewHeight) {
     stats_.RenderStart = clock_();
-    world::ViewStateRecord& v = state.ViewState;
+    const world::ViewStateRecord& v = state.ViewState;
     const MapView view{v.mX, v.mY, viewWidth, viewHeight};
     const HoverDraw hover{v.ToolActive, v.CX, v.CY, textures_.GetTexture("SELECT")};
     const HighlightFn highlight = [this](const Texture& t) -> const platform::Surface& {
@@ -112,9 +112,6 @@ void FrameComposer::Render(world::GameState& state, int viewWidth, int viewHeigh
         }
     } else {
         DrawScene(dc, terrain_, view, view.Rect(), items_, hover, highlight);
-    }
-    if (hover.toolActive) {
-        v.SelectionDrawn = true;
     }
     DrawLabels(state, view);
 
@@ -223,8 +220,8 @@ void FrameComposer::DrawLabels(const world::GameState& state, const MapView& vie
         }
         pic.frame = frame;
         const int w = pic.width;
-        const int x = static_cast<int>(RoundHalfEven(label->X + 32 - w / 2 - view.mX));
-        const int y = static_cast<int>(RoundHalfEven(label->Y - view.mY));
+        const int x = static_cast<int>(world::RoundHalfEven(label->X + 32 - w / 2 - view.mX));
+        const int y = static_cast<int>(world::RoundHalfEven(label->Y - view.mY));
         dc.DrawText(pic.shadow, x, y + 1);
         dc.DrawText(pic.text, x, y);
     }

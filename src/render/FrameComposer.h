@@ -53,8 +53,8 @@ public:
                   bool useLayer = true);
 
     // Render: composes one frame of the view (viewWidth x viewHeight) into the back buffer.
-    // Sets the view's SelectionDrawn when the tile highlight is drawn.
-    void Render(world::GameState& state, int viewWidth, int viewHeight);
+    // The tile highlight is drawn while a tool is active.
+    void Render(const world::GameState& state, int viewWidth, int viewHeight);
 
     // Draws SPOT centred on the view point (x, y) over the back buffer.
     void DrawSpot(int x, int y);

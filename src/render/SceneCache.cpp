@@ -1,9 +1,9 @@
 // Keeping the looked-up map objects between frames.
 #include "render/SceneCache.h"
 
-#include "render/Rounding.h"
 #include "world/CellList.h"
 #include "world/Geometry.h"
+#include "world/Rounding.h"
 
 namespace render {
 
@@ -22,7 +22,7 @@ void SceneCache::ChooseSprite(Entry& e, const Textures& textures) const {
     e.phaseShown = false;
     e.textureName.clear();
     e.sprite = nullptr;
-    const long phase = RoundHalfEven(b.CurPhase);
+    const long phase = world::RoundHalfEven(b.CurPhase);
     if (phase < 1 || phase > static_cast<long>(b.Textures.size())) {
         return;
     }
@@ -81,8 +81,9 @@ void SceneCache::Collect(const world::GameState& state, const Textures& textures
         const world::cBuilding& b = *e.building;
         if (b.CurPhase != e.CurPhase || b.X != e.X || b.Y != e.Y ||
             b.Textures.size() != e.textureCount ||
-            (e.phaseShown && b.Textures[static_cast<std::size_t>(RoundHalfEven(b.CurPhase)) - 1] !=
-                                 e.textureName)) {
+            (e.phaseShown &&
+             b.Textures[static_cast<std::size_t>(world::RoundHalfEven(b.CurPhase)) - 1] !=
+                 e.textureName)) {
             ChooseSprite(e, textures);
         }
         if (e.sprite == nullptr) {

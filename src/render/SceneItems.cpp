@@ -3,17 +3,17 @@
 
 #include <algorithm>
 
-#include "render/Rounding.h"
 #include "world/CellList.h"
 #include "world/Geometry.h"
+#include "world/Rounding.h"
 
 namespace render {
 
 int SceneItem::ViewX(int mX) const {
-    return static_cast<int>(RoundHalfEven(mapX - mX));
+    return static_cast<int>(world::RoundHalfEven(mapX - mX));
 }
 int SceneItem::ViewY(int mY) const {
-    return static_cast<int>(RoundHalfEven(mapY - mY));
+    return static_cast<int>(world::RoundHalfEven(mapY - mY));
 }
 
 void CollectSceneItems(const world::GameState& state, const Textures& textures, const MapView& view,
@@ -41,7 +41,7 @@ void CollectSceneItems(const world::GameState& state, const Textures& textures, 
             continue;
         }
         const world::cBuilding& b = **found;
-        const long phase = RoundHalfEven(b.CurPhase);
+        const long phase = world::RoundHalfEven(b.CurPhase);
         if (phase < 1 || phase > static_cast<long>(b.Textures.size())) {
             continue;
         }

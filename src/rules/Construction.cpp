@@ -1,4 +1,4 @@
-// Placing the picked catalogue entry on the hovered tile.
+// Placing a catalogue entry on a tile.
 #include <memory>
 
 #include "data/Catalogue.h"
@@ -7,29 +7,30 @@
 
 namespace rules {
 
-void Rules::ConstructBuilding() {
-    const std::int32_t X = state_.ViewState.CX;
-    const std::int32_t Y = state_.ViewState.CY;
-    if (!TileAccepted(X, Y)) {
-        return;
+ActionResult Rules::Construct(world::Tile tile, const world::CatalogueEntry* entry) {
+    ActionResult result;
+    if (!TileAccepted(tile, result)) {
+        return result;
     }
-    // Every value comes from the one read of the catalogue file made when the entry was picked.
-    const world::CatalogueEntry* entry = state_.PickedBuilding ? &*state_.PickedBuilding : nullptr;
     // A catalogue entry that cannot become a building is refused before any money is asked.
-    if (const std::string problem = data::PlacementProblem(entry); !problem.empty()) {
-        host_.ShowMessage(problem);
-        host_.PlaySound("ERROR");
-        return;
+    if (std::string problem = data::PlacementProblem(entry); !problem.empty()) {
+        result.Refusal = std::move(problem);
+        result.Sound = "ERROR";
+        return result;
     }
-    if (!CanAfford(entry->Cost, "construct this building")) {
-        return;
+    if (!Affordable(entry->Cost, "construct this building", result)) {
+        return result;
     }
-    const std::string cellKey = world::CellKey(X, Y);
-    const TileState tile = ClearExplosionFor(cellKey);
-    if (tile == TileState::Occupied) {
-        return;
+    const std::string cellKey = world::CellKey(tile.X, tile.Y);
+    const TileState before = StateOf(cellKey);
+    if (before == TileState::Occupied) {
+        result.Refusal = kOccupiedMessage;
+        result.Sound = "ERROR";
+        return result;
     }
 
+    ClearTile(cellKey);
+    // Every value comes from the one read of the catalogue file made when the entry was picked.
     const world::Date today = state_.CurrentDate;
     auto building = std::make_shared<world::cBuilding>();
     building->Key = state_.PropCount.NextKey(std::string(1, world::kBuildingPrefix));
@@ -44,16 +45,15 @@ void Rules::ConstructBuilding() {
     building->AllowSelection = entry->AllowSelection;
     building->StartDate = today;
     building->CurPhase = 1;
-    PlaceObject(building, X, Y, tile != TileState::ReplacedExplosion);
+    PlaceObject(building, tile, before == TileState::Free);
     if (building->MaxPhases < 2) {
         building->LastTaxPaid = today;
     } else {
         state_.Animations.Add(building->Key, world::AnimationEntry{building});
         host_.EnableAnimationTimer(true);
     }
-    AddTransaction(building->X, building->Y, -std::int64_t{building->Cost}, false);
-    host_.Render();
-    host_.PlaySound("BUILD");
+    Accept(result, BookingKind::Construction, *building, building->Cost, "BUILD");
+    return result;
 }
 
 }  // namespace rules

@@ -42,7 +42,7 @@ void Rules::SetPaused(bool paused) {
     state_.Clock.Paused = paused;
 }
 
-void Rules::DateChanged(world::Date dDate) {
+void Rules::DateChanged(world::Date today) {
     host_.DayPassed();
 
     const world::ViewStateRecord& view = state_.ViewState;
@@ -54,7 +54,7 @@ void Rules::DateChanged(world::Date dDate) {
     for (const auto& entry : std::as_const(state_.Buildings)) {
         world::cBuilding* b = entry.Value.get();
         if (b == nullptr || world::IsNonCatalogue(*b) || b->CurPhase != b->MaxPhases ||
-            world::DaysBetween(b->LastTaxPaid, dDate) != kTaxIntervalDays) {
+            world::DaysBetween(b->LastTaxPaid, today) != kTaxIntervalDays) {
             continue;
         }
         const double x = b->X;
@@ -64,8 +64,10 @@ void Rules::DateChanged(world::Date dDate) {
         if (b->TaxPayment > 0 && visible) {
             host_.PlaySound("INCOME");
         }
-        AddTransaction(b->X, b->Y, b->TaxPayment, !visible);
-        b->LastTaxPaid = dDate;
+        // A negative tax is the upkeep of a park.
+        const BookingKind kind = b->TaxPayment < 0 ? BookingKind::Upkeep : BookingKind::Tax;
+        Book({kind, b->TaxPayment, {world::ToTileCoord(b->X), world::ToTileCoord(b->Y)}}, visible);
+        b->LastTaxPaid = today;
     }
 }
 

@@ -1,4 +1,4 @@
-// Blasting the hovered tile: whatever stands there goes, an explosion plays out in its place.
+// Blasting a tile: whatever stands there goes, an explosion plays out in its place.
 #include <memory>
 
 #include "data/RoadObjects.h"
@@ -8,18 +8,15 @@
 
 namespace rules {
 
-void Rules::BlastCell() {
-    const std::int32_t X = state_.ViewState.CX;
-    const std::int32_t Y = state_.ViewState.CY;
-    if (!TileAccepted(X, Y)) {
-        return;
+ActionResult Rules::Blast(world::Tile tile) {
+    ActionResult result;
+    if (!TileAccepted(tile, result)) {
+        return result;
     }
-    const std::string cellKey = world::CellKey(X, Y);
-    std::string occupant;
+    const std::string cellKey = world::CellKey(tile.X, tile.Y);
     std::int64_t cost = 0;
     if (const world::cCell* cell = state_.cCells.Item(cellKey)) {
-        occupant = cell->Data;
-        if (const auto* object = state_.Buildings.Find(occupant); object && *object) {
+        if (const auto* object = state_.Buildings.Find(cell->Data); object && *object) {
             cost = (*object)->CostToClear;
         }
     }
@@ -29,25 +26,21 @@ void Rules::BlastCell() {
         cost = blastCost;
         problem = data::BlastProblem(blastCost);
     } else if (cost < 0) {
-        // Only a map stored by hand holds one: the game never builds with such a price.
+        // Only a map stored by hand holds one: the game never builds with such a price. A price
+        // below zero would pay the player for blasting.
         problem = "This area can't be cleared:\r\nits clearing price is not valid.";
     }
-    // A price below zero would pay the player for blasting: it is refused like a bad phase count.
     if (!problem.empty()) {
-        host_.ShowMessage(problem);
-        host_.PlaySound("ERROR");
-        return;
+        result.Refusal = std::move(problem);
+        result.Sound = "ERROR";
+        return result;
     }
-    const std::int64_t charge = cost;
-    if (!CanAfford(charge, "clear this area")) {
-        return;
-    }
-    const bool occupied = state_.cCells.Item(cellKey) != nullptr;
-    if (occupied) {
-        RemoveObject(occupant);
-        state_.cCells.Remove(cellKey);
+    if (!Affordable(cost, "clear this area", result)) {
+        return result;
     }
 
+    const bool occupied = StateOf(cellKey) != TileState::Free;
+    ClearTile(cellKey);
     auto explosion = std::make_shared<world::cBuilding>();
     explosion->Key = state_.PropCount.NextKey(std::string(1, world::kExplosionPrefix));
     explosion->BuildingType = world::kExplosionType;
@@ -56,12 +49,11 @@ void Rules::BlastCell() {
     explosion->PhaseDays = 1;
     explosion->MaxPhases = static_cast<std::int16_t>(explosion->Textures.size());
     explosion->CurPhase = 1;
-    PlaceObject(explosion, X, Y, !occupied);
+    PlaceObject(explosion, tile, !occupied);
     state_.Animations.Add(explosion->Key, world::AnimationEntry{explosion});
     host_.EnableAnimationTimer(true);
-    AddTransaction(explosion->X, explosion->Y, -charge, false);
-    host_.Render();
-    host_.PlaySound("BLAST");
+    Accept(result, BookingKind::Blasting, *explosion, cost, "BLAST");
+    return result;
 }
 
 }  // namespace rules

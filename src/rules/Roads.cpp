@@ -1,4 +1,4 @@
-// Laying the selected road shape on the hovered tile.
+// Laying a road piece on a tile.
 #include <memory>
 
 #include "data/RoadObjects.h"
@@ -11,53 +11,47 @@ namespace {
 constexpr const char* kNoRoadMessage = "There is no road to build:\r\nno road shape is chosen.";
 }  // namespace
 
-void Rules::BuildRoad() {
-    const std::int32_t X = state_.ViewState.CX;
-    const std::int32_t Y = state_.ViewState.CY;
-    if (!TileAccepted(X, Y)) {
-        return;
+ActionResult Rules::LayRoad(world::Tile tile, const std::string& shape) {
+    ActionResult result;
+    if (!TileAccepted(tile, result)) {
+        return result;
     }
     // Both prices come from one read of the objects file.
     const data::RoadPrices prices = objects_.ReadRoadPrices();
-    const std::int32_t clearCost = prices.ClearCost;
-    const std::int32_t cost = prices.Cost;
     // With no shape in the objects file the palette has nothing pressed; an invisible road
     // piece would only confuse, so the click is refused.
-    const std::string shape = state_.SelectedRoad;
-    if (shape.empty()) {
-        host_.ShowMessage(kNoRoadMessage);
-        host_.PlaySound("ERROR");
-        return;
+    std::string problem = shape.empty() ? kNoRoadMessage : data::RoadProblem(prices);
+    if (!problem.empty()) {
+        result.Refusal = std::move(problem);
+        result.Sound = "ERROR";
+        return result;
     }
-    if (const std::string problem = data::RoadProblem(prices); !problem.empty()) {
-        host_.ShowMessage(problem);
-        host_.PlaySound("ERROR");
-        return;
+    if (!Affordable(prices.Cost, "build road", result)) {
+        return result;
     }
-    if (!CanAfford(cost, "build road")) {
-        return;
-    }
-    const std::string cellKey = world::CellKey(X, Y);
-    const TileState tile = ClearExplosionFor(cellKey);
-    if (tile == TileState::Occupied) {
-        return;
+    const std::string cellKey = world::CellKey(tile.X, tile.Y);
+    const TileState before = StateOf(cellKey);
+    if (before == TileState::Occupied) {
+        result.Refusal = kOccupiedMessage;
+        result.Sound = "ERROR";
+        return result;
     }
 
+    ClearTile(cellKey);
     auto road = std::make_shared<world::cBuilding>();
     road->Key = state_.PropCount.NextKey(std::string(1, world::kRoadPrefix));
     road->Name = "Road";
     road->BuildingType = world::kRoadType;
-    road->Cost = cost;
-    road->CostToClear = clearCost;
+    road->Cost = prices.Cost;
+    road->CostToClear = prices.ClearCost;
     road->Textures = {shape};
     road->StartDate = state_.CurrentDate;
     road->PhaseDays = 1;
     road->CurPhase = 1;
     road->MaxPhases = 1;
-    PlaceObject(road, X, Y, tile != TileState::ReplacedExplosion);
-    AddTransaction(road->X, road->Y, -std::int64_t{cost}, false);
-    host_.Render();
-    host_.PlaySound("BUILD");
+    PlaceObject(road, tile, before == TileState::Free);
+    Accept(result, BookingKind::Road, *road, prices.Cost, "BUILD");
+    return result;
 }
 
 }  // namespace rules

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "rules/ActionResult.h"
 #include "rules/GameHost.h"
+#include "world/CatalogueEntry.h"
 #include "world/Date.h"
 #include "world/GameState.h"
 
@@ -22,20 +25,31 @@ std::string NotEnoughMoneyMessage(std::string_view actionText);
 inline constexpr const char* kOccupiedMessage =
     "Can't construct here... this place\r\nis already occupied";
 
+// Shows an action's result the way the game always does: the refusal in the message window,
+// an accepted action's new frame, then the sound.
+void ShowActionResult(const ActionResult& result, GameHost& host);
+
 class Rules {
 public:
     // All three live as long as the rules; the objects file is read at each action.
     Rules(world::GameState& state, GameHost& host, const data::RoadObjects& objects);
 
-    // True when the amount is not above the balance; otherwise shows the not-enough-money
-    // message. Plays no sound and changes nothing else.
-    bool CanAfford(std::int64_t amount, std::string_view actionText);
-    // Adds the amount to the balance and, unless silent, puts a money label on the tile.
-    void AddTransaction(float X, float Y, std::int64_t amount, bool silent);
+    // The player's three actions on a tile, each checked first (nothing changes while it is)
+    // and then applied. The result says what to show; the rules show nothing themselves.
+    // Construct places entry (nullptr: nothing picked in the catalogue).
+    ActionResult Construct(world::Tile tile, const world::CatalogueEntry* entry);
+    // LayRoad lays the road piece of the sprite shape (empty: no shape chosen).
+    ActionResult LayRoad(world::Tile tile, const std::string& shape);
+    // Blast clears whatever stands on the tile and leaves an explosion playing on it.
+    ActionResult Blast(world::Tile tile);
 
-    void ConstructBuilding();  // places the picked catalogue entry on the hovered tile
-    void BuildRoad();          // lays the selected road shape on the hovered tile
-    void BlastCell();          // clears the hovered tile and leaves an explosion on it
+    // Whether the balance covers the amount.
+    bool CanAfford(std::int64_t amount) const { return amount <= state_.Balance; }
+
+    // Every change of the balance passes here: the amount is added and, with a label, a money
+    // label rises from the tile. The booking also goes to the observer when there is one.
+    void Book(const Booking& booking, bool label);
+    std::function<void(const Booking&)> onBooking;
 
     // The calendar: ms of play have passed. While the clock runs and is not paused, a day passes
     // once its 1000 ms are full: the date steps on and DateChanged runs. A late call passes one
@@ -46,20 +60,28 @@ public:
 
     // The day handler, run after each day step: the window's frame statistics, then the monthly
     // tax pass.
-    void DateChanged(world::Date dDate);
-    // One the animation timer tick: construction phases, explosions and money labels.
+    void DateChanged(world::Date today);
+    // One tick of the animation timer: construction phases, explosions and money labels.
     void AnimationTick();
 
 private:
-    // Steps shared by the three tile actions.
-    bool TileAccepted(std::int32_t x, std::int32_t y);
-    enum class TileState { Free, ReplacedExplosion, Occupied };
-    TileState ClearExplosionFor(const std::string& cellKey);
+    // Checks shared by the three tile actions; each fills the refusal and returns false when
+    // the action cannot go on.
+    static bool TileAccepted(world::Tile tile, ActionResult& result);
+    bool Affordable(std::int64_t amount, std::string_view actionText, ActionResult& result) const;
+    enum class TileState { Free, Explosion, Occupied };
+    TileState StateOf(const std::string& cellKey) const;
+    // Removes what stands on the tile (an explosion a new object takes the place of, or what a
+    // blast clears) from every container.
+    void ClearTile(const std::string& cellKey);
     void RemoveObject(const std::string& key);
-    // Puts a new object on tile (X, Y): into the object and cell containers, and into the tile
+    // Books the action's cost with its label and fills the accepted result.
+    void Accept(ActionResult& result, BookingKind kind, const world::cBuilding& object,
+                std::int64_t cost, const char* sound);
+    // Puts a new object on the tile: into the object and cell containers, and into the tile
     // list when newTile (a tile taken over from what stood there is in it already).
-    void PlaceObject(const std::shared_ptr<world::cBuilding>& object, std::int32_t X,
-                     std::int32_t Y, bool newTile);
+    void PlaceObject(const std::shared_ptr<world::cBuilding>& object, world::Tile tile,
+                     bool newTile);
 
     world::GameState& state_;
     GameHost& host_;

@@ -1,5 +1,5 @@
-// Steps shared by construction, road building and blasting: the terrain test, taking over a
-// tile from a running explosion, and removing an object from the containers or placing one.
+// Steps shared by construction, road building and blasting: the terrain test, what stands on a
+// tile, clearing it, and placing a new object.
 #include "rules/Rules.h"
 #include "world/CellList.h"
 #include "world/Geometry.h"
@@ -9,28 +9,34 @@ namespace rules {
 Rules::Rules(world::GameState& state, GameHost& host, const data::RoadObjects& objects)
     : state_(state), host_(host), objects_(objects) {}
 
-bool Rules::TileAccepted(std::int32_t x, std::int32_t y) {
-    if (world::TileInsideTerrain(x, y)) {
+bool Rules::TileAccepted(world::Tile tile, ActionResult& result) {
+    if (world::TileInsideTerrain(tile.X, tile.Y)) {
         return true;
     }
-    host_.PlaySound("ERROR");
+    result.Sound = "ERROR";
     return false;
 }
 
-Rules::TileState Rules::ClearExplosionFor(const std::string& cellKey) {
+Rules::TileState Rules::StateOf(const std::string& cellKey) const {
     const world::cCell* cell = state_.cCells.Item(cellKey);
     if (cell == nullptr) {
         return TileState::Free;
     }
-    if (cell->Data.empty() || cell->Data[0] != world::kExplosionPrefix) {
-        host_.ShowMessage(kOccupiedMessage);
-        host_.PlaySound("ERROR");
-        return TileState::Occupied;
+    // A running explosion gives way to whatever is put on its tile.
+    if (!cell->Data.empty() && cell->Data[0] == world::kExplosionPrefix) {
+        return TileState::Explosion;
     }
-    const std::string explosion = cell->Data;  // the cell goes away below
-    RemoveObject(explosion);
+    return TileState::Occupied;
+}
+
+void Rules::ClearTile(const std::string& cellKey) {
+    const world::cCell* cell = state_.cCells.Item(cellKey);
+    if (cell == nullptr) {
+        return;
+    }
+    const std::string occupant = cell->Data;  // the cell goes away below
+    RemoveObject(occupant);
     state_.cCells.Remove(cellKey);
-    return TileState::ReplacedExplosion;
 }
 
 void Rules::RemoveObject(const std::string& key) {
@@ -39,10 +45,10 @@ void Rules::RemoveObject(const std::string& key) {
     state_.Buildings.Remove(key);
 }
 
-void Rules::PlaceObject(const std::shared_ptr<world::cBuilding>& object, std::int32_t X,
-                        std::int32_t Y, bool newTile) {
-    object->X = static_cast<float>(X);
-    object->Y = static_cast<float>(Y);
+void Rules::PlaceObject(const std::shared_ptr<world::cBuilding>& object, world::Tile tile,
+                        bool newTile) {
+    object->X = static_cast<float>(tile.X);
+    object->Y = static_cast<float>(tile.Y);
     state_.Buildings.Add(object->Key, object);
     state_.cCells.Add(object->X, object->Y, object->Key);
     if (newTile) {

@@ -13,28 +13,56 @@ std::string NotEnoughMoneyMessage(std::string_view actionText) {
     return text;
 }
 
-bool Rules::CanAfford(std::int64_t amount, std::string_view actionText) {
-    if (amount <= state_.Balance) {
+bool Rules::Affordable(std::int64_t amount, std::string_view actionText,
+                       ActionResult& result) const {
+    if (CanAfford(amount)) {
         return true;
     }
-    host_.ShowMessage(NotEnoughMoneyMessage(actionText));
+    // Short of money the message says why; no sound goes with it.
+    result.Refusal = NotEnoughMoneyMessage(actionText);
     return false;
 }
 
-void Rules::AddTransaction(float X, float Y, std::int64_t amount, bool silent) {
-    if (!silent) {
-        auto label = std::make_shared<world::cTransaction>();
-        label->Key = state_.PropCount.NextKey(std::string(1, world::kTransactionPrefix));
-        label->X = X;
-        label->Y = Y;
-        label->CurPhase = 0;
-        label->Amount = world::LabelText(amount);
-        label->Color = amount < 0 ? world::kCostColor : world::kIncomeColor;
-        state_.Transactions.Add(label->Key, label);
-        state_.Animations.Add(label->Key, world::AnimationEntry{label});
+void Rules::Book(const Booking& booking, bool label) {
+    if (label) {
+        auto moneyLabel = std::make_shared<world::cTransaction>();
+        moneyLabel->Key = state_.PropCount.NextKey(std::string(1, world::kTransactionPrefix));
+        moneyLabel->X = static_cast<float>(booking.At.X);
+        moneyLabel->Y = static_cast<float>(booking.At.Y);
+        moneyLabel->CurPhase = 0;
+        moneyLabel->Amount = world::LabelText(booking.Amount);
+        moneyLabel->Color = booking.Amount < 0 ? world::kCostColor : world::kIncomeColor;
+        state_.Transactions.Add(moneyLabel->Key, moneyLabel);
+        state_.Animations.Add(moneyLabel->Key, world::AnimationEntry{moneyLabel});
         host_.EnableAnimationTimer(true);
     }
-    state_.Balance = world::SaturatingAdd(state_.Balance, amount);
+    state_.Balance = world::SaturatingAdd(state_.Balance, booking.Amount);
+    if (onBooking) {
+        onBooking(booking);
+    }
+}
+
+void Rules::Accept(ActionResult& result, BookingKind kind, const world::cBuilding& object,
+                   std::int64_t cost, const char* sound) {
+    const world::Tile tile{world::ToTileCoord(object.X), world::ToTileCoord(object.Y)};
+    const Booking booking{kind, -cost, tile};
+    Book(booking, true);
+    result.Accepted = true;
+    result.Sound = sound;
+    result.Bookings.push_back(booking);
+    result.ChangedTiles.push_back(tile);
+}
+
+void ShowActionResult(const ActionResult& result, GameHost& host) {
+    if (!result.Refusal.empty()) {
+        host.ShowMessage(result.Refusal);
+    }
+    if (result.Accepted) {
+        host.Render();
+    }
+    if (!result.Sound.empty()) {
+        host.PlaySound(result.Sound);
+    }
 }
 
 }  // namespace rules

@@ -6,11 +6,13 @@
 #include <cstdint>
 
 #include "data/GamePath.h"
+#include "input/DragScroll.h"
 #include "platform/Resources.h"
 #include "shell/MapHost.h"
 #include "shell/Program.h"
+#include "shell/RulesHost.h"
+#include "shell/ViewInputHost.h"
 #include "world/Geometry.h"
-#include "world/PickTile.h"
 
 namespace shell {
 
@@ -58,7 +60,14 @@ MainWindow::MainWindow(Program& program)
       blocker_(window_.Root()),
       questionCover_(window_.Root()),
       questionWindow_(window_.Root(), program.Loop()),
-      rules_(state_, *this, roadWindow_.Objects()),
+      tools_{{{world::kToolConstruct, "CONSTRUCT", "BUILD", &catalogueWindow_},
+              {world::kToolRoad, "ROAD", "ROAD", &roadWindow_},
+              {world::kToolBlast, "BLAST", "BLAST", nullptr},
+              {world::kToolInfo, "INFO", "INFO", nullptr}}},
+      rulesHost_(std::make_unique<RulesHost>(*this)),
+      rules_(state_, *rulesHost_, roadWindow_.Objects()),
+      viewInputHost_(std::make_unique<ViewInputHost>(*this)),
+      viewInput_(state_, rules_, *viewInputHost_),
       mapHost_(std::make_unique<MapHost>(*this)),
       presentTimer_(program.Loop(), 1, [this] { PresentTick(); }),
       watchTimer_(program.Loop(), 10, [this] { WatchTick(); }),
@@ -81,15 +90,19 @@ MainWindow::MainWindow(Program& program)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildLayout() {
-    scrollTimer_.SetRate(render::kDragStepsPerSecond);
+    scrollTimer_.SetRate(input::kDragStepsPerSecond);
     mapView_.SetBackground({0, 0, 0});
     mapView_.SetBounds({0, kToolbarHeight, 640, 480 - kToolbarHeight});
     mapView_.onMouseDown = [this](platform::MouseButton b, int x, int y) {
-        ViewMouseDown(b, x, y);
+        viewInput_.ButtonDown(b, x, y);
     };
-    mapView_.onMouseUp = [this](platform::MouseButton b, int, int) { ViewMouseUp(b); };
-    mapView_.onMouseMove = [this](platform::ButtonMask, int x, int y) { ViewMouseMove(x, y); };
-    mapView_.onMouseWheel = [this](int dx, int dy, bool shift) { ViewWheel(dx, dy, shift); };
+    mapView_.onMouseUp = [this](platform::MouseButton b, int, int) { viewInput_.ButtonUp(b); };
+    mapView_.onMouseMove = [this](platform::ButtonMask, int x, int y) {
+        viewInput_.PointerMoved(x, y);
+        Status("", "");
+        ArmWatchTimer();  // the hover tracker follows the pointer on its next tick
+    };
+    mapView_.onMouseWheel = [this](int dx, int dy, bool shift) { viewInput_.Wheel(dx, dy, shift); };
 
     // The status bar is docked at the bottom, over the view's last 18 pixels.
     statusBar_.Move(0, 480 - ui::StatusBar::kHeight);
@@ -97,12 +110,18 @@ void MainWindow::BuildLayout() {
         ButtonClicked(key, state);
     };
     toolbar_.PlaySound = [this](const std::string& name) { PlaySound(name); };
-    // The tool windows are dragged within the map view.
-    for (ui::ToolWindow* w : std::initializer_list<ui::ToolWindow*>{
-             &catalogueWindow_, &roadWindow_, &infoWindow_, &debugWindow_, &messageWindow_,
-             &musicWindow_, &overviewWindow_, &questionWindow_}) {
-        w->SetMapView(mapView_.Bounds());
+    toolWindows_.Add("WndBuildings", catalogueWindow_);
+    toolWindows_.Add("WndRoads", roadWindow_);
+    toolWindows_.Add("WndInfo", infoWindow_);
+    toolWindows_.Add("WndDebug", debugWindow_);
+    toolWindows_.Add("WndMsgBox", messageWindow_);
+    toolWindows_.Add("WndMusic", musicWindow_);
+    toolWindows_.Add("WndMap", overviewWindow_, false);
+    // The tool windows, and the question, are dragged within the map view.
+    for (const ToolWindows::Entry& e : toolWindows_.All()) {
+        e.window->SetMapView(mapView_.Bounds());
     }
+    questionWindow_.SetMapView(mapView_.Bounds());
     overviewWindow_.CentreOn = [this](int x, int y) { CentreViewOn(x, y); };
 
     // The road palette is the one tool window shown from the start.
@@ -181,17 +200,7 @@ void MainWindow::EndTimedAction() {
 }
 
 bool MainWindow::Busy() const {
-    if (window_.InputHeld() || window_.HeldInputCount() > 0) {
-        return true;
-    }
-    for (const ui::ToolWindow* w : std::initializer_list<const ui::ToolWindow*>{
-             &catalogueWindow_, &roadWindow_, &infoWindow_, &debugWindow_, &messageWindow_,
-             &musicWindow_}) {
-        if (w->Flashing()) {
-            return true;
-        }
-    }
-    return false;
+    return window_.InputHeld() || window_.HeldInputCount() > 0 || toolWindows_.AnyFlashing();
 }
 
 double MainWindow::ClockSeconds() const {
@@ -223,6 +232,9 @@ void MainWindow::Render() {
         return;  // nothing to compose with before the start-up has loaded the sprites
     }
     composer_->Render(state_, mapView_.Width(), mapView_.Height());
+    if (state_.ViewState.ToolActive) {
+        state_.ViewState.SelectionDrawn = true;  // the frame holds the tile highlight
+    }
     if (overviewWindow_.Visible()) {
         overviewWindow_.Refresh();  // the overview follows every change that shows
     }
@@ -240,10 +252,6 @@ void MainWindow::DrawSpot(int x, int y) {
     SetRenderTimer(renderOn_);
 }
 
-world::TileOrigin16 MainWindow::PickTile(int x, int y) {
-    return world::PickTile(x, y, mask_);
-}
-
 void MainWindow::ValidateMovement() {
     world::ValidateMovement(state_.ViewState, kViewWidth, kViewHeight, world::kMapWidth,
                             world::kMapHeight);
@@ -254,13 +262,6 @@ void MainWindow::ApplyCursor(const std::string& name) {
 }
 
 // ---- Pointer and debug text ---------------------------------------------------------------
-
-void MainWindow::ViewMouseMove(int x, int y) {
-    state_.ViewState.CurX = x;
-    state_.ViewState.CurY = y;
-    Status("", "");
-    ArmWatchTimer();  // the hover tracker follows the pointer on its next tick
-}
 
 void MainWindow::Status(const std::string& text, const std::string& statistics) {
     if (!text.empty()) {
@@ -291,15 +292,7 @@ void MainWindow::SetWatchTimer(bool on) {
 
 void MainWindow::ArmWatchTimer() {
     watchTimer_.SetEnabled(watchTimerOn_ && (watchPending_ || state_.ViewState.ToolActive));
-    watchTimer_.SetQuiet(!watchPending_ && !HoverMayChange());
-}
-
-bool MainWindow::HoverMayChange() const {
-    const world::ViewStateRecord& v = state_.ViewState;
-    if (!v.ToolActive) {
-        return false;
-    }
-    return !v.SelectionDrawn || hoverSeen_ != HoverSeen{v.mX, v.mY, v.CurX, v.CurY, v.CX, v.CY};
+    watchTimer_.SetQuiet(!watchPending_ && !viewInput_.HoverMayChange());
 }
 
 void MainWindow::ActivationChanged() {
@@ -318,14 +311,12 @@ void MainWindow::WatchTick() {
         BeginTimedAction();
         program_.Screen().RestoreDisplayMode([this] { EndTimedAction(); });
     }
-    render::HoverTick(state_.ViewState, *this);
-    const world::ViewStateRecord& v = state_.ViewState;
-    hoverSeen_ = HoverSeen{v.mX, v.mY, v.CurX, v.CurY, v.CX, v.CY};
+    viewInput_.HoverTick();
     ArmWatchTimer();
 }
 
 void MainWindow::ScrollTick() {
-    render::ScrollStep(state_.ViewState, *this);
+    viewInput_.ScrollStep();
 }
 
 void MainWindow::AnimationTick() {
@@ -405,28 +396,8 @@ void MainWindow::PlaySound(const std::string& name) {
     sounds_.PlaySound(name);
 }
 
-void MainWindow::EnableAnimationTimer(bool on) {
-    animationTimer_.SetEnabled(on);
-}
-bool MainWindow::ScrollTimerEnabled() const {
-    return scrollTimer_.Enabled();
-}
-
 int MainWindow::FrameCount() const {
     return composer_ ? composer_->Stats().FrameCount : 0;
-}
-
-void MainWindow::DayPassed() {
-    // The date and balance stay readable even under a tool window dragged onto the strip.
-    statusBar_.BringToFront();
-    if (modalBlock_) {
-        blocker_.BringToFront();
-    }
-    Status("", render::FrameStatisticsText(composer_ ? composer_->Stats() : render::FrameStats{}));
-    if (composer_) {
-        composer_->Stats().FrameCount = 0;
-        composer_->Stats().RenderSeconds = 0;
-    }
 }
 
 std::string MainWindow::FrontControl() const {
@@ -445,32 +416,11 @@ std::string MainWindow::FrontControl() const {
         if (p == &statusBar_) {
             return "stBar";
         }
-        for (const char* name :
-             {"WndBuildings", "WndRoads", "WndInfo", "WndDebug", "WndMsgBox", "WndMusic"}) {
-            if (ToolWindowByName(name) == p) {
-                return name;
-            }
+        if (const std::string_view name = toolWindows_.SteppedName(p); !name.empty()) {
+            return std::string(name);
         }
     }
     return {};
-}
-
-const platform::Panel* MainWindow::ToolWindowByName(const std::string& name) const {
-    if (name == "WndBuildings")
-        return &catalogueWindow_;
-    if (name == "WndRoads")
-        return &roadWindow_;
-    if (name == "WndInfo")
-        return &infoWindow_;
-    if (name == "WndDebug")
-        return &debugWindow_;
-    if (name == "WndMsgBox")
-        return &messageWindow_;
-    if (name == "WndMusic")
-        return &musicWindow_;
-    if (name == "WndMap")
-        return &overviewWindow_;
-    return nullptr;
 }
 
 void MainWindow::CloseSoundDevice() {

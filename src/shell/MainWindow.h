@@ -1,8 +1,10 @@
-// The game's main window. It owns the map view, the toolbar, the status bar, the
-// floating tool windows and the four timers, runs the start-up and shut-down sequences, and
-// dispatches the player's tools and commands.
+// The game's main window. It owns the map view, the toolbar, the status bar, the floating tool
+// windows and the timers, runs the start-up and shut-down sequences, and carries out the
+// toolbar's commands. The map view's input has a controller of its own; what the rules, the
+// view's input and the map store ask of the window is answered by hosts in files of their own.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "audio/SoundEffects.h"
+#include "input/MapViewInput.h"
 #include "platform/Font.h"
 #include "platform/Panel.h"
 #include "platform/Surface.h"
@@ -19,10 +22,9 @@
 #include "render/Cursors.h"
 #include "render/FrameComposer.h"
 #include "render/GrowingSurface.h"
-#include "render/Scrolling.h"
 #include "render/Textures.h"
-#include "rules/GameHost.h"
 #include "rules/Rules.h"
+#include "shell/ToolWindows.h"
 #include "store/MapCommands.h"
 #include "ui/StatusBar.h"
 #include "ui/Toolbar.h"
@@ -55,10 +57,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class MainWindow final : public rules::GameHost, public render::ViewHost {
+class MainWindow final {
 public:
     explicit MainWindow(Program& program);
-    ~MainWindow() override;
+    ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
@@ -96,27 +98,21 @@ public:
     int LoadsDone() const { return loadsDone_; }
     int SavesDone() const { return savesDone_; }
 
-    // Methods used across the game (and what the scroll and hover steps need).
-    void Render() override;
-    void ValidateMovement() override;
+    // Composes one frame of the map view into the back buffer.
+    void Render();
+    void ValidateMovement();
     void Status(const std::string& text, const std::string& statistics);
-    void DrawSpot(int x, int y) override;
-    void ApplyCursor(const std::string& name) override;
-    bool DragScrolling() const override { return scrollTimer_.Enabled(); }
-    world::TileOrigin16 PickTile(int x, int y) override;
+    void DrawSpot(int x, int y);
+    void ApplyCursor(const std::string& name);
 
-    // The dispatcher: toolbar, catalogue and palette events, Esc and the view's buttons.
+    // The toolbar's commands: key is the button's ("EXIT", "CONSTRUCT", ...), state 1 when a
+    // tool button was pressed down, 0 when released.
     void ButtonClicked(const std::string& key, int state);
+    // A pick in the catalogue or the road palette arms that tool.
     void ItemClicked();
     void RoadClicked();
     void EscapeKey();
     void KeyDown(int key);
-    void ViewMouseDown(platform::MouseButton button, int x, int y);
-    void ViewMouseUp(platform::MouseButton button);
-    void ViewMouseMove(int x, int y);
-    void MapPointerAction(int kind, int x, int y);
-    // The wheel over the map: up and down (with Shift left and right) by the arrow keys' step.
-    void ViewWheel(int dx, int dy, bool shift);
     // The MAP button: opens the overview, or hides it when it is open.
     void ShowMap();
     // A press on the overview: the view centred on the map point, clamped.
@@ -132,14 +128,9 @@ public:
     bool MapChanged() const { return mapChanged_; }
     const ui::WndQuestion& Question() const { return questionWindow_; }
 
-    // rules::GameHost.
-    void ShowMessage(const std::string& text) override;
-    void PlaySound(const std::string& name) override;
-    void EnableAnimationTimer(bool on) override;
-    bool ScrollTimerEnabled() const override;
-    void DayPassed() override;
-    int ViewWidth() const override { return kViewWidth; }
-    int ViewHeight() const override { return kViewHeight; }
+    void ShowMessage(const std::string& text);
+    void PlaySound(const std::string& name);
+    bool ScrollTimerEnabled() const { return scrollTimer_.Enabled(); }
 
     // The Pause key and "P": stop or restart the calendar.
     void SetPaused(bool paused);
@@ -160,24 +151,32 @@ public:
     const std::vector<std::string>& PlayedSounds() const { return sounds_.Started(); }
     bool Music() const { return musicWindow_.Music(); }
     int Volume() const { return musicWindow_.Volume(); }
-    // The name of the frontmost shown control of the window ("the map view", "tlBar", "stBar" or a
-    // floating window's name); empty when none is shown.
+    // The name of the frontmost shown control of the window ("picDraw" for the map view,
+    // "tlBar", "stBar" or a floating window's name); empty when none is shown.
     std::string FrontControl() const;
-    // The floating windows by name ("WndBuildings", ...), nullptr for another name.
-    const platform::Panel* ToolWindowByName(const std::string& name) const;
+    const ToolWindows& FloatingWindows() const { return toolWindows_; }
     std::string MessageText() const { return messageWindow_.Message(); }
     // The picture the view shows (the back buffer as last presented).
     const platform::Surface& BackBuffer() const { return backBuffer_.Surface(); }
 
 private:
     class MapHost;
+    class RulesHost;
+    class ViewInputHost;
     friend class MapHost;
+    friend class RulesHost;
+    friend class ViewInputHost;
 
     void BuildLayout();
     void Advance();  // one step of the launcher's progress bar
-    void SelectTool(bool selected, std::int32_t tool, const char* cursor, ui::ToolWindow* window);
+    // Selects or drops the tool of a toolbar button, with its cursor and window.
+    void SelectTool(bool selected, const ToolBinding& tool);
     // A pick in a tool window latches its toolbar button and arms that tool.
-    void PickTool(const char* button, std::int32_t tool, const char* cursor);
+    void PickTool(const ToolBinding& tool);
+    // The left click without a tool: the spot shows at once, the view moves 200 ms later.
+    void CentreClick(int x, int y);
+    // What an action on the town did is shown; an accepted one marks the town as changed.
+    void ActionDone(const rules::ActionResult& result);
     void PresentTick();
     void WatchTick();
     void ScrollTick();
@@ -198,10 +197,6 @@ private:
     void AskQuestion(std::string text, std::vector<std::string> labels,
                      std::function<void(int)> act);
     void ArmWatchTimer();
-    // Whether a hover tick could change the hovered tile or compose a frame: a tool is selected
-    // and its highlight is not drawn, or the view, the pointer or the hovered tile moved since
-    // the last tick.
-    bool HoverMayChange() const;
     double ClockSeconds() const;
 
     Program& program_;
@@ -233,7 +228,14 @@ private:
     platform::Panel questionCover_;  // the same while the question waits for its answer
     ui::WndQuestion questionWindow_;
 
+    ToolWindows toolWindows_;
+    // The toolbar's tools, in the order their cursor is looked for after a drag scroll.
+    std::array<ToolBinding, 4> tools_;
+
+    std::unique_ptr<RulesHost> rulesHost_;
     rules::Rules rules_;
+    std::unique_ptr<ViewInputHost> viewInputHost_;
+    input::MapViewInput viewInput_;
     std::unique_ptr<MapHost> mapHost_;
 
     platform::Timer presentTimer_;
@@ -250,16 +252,9 @@ private:
     bool bufferDirty_ = false;   // the back buffer changed since the last present
     bool watchTimerOn_ = false;  // the watch timer as the game sees it
     bool watchPending_ = true;   // a game window's focus changed since the watch timer last ticked
-    // What the last hover tick left: view origin, pointer and hovered tile.
-    struct HoverSeen {
-        std::int32_t mX, mY, CurX, CurY, CX, CY;
-        bool operator==(const HoverSeen&) const = default;
-    };
-    std::optional<HoverSeen> hoverSeen_;
 
     render::CursorApplier cursor_;
     bool modalBlock_ = false;
-    bool viewEnabled_ = true;  // the map view takes input
     bool unloading_ = false;
     bool mapChanged_ = false;  // placed or blasted since the last save or load
 

@@ -13,7 +13,7 @@ public:
     world::GameState& World() override { return main_.state_; }
     bool TimerRunning(store::MapTimer timer) const override { return main_.TimerRunning(timer); }
     void SetTimer(store::MapTimer timer, bool running) override;
-    void EnableMapView(bool enabled) override { main_.viewEnabled_ = enabled; }
+    void EnableMapView(bool enabled) override { main_.viewInput_.SetEnabled(enabled); }
     void ShowStoreMessage(std::string_view text) override { main_.ShowMessage(std::string(text)); }
     void HideStoreMessage() override { main_.messageWindow_.SetVisible(false); }
     void PlaySound(std::string_view name) override { main_.PlaySound(std::string(name)); }

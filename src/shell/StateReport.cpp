@@ -156,11 +156,16 @@ Json WindowBox(bool visible, int x, int y, int w, int h) {
 
 void Windows(Json& s, const Sources& src) {
     Json windows = Json::object();
-    for (const char* name :
-         {"WndBuildings", "WndRoads", "WndInfo", "WndDebug", "WndMsgBox", "WndMusic", "WndMap"}) {
-        const platform::Panel* p = src.main ? src.main->ToolWindowByName(name) : nullptr;
-        windows[name] =
-            p ? WindowBox(p->Visible(), p->X(), p->Y(), p->Width(), p->Height()) : Json();
+    if (src.main) {
+        for (const auto& [name, p, stepped] : src.main->FloatingWindows().All()) {
+            windows[std::string(name)] =
+                WindowBox(p->Visible(), p->X(), p->Y(), p->Width(), p->Height());
+        }
+    } else {
+        for (const char* name : {"WndBuildings", "WndRoads", "WndInfo", "WndDebug", "WndMsgBox",
+                                 "WndMusic", "WndMap"}) {
+            windows[name] = Json();
+        }
     }
     if (Launcher* splash = src.program.Splash()) {
         // The launcher is centred on the desktop.

@@ -16,6 +16,14 @@ inline constexpr int kMapHeight = 640;
 inline constexpr int kMapViewWidth = 640;
 inline constexpr int kMapViewHeight = 454;
 
+// A tile named by its origin in map pixels (the left corner of its diamond's bounding box).
+struct Tile {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+
+    bool operator==(const Tile&) const = default;
+};
+
 // The key under which cCells registers a tile: "96,48", "32,-16".
 std::string CellKeyOf(std::int64_t x, std::int64_t y);
 

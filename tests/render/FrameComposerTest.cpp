@@ -154,7 +154,7 @@ TEST_F(Compose, SelectOnAnEmptyHoveredTile) {
     Render();
     EXPECT_EQ(At(96 + 32, 48 + 15), kSelect);
     EXPECT_EQ(At(96, 48), TerrainAt(160, 48));  // corner: transparent
-    EXPECT_EQ(v.SelectionDrawn, true);
+    EXPECT_FALSE(v.SelectionDrawn);             // the composer leaves the world as it is
 }
 
 TEST_F(Compose, SelectShowsOverARoad) {

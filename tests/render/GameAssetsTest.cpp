@@ -1,9 +1,9 @@
 // The game's own sprites, catalogues and cursors load and fit together.
 #include <gtest/gtest.h>
 
+#include "input/DragScroll.h"
 #include "platform/Resources.h"
 #include "render/Cursors.h"
-#include "render/Scrolling.h"
 #include "render/Terrain.h"
 #include "render/Textures.h"
 
@@ -53,7 +53,7 @@ TEST(GameAssets, EveryCursorNameHasItsResource) {
     std::vector<std::string> names = {"", "BUILD", "ROAD", "BLAST", "INFO"};
     for (int dx : {-1, 0, 1}) {
         for (int dy : {-1, 0, 1}) {
-            names.push_back(ScrollCursorName(dx, dy));
+            names.push_back(input::ScrollCursorName(dx, dy));
         }
     }
     for (const std::string& name : names) {

@@ -7,7 +7,7 @@ tolvane_add_test(render_tests
     render/LayerUpdateTest.cpp
     render/GrowingSurfaceTest.cpp
     render/SceneCacheTest.cpp
-    render/ScrollingTest.cpp
+    render/CursorsTest.cpp
     render/TerrainTest.cpp
     render/TexturesTest.cpp
     render/TextureScanTest.cpp

@@ -32,8 +32,7 @@ TEST_F(HostileCatalogue, EntriesAreBuiltOrRefusedWithAReason) {
             state_.PickedBuilding = c.ReadEntry(i);
             const world::CatalogueEntry& e = *state_.PickedBuilding;
             const std::string problem = data::PlacementProblem(&e);
-            Hover(64, 32);
-            rules.ConstructBuilding();
+            rules::ShowActionResult(rules.Construct({64, 32}, &e), host_);
             ExpectConsistent();
             const auto b = BuildingAt(64, 32);
             if (problem.empty()) {
@@ -134,7 +133,9 @@ TEST_F(HostileCatalogue, PricesOutsideTheRangeAreRefusedWithAReason) {
             EXPECT_EQ(state_.Balance, 2147483647);
             EXPECT_EQ(BuildingAt(64, 32), nullptr);
             if (c.action == Case::Build) {
-                EXPECT_EQ(data::PlacementProblem(state_.PickedBuilding ? &*state_.PickedBuilding : nullptr), c.message);
+                EXPECT_EQ(data::PlacementProblem(state_.PickedBuilding ? &*state_.PickedBuilding
+                                                                       : nullptr),
+                          c.message);
             }
         } else {
             EXPECT_TRUE(host_.messages.empty());

@@ -131,7 +131,7 @@ TEST_F(DailyCycle, EachDayTellsTheWindowForItsFrameStatistics) {
 }
 
 TEST_F(DailyCycle, LabelRisesTwentyTicksAndGoes) {
-    rules_->AddTransaction(64, 200, 5, false);
+    rules_->Book({rules::BookingKind::Tax, 5, {64, 200}}, true);
     const auto label = state_.Transactions.begin()->Value;
     Tick();
     EXPECT_EQ(label->Y, 198.0f);
@@ -153,8 +153,8 @@ TEST_F(DailyCycle, RemovalRestartsThePass) {
     } cases[] = {{19, 5, -1, 6}, {5, 19, 7, -1}};
     for (const Case& c : cases) {
         state_ = world::GameState{};
-        rules_->AddTransaction(0, 0, 1, false);
-        rules_->AddTransaction(64, 32, 1, false);
+        rules_->Book({rules::BookingKind::Tax, 1, {0, 0}}, true);
+        rules_->Book({rules::BookingKind::Tax, 1, {64, 32}}, true);
         auto it = state_.Transactions.begin();
         const auto a = it->Value;
         const auto b = (++it)->Value;
@@ -183,7 +183,7 @@ TEST_F(DailyCycle, TimerSwitchesItselfOffAndBackOn) {
 
 TEST_F(DailyCycle, AtMostOneRenderPerTickAndNoneWhileScrolling) {
     for (int i = 0; i < 3; ++i) {
-        rules_->AddTransaction(64.0f * i, 32, 1, false);
+        rules_->Book({rules::BookingKind::Tax, 1, {64 * i, 32}}, true);
     }
     host_.ClearRecords();
     Tick();

@@ -86,19 +86,17 @@ protected:
         state_.ViewState.CX = x;
         state_.ViewState.CY = y;
     }
+    // The three actions on a tile, their results shown through the host as the game shows them.
     void Construct(std::int32_t x, std::int32_t y) {
-        Hover(x, y);
-        rules_->ConstructBuilding();
-        ExpectConsistent();
+        Show(rules_->Construct({x, y}, state_.PickedBuilding ? &*state_.PickedBuilding : nullptr));
     }
     void Road(std::int32_t x, std::int32_t y) {
-        Hover(x, y);
-        rules_->BuildRoad();
-        ExpectConsistent();
+        Show(rules_->LayRoad({x, y}, state_.SelectedRoad));
     }
-    void Blast(std::int32_t x, std::int32_t y) {
-        Hover(x, y);
-        rules_->BlastCell();
+    void Blast(std::int32_t x, std::int32_t y) { Show(rules_->Blast({x, y})); }
+    void Show(rules::ActionResult result) {
+        rules::ShowActionResult(result, host_);
+        last_ = std::move(result);
         ExpectConsistent();
     }
     void Tick(int count = 1) {
@@ -138,6 +136,7 @@ protected:
     std::unique_ptr<data::Catalogue> catalogue_;
     std::unique_ptr<data::RoadObjects> objects_;
     std::unique_ptr<rules::Rules> rules_;
+    rules::ActionResult last_;  // of the last action
 };
 
 }  // namespace rules_test

@@ -17,27 +17,16 @@ TEST_F(Treasury, CanAffordComparesWithTheBalance) {
         {1500, 1500, true}, {1500, 1501, false}, {-1, 0, false}, {0, 0, true}, {0, -5, true}};
     for (const Case& c : cases) {
         state_.Balance = c.balance;
-        host_.ClearRecords();
-        EXPECT_EQ(rules_->CanAfford(c.amount, "construct this building"), c.affordable)
-            << c.balance << " " << c.amount;
-        EXPECT_EQ(state_.Balance, c.balance);
-        EXPECT_TRUE(host_.sounds.empty());
-        if (c.affordable) {
-            EXPECT_TRUE(host_.messages.empty());
-        } else {
-            ASSERT_EQ(host_.messages.size(), 1u);
-            EXPECT_EQ(host_.messages[0],
-                      "There is not enough money in the\r\nbank to construct this building.");
-        }
+        EXPECT_EQ(rules_->CanAfford(c.amount), c.affordable) << c.balance << " " << c.amount;
     }
 }
 
 TEST_F(Treasury, LabelsTakeKeysColoursAndTexts) {
     state_.PropCount.Value = 9;
     state_.Balance = 1000;
-    rules_->AddTransaction(64, 32, -1500, false);
-    rules_->AddTransaction(128, 64, 0, false);
-    rules_->AddTransaction(0, 0, 250, false);
+    rules_->Book({rules::BookingKind::Tax, -1500, {64, 32}}, true);
+    rules_->Book({rules::BookingKind::Tax, 0, {128, 64}}, true);
+    rules_->Book({rules::BookingKind::Tax, 250, {0, 0}}, true);
     ExpectConsistent();
     EXPECT_EQ(state_.Balance, -250);
     EXPECT_TRUE(host_.animationTimer);
@@ -68,7 +57,7 @@ TEST_F(Treasury, LabelsTakeKeysColoursAndTexts) {
 
 TEST_F(Treasury, SilentBookingUsesNoKey) {
     state_.PropCount.Value = 57;
-    rules_->AddTransaction(64, 32, 750, true);
+    rules_->Book({rules::BookingKind::Tax, 750, {64, 32}}, false);
     EXPECT_EQ(state_.Balance, 200750);
     EXPECT_EQ(state_.PropCount.Value, 57);
     EXPECT_EQ(state_.Transactions.Count(), 0u);
@@ -78,10 +67,10 @@ TEST_F(Treasury, SilentBookingUsesNoKey) {
 
 TEST_F(Treasury, BalanceStopsAtTheLimitsInsteadOfWrapping) {
     state_.Balance = 2147483000;
-    rules_->AddTransaction(0, 0, 1000, true);
+    rules_->Book({rules::BookingKind::Tax, 1000, {0, 0}}, false);
     EXPECT_EQ(state_.Balance, 2147483647);
     state_.Balance = -2147483000;
-    rules_->AddTransaction(0, 0, -1000, true);
+    rules_->Book({rules::BookingKind::Tax, -1000, {0, 0}}, false);
     EXPECT_EQ(state_.Balance, -2147483647 - 1);
 }
 

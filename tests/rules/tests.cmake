@@ -2,6 +2,7 @@
 # building from broken catalogue files.
 tolvane_add_test(rules_tests
     rules/TreasuryTest.cpp
+    rules/ActionsTest.cpp
     rules/ConstructionTest.cpp
     rules/RoadTest.cpp
     rules/DemolitionTest.cpp

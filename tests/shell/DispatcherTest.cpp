@@ -13,7 +13,9 @@ protected:
         ASSERT_NE(main_, nullptr);
     }
     const world::ViewStateRecord& View() const { return main_->State().ViewState; }
-    bool Shown(const char* window) const { return main_->ToolWindowByName(window)->Visible(); }
+    bool Shown(const char* window) const {
+        return main_->FloatingWindows().Find(window)->Visible();
+    }
     bool Selected(const std::string& key) const { return main_->Toolbar().ButtonSelected(key); }
     // A click on the toolbar button with the key, through the window's input.
     void ClickButton(const std::string& key) {
@@ -225,7 +227,7 @@ TEST_F(DispatcherTest, ARightDragMovesSixtyFourStepsASecond) {
 TEST_F(DispatcherTest, TheDayHandlerBringsTheStatusBarToTheFront) {
     ClickButton("DEBUG");
     const auto& children = main_->Window().Root().Children();
-    EXPECT_EQ(children.back(), main_->ToolWindowByName("WndDebug"));
+    EXPECT_EQ(children.back(), main_->FloatingWindows().Find("WndDebug"));
     program_->Loop().AdvanceBy(1000);
     EXPECT_EQ(children.back(), static_cast<const platform::Panel*>(&main_->StatusBar()));
 }

@@ -148,13 +148,13 @@ TEST_F(LauncherTest, WhileAboutIsOpenTheMainWindowTakesNoInput) {
     main->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
     main->Window().DispatchKeyPress(27);
     main->Window().DispatchCloseRequest();
-    EXPECT_EQ(main->State().ViewState.mX, 0);                    // no centring click
-    EXPECT_TRUE(main->ToolWindowByName("WndDebug")->Visible());  // no Esc
-    EXPECT_FALSE(program_->Ended());                             // no close
+    EXPECT_EQ(main->State().ViewState.mX, 0);                          // no centring click
+    EXPECT_TRUE(main->FloatingWindows().Find("WndDebug")->Visible());  // no Esc
+    EXPECT_FALSE(program_->Ended());                                   // no close
 
     program_->UnloadLauncher();  // the About window closes: input reaches the game again
     main->Window().DispatchKeyPress(27);
-    EXPECT_FALSE(main->ToolWindowByName("WndDebug")->Visible());
+    EXPECT_FALSE(main->FloatingWindows().Find("WndDebug")->Visible());
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ TEST_F(MainWindowTest, ANewGameStartsAtTheMapsCornerWithNoTool) {
     EXPECT_TRUE(main->DateTimerRunning());
     // Only the road palette is open.
     for (const char* name : {"WndBuildings", "WndInfo", "WndDebug", "WndMsgBox", "WndMusic"}) {
-        EXPECT_FALSE(main->ToolWindowByName(name)->Visible()) << name;
+        EXPECT_FALSE(main->FloatingWindows().Find(name)->Visible()) << name;
     }
-    EXPECT_TRUE(main->ToolWindowByName("WndRoads")->Visible());
+    EXPECT_TRUE(main->FloatingWindows().Find("WndRoads")->Visible());
     // No stored settings: music on at volume 50, sound effects on.
     EXPECT_TRUE(main->Music());
     EXPECT_EQ(main->Volume(), 50);

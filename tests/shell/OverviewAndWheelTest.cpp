@@ -18,7 +18,7 @@ protected:
         Window().DispatchMouseDown(platform::MouseButton::Left, x, y);
         Window().DispatchMouseUp(platform::MouseButton::Left, x, y);
     }
-    const platform::Panel& Overview() const { return *main_->ToolWindowByName("WndMap"); }
+    const platform::Panel& Overview() const { return *main_->FloatingWindows().Find("WndMap"); }
 
     MainWindow* main_ = nullptr;
 };

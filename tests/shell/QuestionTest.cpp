@@ -111,7 +111,7 @@ TEST_F(QuestionTest, EscCancelsAndKeepsTheToolEnterTakesTheFirstButton) {
     EXPECT_FALSE(Asking());
     EXPECT_FALSE(program_->Ended());
     EXPECT_EQ(main_->State().ViewState.Tool, world::kToolConstruct);  // Esc went to the question
-    EXPECT_TRUE(main_->ToolWindowByName("WndBuildings")->Visible());
+    EXPECT_TRUE(main_->FloatingWindows().Find("WndBuildings")->Visible());
 
     const auto mX = main_->State().ViewState.mX;
     ClickExit();

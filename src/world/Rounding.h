@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace render {
+namespace world {
 
 // 0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -0.5 -> 0, -1.5 -> -2.
 inline long RoundHalfEven(double v) {
@@ -14,4 +14,4 @@ inline long RoundHalfEven(double v) {
     return static_cast<long>(r);
 }
 
-}  // namespace render
+}  // namespace world
