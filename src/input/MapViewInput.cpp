@@ -11,7 +11,7 @@ MapViewInput::MapViewInput(world::GameState& state, rules::Rules& rules, MapView
     : state_(state), rules_(rules), host_(host) {}
 
 world::Tile MapViewInput::HoveredTile() const {
-    return {state_.ViewState.CX, state_.ViewState.CY};
+    return {state_.ViewState.HoveredX, state_.ViewState.HoveredY};
 }
 
 void MapViewInput::ClampView() {
@@ -20,8 +20,8 @@ void MapViewInput::ClampView() {
 }
 
 void MapViewInput::PointerMoved(int x, int y) {
-    state_.ViewState.CurX = x;
-    state_.ViewState.CurY = y;
+    state_.ViewState.PointerX = x;
+    state_.ViewState.PointerY = y;
 }
 
 void MapViewInput::ButtonDown(platform::MouseButton button, int x, int y) {
@@ -70,10 +70,10 @@ void MapViewInput::ButtonUp(platform::MouseButton button) {
 void MapViewInput::BeginDragScroll(int x, int y) {
     auto& view = state_.ViewState;
     host_.ApplyCursor("SCROLL");
-    view.oX = x;
-    view.oY = y;
-    view.lmX = view.mX;
-    view.lmY = view.mY;
+    view.AnchorX = x;
+    view.AnchorY = y;
+    view.LastOriginX = view.OriginX;
+    view.LastOriginY = view.OriginY;
     host_.SetDragScrolling(true);
 }
 
@@ -91,11 +91,11 @@ void MapViewInput::Wheel(int dx, int dy, bool shift) {
     auto& view = state_.ViewState;
     // A turn away from the player moves the view up (with Shift: left).
     if (shift) {
-        view.mX -= dy * kArrowStep;
+        view.OriginX -= dy * kArrowStep;
     } else {
-        view.mY -= dy * kArrowStep;
+        view.OriginY -= dy * kArrowStep;
     }
-    view.mX += dx * kArrowStep;
+    view.OriginX += dx * kArrowStep;
     ClampView();
     host_.Render();
 }
@@ -107,16 +107,16 @@ void MapViewInput::KeyDown(int key) {
     auto& view = state_.ViewState;
     switch (key) {
         case platform::keys::Left:
-            view.mX -= kArrowStep;
+            view.OriginX -= kArrowStep;
             break;
         case platform::keys::Right:
-            view.mX += kArrowStep;
+            view.OriginX += kArrowStep;
             break;
         case platform::keys::Up:
-            view.mY -= kArrowStep;
+            view.OriginY -= kArrowStep;
             break;
         case platform::keys::Down:
-            view.mY += kArrowStep;
+            view.OriginY += kArrowStep;
             break;
         default:
             break;
@@ -127,34 +127,35 @@ void MapViewInput::KeyDown(int key) {
 
 void MapViewInput::ScrollStep() {
     auto& view = state_.ViewState;
-    const int dx = DragStep(view.CurX - view.oX);
-    const int dy = DragStep(view.CurY - view.oY);
-    view.mX = view.lmX + dx;
-    view.mY = view.lmY + dy;
+    const int dx = DragStep(view.PointerX - view.AnchorX);
+    const int dy = DragStep(view.PointerY - view.AnchorY);
+    view.OriginX = view.LastOriginX + dx;
+    view.OriginY = view.LastOriginY + dy;
     // The cursor shows the pull, decided before the view is clamped at the map's edges.
     host_.ApplyCursor(ScrollCursorName(dx, dy));
     ClampView();
     host_.Render();
-    host_.DrawSpot(view.oX, view.oY);
-    view.lmX = view.mX;
-    view.lmY = view.mY;
+    host_.DrawSpot(view.AnchorX, view.AnchorY);
+    view.LastOriginX = view.OriginX;
+    view.LastOriginY = view.OriginY;
 }
 
 MapViewInput::HoverSeen MapViewInput::Seen() const {
     const auto& v = state_.ViewState;
-    return {v.mX, v.mY, v.CurX, v.CurY, v.CX, v.CY};
+    return {v.OriginX, v.OriginY, v.PointerX, v.PointerY, v.HoveredX, v.HoveredY};
 }
 
 void MapViewInput::HoverTick() {
     auto& view = state_.ViewState;
     if (view.ToolActive) {
-        const world::TileOrigin16 tile = host_.PickTile(view.mX + view.CurX, view.mY + view.CurY);
-        if (tile.X != view.CX) {
-            view.CX = tile.X;
+        const world::TileOrigin16 tile =
+            host_.PickTile(view.OriginX + view.PointerX, view.OriginY + view.PointerY);
+        if (tile.X != view.HoveredX) {
+            view.HoveredX = tile.X;
             view.SelectionDrawn = false;
         }
-        if (tile.Y != view.CY) {
-            view.CY = tile.Y;
+        if (tile.Y != view.HoveredY) {
+            view.HoveredY = tile.Y;
             view.SelectionDrawn = false;
         }
         if (!view.SelectionDrawn && !host_.DragScrolling()) {

@@ -32,7 +32,7 @@ ActionResult Rules::Construct(world::Tile tile, const world::CatalogueEntry* ent
     ClearTile(cellKey);
     // Every value comes from the one read of the catalogue file made when the entry was picked.
     const world::Date today = state_.CurrentDate;
-    auto building = std::make_shared<world::cBuilding>();
+    auto building = std::make_shared<world::Building>();
     building->Key = state_.PropCount.NextKey(std::string(1, world::kBuildingPrefix));
     building->Name = entry->BuildingName;
     building->BuildingType = entry->BuildingType;

@@ -15,7 +15,7 @@ ActionResult Rules::Blast(world::Tile tile) {
     }
     const std::string cellKey = world::CellKey(tile.X, tile.Y);
     std::int64_t cost = 0;
-    if (const world::cCell* cell = state_.cCells.Item(cellKey)) {
+    if (const world::OccupiedTile* cell = state_.Tiles.Item(cellKey)) {
         if (const auto* object = state_.Buildings.Find(cell->Data); object && *object) {
             cost = (*object)->CostToClear;
         }
@@ -41,7 +41,7 @@ ActionResult Rules::Blast(world::Tile tile) {
 
     const bool occupied = StateOf(cellKey) != TileState::Free;
     ClearTile(cellKey);
-    auto explosion = std::make_shared<world::cBuilding>();
+    auto explosion = std::make_shared<world::Building>();
     explosion->Key = state_.PropCount.NextKey(std::string(1, world::kExplosionPrefix));
     explosion->BuildingType = world::kExplosionType;
     explosion->Textures = ExplosionTextures();

@@ -38,7 +38,7 @@ ActionResult Rules::LayRoad(world::Tile tile, const std::string& shape) {
     }
 
     ClearTile(cellKey);
-    auto road = std::make_shared<world::cBuilding>();
+    auto road = std::make_shared<world::Building>();
     road->Key = state_.PropCount.NextKey(std::string(1, world::kRoadPrefix));
     road->Name = "Road";
     road->BuildingType = world::kRoadType;

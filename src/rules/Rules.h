@@ -76,11 +76,11 @@ private:
     void ClearTile(const std::string& cellKey);
     void RemoveObject(const std::string& key);
     // Books the action's cost with its label and fills the accepted result.
-    void Accept(ActionResult& result, BookingKind kind, const world::cBuilding& object,
+    void Accept(ActionResult& result, BookingKind kind, const world::Building& object,
                 std::int64_t cost, const char* sound);
     // Puts a new object on the tile: into the object and cell containers, and into the tile
     // list when newTile (a tile taken over from what stood there is in it already).
-    void PlaceObject(const std::shared_ptr<world::cBuilding>& object, world::Tile tile,
+    void PlaceObject(const std::shared_ptr<world::Building>& object, world::Tile tile,
                      bool newTile);
 
     world::GameState& state_;

@@ -18,7 +18,7 @@ bool Rules::TileAccepted(world::Tile tile, ActionResult& result) {
 }
 
 Rules::TileState Rules::StateOf(const std::string& cellKey) const {
-    const world::cCell* cell = state_.cCells.Item(cellKey);
+    const world::OccupiedTile* cell = state_.Tiles.Item(cellKey);
     if (cell == nullptr) {
         return TileState::Free;
     }
@@ -30,13 +30,13 @@ Rules::TileState Rules::StateOf(const std::string& cellKey) const {
 }
 
 void Rules::ClearTile(const std::string& cellKey) {
-    const world::cCell* cell = state_.cCells.Item(cellKey);
+    const world::OccupiedTile* cell = state_.Tiles.Item(cellKey);
     if (cell == nullptr) {
         return;
     }
     const std::string occupant = cell->Data;  // the cell goes away below
     RemoveObject(occupant);
-    state_.cCells.Remove(cellKey);
+    state_.Tiles.Remove(cellKey);
 }
 
 void Rules::RemoveObject(const std::string& key) {
@@ -45,12 +45,12 @@ void Rules::RemoveObject(const std::string& key) {
     state_.Buildings.Remove(key);
 }
 
-void Rules::PlaceObject(const std::shared_ptr<world::cBuilding>& object, world::Tile tile,
+void Rules::PlaceObject(const std::shared_ptr<world::Building>& object, world::Tile tile,
                         bool newTile) {
     object->X = static_cast<float>(tile.X);
     object->Y = static_cast<float>(tile.Y);
     state_.Buildings.Add(object->Key, object);
-    state_.cCells.Add(object->X, object->Y, object->Key);
+    state_.Tiles.Add(object->X, object->Y, object->Key);
     if (newTile) {
         world::AddToCellList(state_.CellList, object->X, object->Y);
     }

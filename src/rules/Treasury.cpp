@@ -25,7 +25,7 @@ bool Rules::Affordable(std::int64_t amount, std::string_view actionText,
 
 void Rules::Book(const Booking& booking, bool label) {
     if (label) {
-        auto moneyLabel = std::make_shared<world::cTransaction>();
+        auto moneyLabel = std::make_shared<world::MoneyLabel>();
         moneyLabel->Key = state_.PropCount.NextKey(std::string(1, world::kTransactionPrefix));
         moneyLabel->X = static_cast<float>(booking.At.X);
         moneyLabel->Y = static_cast<float>(booking.At.Y);
@@ -42,7 +42,7 @@ void Rules::Book(const Booking& booking, bool label) {
     }
 }
 
-void Rules::Accept(ActionResult& result, BookingKind kind, const world::cBuilding& object,
+void Rules::Accept(ActionResult& result, BookingKind kind, const world::Building& object,
                    std::int64_t cost, const char* sound) {
     const world::Tile tile{world::ToTileCoord(object.X), world::ToTileCoord(object.Y)};
     const Booking booking{kind, -cost, tile};

@@ -104,7 +104,7 @@ void MainWindow::CentreClick(int x, int y) {
     BeginTimedAction();
     centreStep_.Start(kCentrePauseMs, [this, x, y] {
         const auto& v = state_.ViewState;
-        CentreViewOn(v.mX + x, v.mY + y);
+        CentreViewOn(v.OriginX + x, v.OriginY + y);
         EndTimedAction();
     });
 }

@@ -106,10 +106,10 @@ void MainWindow::BuildLayout() {
 
     // The status bar is docked at the bottom, over the view's last 18 pixels.
     statusBar_.Move(0, 480 - ui::StatusBar::kHeight);
-    toolbar_.ButtonClicked = [this](const std::string& key, int state) {
+    toolbar_.onButtonClicked = [this](const std::string& key, int state) {
         ButtonClicked(key, state);
     };
-    toolbar_.PlaySound = [this](const std::string& name) { PlaySound(name); };
+    toolbar_.onSound = [this](const std::string& name) { PlaySound(name); };
     toolWindows_.Add("WndBuildings", catalogueWindow_);
     toolWindows_.Add("WndRoads", roadWindow_);
     toolWindows_.Add("WndInfo", infoWindow_);
@@ -122,14 +122,14 @@ void MainWindow::BuildLayout() {
         e.window->SetMapView(mapView_.Bounds());
     }
     questionWindow_.SetMapView(mapView_.Bounds());
-    overviewWindow_.CentreOn = [this](int x, int y) { CentreViewOn(x, y); };
+    overviewWindow_.onCentreOn = [this](int x, int y) { CentreViewOn(x, y); };
 
     // The road palette is the one tool window shown from the start.
     roadWindow_.SetVisible(true);
-    catalogueWindow_.ItemClicked = [this] { ItemClicked(); };
-    roadWindow_.RoadClicked = [this] { RoadClicked(); };
+    catalogueWindow_.onItemPicked = [this] { ItemClicked(); };
+    roadWindow_.onRoadPicked = [this] { RoadClicked(); };
     // The pressed road again while another tool is active takes up the road tool.
-    roadWindow_.PressedRoadClicked = [this] {
+    roadWindow_.onPressedRoadPicked = [this] {
         if (state_.ViewState.Tool != world::kToolRoad) {
             RoadClicked();
         }
@@ -272,10 +272,11 @@ void MainWindow::Status(const std::string& text, const std::string& statistics) 
     }
     const auto& v = state_.ViewState;
     auto n = [](std::int32_t i) { return std::to_string(i); };
-    debugText_ = "mX: " + n(v.mX) + "   mY: " + n(v.mY) + "\r\n" + "lmX: " + n(v.lmX) +
-                 "   lmY: " + n(v.lmY) + "\r\n" + "oX: " + n(v.oX) + "   oY: " + n(v.oY) + "\r\n" +
-                 "CurX: " + n(v.CurX) + "   CurY: " + n(v.CurY) + "\r\n" + statusText_ + "\r\n" +
-                 fpsText_;
+    debugText_ = "mX: " + n(v.OriginX) + "   mY: " + n(v.OriginY) + "\r\n" +
+                 "lmX: " + n(v.LastOriginX) + "   lmY: " + n(v.LastOriginY) + "\r\n" +
+                 "oX: " + n(v.AnchorX) + "   oY: " + n(v.AnchorY) + "\r\n" +
+                 "CurX: " + n(v.PointerX) + "   CurY: " + n(v.PointerY) + "\r\n" + statusText_ +
+                 "\r\n" + fpsText_;
     debugWindow_.SetStatus(debugText_);
 }
 

@@ -24,7 +24,7 @@ struct Tile {
     bool operator==(const Tile&) const = default;
 };
 
-// The key under which cCells registers a tile: "96,48", "32,-16".
+// The key under which TileIndex registers a tile: "96,48", "32,-16".
 std::string CellKeyOf(std::int64_t x, std::int64_t y);
 
 template <std::integral X, std::integral Y>

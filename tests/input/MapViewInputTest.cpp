@@ -91,14 +91,15 @@ TEST(DragScroll, CursorNamePutsTheVerticalLetterFirst) {
     EXPECT_EQ(ScrollCursorName(-4, 1), "SCROLL_SW");
 }
 
-world::ViewStateRecord DragFrom(int mX, int mY, int oX, int oY, int curX, int curY) {
+world::ViewStateRecord DragFrom(int OriginX, int OriginY, int AnchorX, int AnchorY, int curX,
+                                int curY) {
     world::ViewStateRecord v;
-    v.mX = v.lmX = mX;
-    v.mY = v.lmY = mY;
-    v.oX = oX;
-    v.oY = oY;
-    v.CurX = curX;
-    v.CurY = curY;
+    v.OriginX = v.LastOriginX = OriginX;
+    v.OriginY = v.LastOriginY = OriginY;
+    v.AnchorX = AnchorX;
+    v.AnchorY = AnchorY;
+    v.PointerX = curX;
+    v.PointerY = curY;
     return v;
 }
 
@@ -106,13 +107,13 @@ TEST(DragScroll, StepMovesAppliesCursorComposesDrawsSpotInThatOrder) {
     Controller c(DragFrom(100, 50, 300, 200, 345, 200));
     c.host.dragging = true;
     c.input.ScrollStep();
-    EXPECT_EQ(c.v.mX, 102);
-    EXPECT_EQ(c.v.mY, 50);
-    EXPECT_EQ(c.v.lmX, 102);
-    EXPECT_EQ(c.v.lmY, 50);
+    EXPECT_EQ(c.v.OriginX, 102);
+    EXPECT_EQ(c.v.OriginY, 50);
+    EXPECT_EQ(c.v.LastOriginX, 102);
+    EXPECT_EQ(c.v.LastOriginY, 50);
     EXPECT_EQ(c.host.log, (std::vector<std::string>{"cursor SCROLL_E", "render", "spot 300,200"}));
     c.input.ScrollStep();  // the view keeps moving while the pointer stays
-    EXPECT_EQ(c.v.mX, 104);
+    EXPECT_EQ(c.v.OriginX, 104);
 }
 
 TEST(DragScroll, PullDecidesTheStepAndTheCursor) {
@@ -134,17 +135,17 @@ TEST(DragScroll, PullDecidesTheStepAndTheCursor) {
         SCOPED_TRACE(c.what);
         Controller controller(c.view);
         controller.input.ScrollStep();
-        EXPECT_EQ(controller.v.mX, c.wantX);
-        EXPECT_EQ(controller.v.mY, c.wantY);
-        EXPECT_EQ(controller.v.lmX, c.wantX);
-        EXPECT_EQ(controller.v.lmY, c.wantY);
+        EXPECT_EQ(controller.v.OriginX, c.wantX);
+        EXPECT_EQ(controller.v.OriginY, c.wantY);
+        EXPECT_EQ(controller.v.LastOriginX, c.wantX);
+        EXPECT_EQ(controller.v.LastOriginY, c.wantY);
         EXPECT_EQ(controller.host.cursors, std::vector<std::string>{c.cursor});
     }
 }
 
 TEST(ArrowKeys, MoveClampAndCompose) {
     struct Case {
-        int key, mX, mY, wantX, wantY;
+        int key, OriginX, OriginY, wantX, wantY;
     };
     const Case cases[] = {
         {platform::keys::Left, 100, 100, 90, 100}, {platform::keys::Right, 100, 100, 110, 100},
@@ -154,21 +155,21 @@ TEST(ArrowKeys, MoveClampAndCompose) {
     };
     for (const Case& c : cases) {
         Controller controller;
-        controller.v.mX = c.mX;
-        controller.v.mY = c.mY;
+        controller.v.OriginX = c.OriginX;
+        controller.v.OriginY = c.OriginY;
         controller.input.KeyDown(c.key);
-        EXPECT_EQ(controller.v.mX, c.wantX) << c.key;
-        EXPECT_EQ(controller.v.mY, c.wantY) << c.key;
+        EXPECT_EQ(controller.v.OriginX, c.wantX) << c.key;
+        EXPECT_EQ(controller.v.OriginY, c.wantY) << c.key;
         EXPECT_EQ(controller.host.log, std::vector<std::string>{"render"}) << c.key;
     }
 }
 
 TEST(ArrowKeys, IgnoredDuringDragScroll) {
     Controller c;
-    c.v.mX = 100;
+    c.v.OriginX = 100;
     c.host.dragging = true;
     c.input.KeyDown(platform::keys::Left);
-    EXPECT_EQ(c.v.mX, 100);
+    EXPECT_EQ(c.v.OriginX, 100);
     EXPECT_TRUE(c.host.log.empty());
 }
 
@@ -177,22 +178,22 @@ TEST(Hover, ComposesOncePerTileCrossing) {
     world::ViewStateRecord& v = c.v;
     FakeHost& host = c.host;
     v.ToolActive = true;
-    v.CurX = 96;  // centre of tile (64, 32)
-    v.CurY = 48;
+    v.PointerX = 96;  // centre of tile (64, 32)
+    v.PointerY = 48;
     c.input.HoverTick();
-    EXPECT_EQ(v.CX, 64);
-    EXPECT_EQ(v.CY, 32);
+    EXPECT_EQ(v.HoveredX, 64);
+    EXPECT_EQ(v.HoveredY, 32);
     EXPECT_EQ(host.renders, 1);
     v.SelectionDrawn = true;  // what the composed frame does
 
-    v.CurX = 100;  // same tile
+    v.PointerX = 100;  // same tile
     c.input.HoverTick();
     c.input.HoverTick();
     EXPECT_EQ(host.renders, 1);
 
-    v.CurX = 96 + 64;  // next tile to the right
+    v.PointerX = 96 + 64;  // next tile to the right
     c.input.HoverTick();
-    EXPECT_EQ(v.CX, 128);
+    EXPECT_EQ(v.HoveredX, 128);
     EXPECT_EQ(v.SelectionDrawn, false);
     EXPECT_EQ(host.renders, 2);
 }
@@ -201,36 +202,36 @@ TEST(Hover, UsesTheViewOriginAndKeepsCutTiles) {
     Controller c;
     world::ViewStateRecord& v = c.v;
     v.ToolActive = true;
-    v.CX = 5;
-    v.CurX = 2;  // top-left corner region of the first cell
-    v.CurY = 2;
+    v.HoveredX = 5;
+    v.PointerX = 2;  // top-left corner region of the first cell
+    v.PointerY = 2;
     c.input.HoverTick();
-    EXPECT_EQ(v.CX, -32);
-    EXPECT_EQ(v.CY, -16);
+    EXPECT_EQ(v.HoveredX, -32);
+    EXPECT_EQ(v.HoveredY, -16);
 
-    v.mX = 64;
-    v.mY = 32;
-    v.CurX = 32;
-    v.CurY = 16;
+    v.OriginX = 64;
+    v.OriginY = 32;
+    v.PointerX = 32;
+    v.PointerY = 16;
     c.input.HoverTick();
-    EXPECT_EQ(v.CX, 64);
-    EXPECT_EQ(v.CY, 32);
+    EXPECT_EQ(v.HoveredX, 64);
+    EXPECT_EQ(v.HoveredY, 32);
 }
 
 TEST(Hover, NothingWithoutToolAndNoFrameDuringDragScroll) {
     Controller c;
     world::ViewStateRecord& v = c.v;
     FakeHost& host = c.host;
-    v.CurX = 96;
-    v.CurY = 48;
+    v.PointerX = 96;
+    v.PointerY = 48;
     c.input.HoverTick();
-    EXPECT_EQ(v.CX, 0);
+    EXPECT_EQ(v.HoveredX, 0);
     EXPECT_EQ(host.renders, 0);
 
     v.ToolActive = true;
     host.dragging = true;
     c.input.HoverTick();
-    EXPECT_EQ(v.CX, 64);  // still tracked
+    EXPECT_EQ(v.HoveredX, 64);  // still tracked
     EXPECT_EQ(host.renders, 0);
 }
 
@@ -239,8 +240,8 @@ TEST(Hover, ComposesAfterAToolBecomesActiveOnTheSameTile) {
     world::ViewStateRecord& v = c.v;
     FakeHost& host = c.host;
     v.ToolActive = true;
-    v.CurX = 32;
-    v.CurY = 16;  // tile (0, 0), which is already CX, CY
+    v.PointerX = 32;
+    v.PointerY = 16;  // tile (0, 0), which is already HoveredX, HoveredY
     c.input.HoverTick();
     EXPECT_EQ(host.renders, 1);
 }
@@ -264,8 +265,8 @@ TEST(Clicks, ApplyTheToolToTheHoveredTile) {
         Controller controller;
         controller.state.Balance = 100000;
         controller.v.Tool = c.tool;
-        controller.v.CX = 128;
-        controller.v.CY = 64;
+        controller.v.HoveredX = 128;
+        controller.v.HoveredY = 64;
         controller.input.ButtonDown(platform::MouseButton::Left, 300, 200);
         EXPECT_EQ(controller.host.log, c.log) << c.tool;
         ASSERT_EQ(controller.host.results.size(), c.action ? 1u : 0u) << c.tool;
@@ -284,11 +285,11 @@ TEST(Clicks, ApplyTheToolToTheHoveredTile) {
 
 TEST(Clicks, RightButtonDragsUntilReleasedAndNothingWhileDisabled) {
     Controller c;
-    c.v.mX = 40;
+    c.v.OriginX = 40;
     c.input.ButtonDown(platform::MouseButton::Right, 300, 200);
     EXPECT_TRUE(c.host.dragging);
-    EXPECT_EQ(c.v.oX, 300);
-    EXPECT_EQ(c.v.lmX, 40);
+    EXPECT_EQ(c.v.AnchorX, 300);
+    EXPECT_EQ(c.v.LastOriginX, 40);
     c.input.ButtonUp(platform::MouseButton::Right);
     EXPECT_EQ(c.host.log, (std::vector<std::string>{"cursor SCROLL", "drag on", "drag off",
                                                     "tool cursor", "render"}));
