@@ -172,11 +172,11 @@ void MainWindow::ViewWheel(int dx, int dy, bool shift) {
     auto& view = state_.ViewState;
     // A turn away from the player moves the view up (with Shift: left).
     if (shift) {
-        view.mX -= dy * render::kArrowStep;
+        view.mX -= render::WheelPixels(dy);
     } else {
-        view.mY -= dy * render::kArrowStep;
+        view.mY -= render::WheelPixels(dy);
     }
-    view.mX += dx * render::kArrowStep;
+    view.mX += render::WheelPixels(dx);
     ValidateMovement();
     Render();
 }

@@ -1,6 +1,9 @@
 // WndMsgBox: message text, its height and the close countdown.
 #include "ui/WndMsgBox.h"
 
+#include <algorithm>
+
+#include "platform/TextWrap.h"
 #include "ui/ShadowText.h"
 
 namespace ui {
@@ -11,11 +14,15 @@ constexpr int kMessageTop = 18;
 // The title label's height and the margin below the text.
 constexpr int kTitleHeight = 16;
 constexpr int kBottomMargin = 8;
+// Room left and right of the widest line of a message that widens the window.
+constexpr int kSideMargin = 10;
 
 }  // namespace
 
 WndMsgBox::WndMsgBox(platform::Panel& host, platform::EventLoop& loop, const ToolWindowStyle& style)
-    : ToolWindow(host, loop, style), closeTimer_(loop, kCloseAfterMs, [this] {
+    : ToolWindow(host, loop, style),
+      baseWidth_(style.width),
+      closeTimer_(loop, kCloseAfterMs, [this] {
           closeTimer_.SetEnabled(false);
           Hide();
       }) {
@@ -24,12 +31,34 @@ WndMsgBox::WndMsgBox(platform::Panel& host, platform::EventLoop& loop, const Too
 
 void WndMsgBox::SetMessage(std::string text) {
     message_ = std::move(text);
-    const int lines = static_cast<int>(SplitLines(message_).size());
-    const int height = lines * kLineHeight + kTitleHeight + kBottomMargin;
-    if (height != Height())
-        SetOwnHeight(height);  // the resize repaints the frame
+    const platform::Font font = widgets::BoldDialogFont();
+    const std::vector<std::string> lines = SplitLines(message_);
+    int widest = 0;
+    for (const std::string& line : lines)
+        widest = std::max(widest, font.TextWidth(line));
+    // Messages that fit keep the window's own width; a wider one widens it as far as the
+    // window it lies in allows, and only beyond that are lines wrapped.
+    const int room = Parent() ? Parent()->Width() : baseWidth_;
+    const int width = std::clamp(widest + 2 * kSideMargin, baseWidth_, std::max(baseWidth_, room));
+    if (widest + 2 * kSideMargin <= width) {
+        shownLines_ = lines;
+    } else {
+        shownLines_ = platform::WrapText(font, message_, width - 2 * kSideMargin);
+    }
+    const int height =
+        static_cast<int>(shownLines_.size()) * kLineHeight + kTitleHeight + kBottomMargin;
+    if (width != Width() || height != Height())
+        SetOwnSize(width, height);  // the resize repaints the frame
     else
         PaintFrame();
+    // Kept inside the window it lies in.
+    if (Parent()) {
+        const int left = X() + width > room ? std::max(0, room - width) : X();
+        const int bottom = Parent()->Height();
+        const int top = Y() + height > bottom ? std::max(0, bottom - height) : Y();
+        if (left != X() || top != Y())
+            Move(left, top);
+    }
 }
 
 // The ten seconds count from the end of the flash, when the message has fully appeared.
@@ -46,7 +75,7 @@ void WndMsgBox::AfterClose() {
 void WndMsgBox::PaintContent(platform::Surface& s) {
     const platform::Font font = widgets::BoldDialogFont();
     int y = kMessageTop;
-    for (const std::string& line : SplitLines(message_)) {
+    for (const std::string& line : shownLines_) {
         DrawShadowTextCentred(s, font, 0, y, Width(), line, platform::Rgb{255, 255, 255});
         y += kLineHeight;
     }
