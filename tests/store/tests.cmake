@@ -14,4 +14,5 @@ tolvane_add_test(store_tests
     store/CraftedStoreTest.cpp
     store/UserFoldersTest.cpp
     store/ConcurrentSaveTest.cpp
+    store/StoreFolderTest.cpp
 )
