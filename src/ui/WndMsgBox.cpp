@@ -16,6 +16,8 @@ constexpr int kTitleHeight = 16;
 constexpr int kBottomMargin = 8;
 // Room left and right of the widest line of a message that widens the window.
 constexpr int kSideMargin = 10;
+// The frame's lines at the window's left and right edges.
+constexpr int kEdge = 1;
 
 }  // namespace
 
@@ -39,8 +41,12 @@ void WndMsgBox::SetMessage(std::string text) {
     // Messages that fit keep the window's own width; a wider one widens it as far as the
     // window it lies in allows, and only beyond that are lines wrapped.
     const int room = Parent() ? Parent()->Width() : baseWidth_;
-    const int width = std::clamp(widest + 2 * kSideMargin, baseWidth_, std::max(baseWidth_, room));
-    if (widest + 2 * kSideMargin <= width) {
+    // A line that fits the window's own width (edge to edge, as it always was drawn) keeps it.
+    const bool fits = widest <= baseWidth_ - 2 * kEdge;
+    const int width =
+        fits ? baseWidth_
+             : std::clamp(widest + 2 * kSideMargin, baseWidth_, std::max(baseWidth_, room));
+    if (fits || widest + 2 * kSideMargin <= width) {
         shownLines_ = lines;
     } else {
         shownLines_ = platform::WrapText(font, message_, width - 2 * kSideMargin);
@@ -51,11 +57,17 @@ void WndMsgBox::SetMessage(std::string text) {
         SetOwnSize(width, height);  // the resize repaints the frame
     else
         PaintFrame();
-    // Kept inside the window it lies in.
+    // Kept inside the window it lies in; where a large message pushed it from, the next one
+    // that fits there puts it back.
     if (Parent()) {
-        const int left = X() + width > room ? std::max(0, room - width) : X();
+        const platform::Point from = pushedFrom_.value_or(platform::Point{X(), Y()});
         const int bottom = Parent()->Height();
-        const int top = Y() + height > bottom ? std::max(0, bottom - height) : Y();
+        const int left = from.x + width > room ? std::max(0, room - width) : from.x;
+        const int top = from.y + height > bottom ? std::max(0, bottom - height) : from.y;
+        if (left != from.x || top != from.y)
+            pushedFrom_ = from;
+        else
+            pushedFrom_.reset();
         if (left != X() || top != Y())
             Move(left, top);
     }

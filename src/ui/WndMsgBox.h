@@ -1,6 +1,7 @@
 // WndMsgBox: the red message window that sizes itself to its text and closes after ten seconds.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ private:
     std::string message_ = "[ Message ]";
     std::vector<std::string> shownLines_;  // the message as laid out in the window
     int baseWidth_;                        // the style's width, for messages that fit it
+    // Where the window stood before a large message pushed it to stay inside the main window.
+    std::optional<platform::Point> pushedFrom_;
     platform::Timer closeTimer_;
 };
 

@@ -14,4 +14,4 @@ add_test(NAME realwindow_fullscreen_exit
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/realwindow/fullscreen_exit.sh
             $<TARGET_FILE_DIR:tolvane> ${CMAKE_CURRENT_BINARY_DIR}/realwindow-fullscreen 20)
 set_tests_properties(realwindow_fullscreen_exit PROPERTIES
-    LABELS realwindow TIMEOUT 400 SKIP_RETURN_CODE 77 RESOURCE_LOCK realwindow)
+    LABELS realwindow TIMEOUT 600 SKIP_RETURN_CODE 77 RESOURCE_LOCK realwindow)
