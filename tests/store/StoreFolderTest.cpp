@@ -2,6 +2,8 @@
 // A data folder that cannot be made or written: SAVE and LOAD name the folder and the system's
 // reason instead of calling the store missing, and the game goes on.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +32,7 @@ struct FolderCase {
     // Prepares the data home below `dir`; returns it.
     std::function<fs::path(const fs::path& dir)> make;
     bool asNobody;       // played by an ordinary user, for whom permissions count
+    bool diskFull;       // no file may grow (the first start's copy of the store fails)
     const char* reason;  // the system's reason the message must give
     const char* saying;  // what the message must start with
 };
@@ -40,7 +43,7 @@ const FolderCase kCases[] = {
          std::ofstream(dir / "home") << "a file";
          return dir / "home";
      },
-     false, "Not a directory", "The folder for your map cannot be made:"},
+     false, false, "Not a directory", "The folder for your map cannot be made:"},
     {"ReadOnlyHome",
      [](const fs::path& dir) {
          fs::create_directories(dir / "home");
@@ -49,14 +52,20 @@ const FolderCase kCases[] = {
                                            fs::perms::others_exec);
          return dir / "home";
      },
-     true, "Permission denied", "The folder for your map cannot be made:"},
+     true, false, "Permission denied", "The folder for your map cannot be made:"},
+    {"FullDiskAtTheFirstStart",
+     [](const fs::path& dir) {
+         fs::create_directories(dir / "home");
+         return dir / "home";
+     },
+     false, true, "File too large", "The folder for your map cannot be made:"},
     {"FolderMadeButReadOnly",
      [](const fs::path& dir) {
          fs::create_directories(dir / "home");
          fs::permissions(dir / "home", fs::perms::all);
          return dir / "home";
      },
-     true, "Permission denied", "The folder of your map cannot be written:"},
+     true, false, "Permission denied", "The folder of your map cannot be written:"},
 };
 
 // The game's first start, SAVE and LOAD; returns the messages shown, one a line, with whether
@@ -100,6 +109,12 @@ TEST_P(StoreFolderTest, SaveNamesTheFolderAndTheReason) {
         ::close(pipe[0]);
         if (c.asNobody && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
             _exit(3);
+        }
+        if (c.diskFull) {
+            // Writes beyond the limit fail with EFBIG, as they fail with ENOSPC on a full disk.
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit none{0, 0};
+            ::setrlimit(RLIMIT_FSIZE, &none);
         }
         const std::string shown = PlayAndSave(dir / "game", home, lockAfterStart);
         [[maybe_unused]] ssize_t n = ::write(pipe[1], shown.data(), shown.size());
