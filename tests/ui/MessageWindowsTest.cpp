@@ -2,16 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "ui/WndDebug.h"
-#include "ui/WndMsgBox.h"
+#include "ui/DebugWindow.h"
+#include "ui/MessageWindow.h"
 
-using ui::WndDebug;
-using ui::WndMsgBox;
+using ui::DebugWindow;
+using ui::MessageWindow;
 
 namespace {
 
 struct MsgBoxTest : ui_test::UiFixture {
-    WndMsgBox box{Root(), loop};
+    MessageWindow box{Root(), loop};
     // Moves the clock to an absolute time.
     void At(std::uint64_t ms) { loop.AdvanceBy(ms - clock.NowMs()); }
 };
@@ -45,7 +45,7 @@ TEST_F(MsgBoxTest, AWideLineWidensTheWindowAndALongerOneWraps) {
                    "/.local/share/Quenmar Tolvane\r\n(Read-only file system)");
     EXPECT_EQ(box.Width(), Root().Width());
     EXPECT_EQ(box.X(), 0);
-    EXPECT_GT(box.Height(), 3 * WndMsgBox::kLineHeight + 24) << "the long path is wrapped";
+    EXPECT_GT(box.Height(), 3 * MessageWindow::kLineHeight + 24) << "the long path is wrapped";
     EXPECT_LE(box.Y() + box.Height(), Root().Height());
 
     box.SetMessage("The map has been successfully saved!");
@@ -99,7 +99,7 @@ TEST_F(MsgBoxTest, EachLineIsCentredInWhiteWithABlackShadow) {
 }
 
 struct DebugTest : ui_test::UiFixture {
-    WndDebug debug{Root(), loop};
+    DebugWindow debug{Root(), loop};
 };
 
 TEST_F(DebugTest, TextBoxLayoutAndColours) {
@@ -144,7 +144,7 @@ TEST_F(DebugTest, LongLinesWrapAtTheBoxWidth) {
 
 TEST_F(DebugTest, ClickingTheTextBoxBringsTheWindowToTheFront) {
     debug.ShowWindow();
-    WndMsgBox other(Root(), loop);
+    MessageWindow other(Root(), loop);
     other.ShowWindow();
     ASSERT_EQ(Root().Children().back(), &other);
     ClickOn(debug.TextBox());

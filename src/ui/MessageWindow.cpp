@@ -1,5 +1,5 @@
-// WndMsgBox: message text, its height and the close countdown.
-#include "ui/WndMsgBox.h"
+// MessageWindow: message text, its height and the close countdown.
+#include "ui/MessageWindow.h"
 
 #include <algorithm>
 
@@ -21,7 +21,8 @@ constexpr int kEdge = 1;
 
 }  // namespace
 
-WndMsgBox::WndMsgBox(platform::Panel& host, platform::EventLoop& loop, const ToolWindowStyle& style)
+MessageWindow::MessageWindow(platform::Panel& host, platform::EventLoop& loop,
+                             const ToolWindowStyle& style)
     : ToolWindow(host, loop, style),
       baseWidth_(style.width),
       closeTimer_(loop, kCloseAfterMs, [this] {
@@ -31,7 +32,7 @@ WndMsgBox::WndMsgBox(platform::Panel& host, platform::EventLoop& loop, const Too
     SetMessage(message_);
 }
 
-void WndMsgBox::SetMessage(std::string text) {
+void MessageWindow::SetMessage(std::string text) {
     message_ = std::move(text);
     const platform::Font font = widgets::BoldDialogFont();
     const std::vector<std::string> lines = SplitLines(message_);
@@ -74,17 +75,17 @@ void WndMsgBox::SetMessage(std::string text) {
 }
 
 // The ten seconds count from the end of the flash, when the message has fully appeared.
-void WndMsgBox::AfterShow() {
+void MessageWindow::AfterShow() {
     closeTimer_.SetEnabled(false);
     closeTimer_.SetInterval(kCloseAfterMs);
     closeTimer_.SetEnabled(true);
 }
 
-void WndMsgBox::AfterClose() {
+void MessageWindow::AfterClose() {
     closeTimer_.SetEnabled(false);
 }
 
-void WndMsgBox::PaintContent(platform::Surface& s) {
+void MessageWindow::PaintContent(platform::Surface& s) {
     const platform::Font font = widgets::BoldDialogFont();
     int y = kMessageTop;
     for (const std::string& line : shownLines_) {
