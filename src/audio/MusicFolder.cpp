@@ -45,11 +45,6 @@ std::vector<std::string> ListMusicFiles(const std::filesystem::path& folder, std
         std::error_code typeError;
         if (!it->is_regular_file(typeError))
             continue;
-        if (HasControlCharacter(name)) {
-            if (skipped)
-                ++*skipped;
-            continue;
-        }
         names.push_back(name);
     }
     std::sort(names.begin(), names.end(), NameLess);

@@ -9,8 +9,8 @@ namespace audio {
 
 // File names (not paths) of the files in folder, hidden ones (a leading dot) left out, sorted
 // by name without regard to letter case (ties by exact bytes). A missing or unreadable folder
-// gives an empty list. A name holding a control character (a line break would split its
-// playlist line in two) is left out and counted in `skipped` when given.
+// gives an empty list. Every name is kept whole, whatever bytes it holds (the playlist file
+// writes a name with a line break as a file URL); `skipped`, when given, is set to 0.
 std::vector<std::string> ListMusicFiles(const std::filesystem::path& folder,
                                         std::size_t* skipped = nullptr);
 

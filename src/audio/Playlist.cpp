@@ -4,10 +4,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <string_view>
 
 #include "platform/FileDescriptor.h"
 
@@ -17,6 +19,63 @@ namespace {
 
 std::string Reason(const char* what, const std::filesystem::path& file, int err) {
     return std::string(what) + " " + file.string() + ": " + std::strerror(err);
+}
+
+constexpr std::string_view kFileUrl = "file://";
+
+bool PlainByte(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+           c == '.' || c == '_' || c == '-' || c == '~';
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// An entry as one playlist line: the path itself, or, when it holds a byte that would break
+// the line (a line break, any control character), a file URL with such bytes percent-encoded.
+std::string PlaylistLine(const std::string& entry) {
+    const bool plain = std::none_of(entry.begin(), entry.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 32 || byte == 127;
+    });
+    if (plain)
+        return entry;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string line(kFileUrl);
+    for (char c : entry) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (PlainByte(byte)) {
+            line += c;
+        } else {
+            line += '%';
+            line += kHex[byte >> 4];
+            line += kHex[byte & 15];
+        }
+    }
+    return line;
+}
+
+// A "file://" line back into its path; a broken escape is kept as it stands.
+std::string FileUrlPath(std::string_view url) {
+    std::string path;
+    for (std::size_t i = 0; i < url.size(); ++i) {
+        const int high = i + 2 < url.size() && url[i] == '%' ? HexValue(url[i + 1]) : -1;
+        const int low = high >= 0 ? HexValue(url[i + 2]) : -1;
+        if (url[i] == '%' && high >= 0 && low >= 0) {
+            path += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            path += url[i];
+        }
+    }
+    return path;
 }
 
 }  // namespace
@@ -58,7 +117,7 @@ std::string WritePlaylistFile(const std::filesystem::path& file,
         return Reason("Cannot create", file, errno);
     std::string text;
     for (const std::string& e : entries)
-        text += e + "\r\n";
+        text += PlaylistLine(e) + "\r\n";
     const bool written = platform::WriteAll(fd.Get(), text.data(), text.size());
     const int err = errno;
     if (!written || fd.Close() != 0) {
@@ -83,6 +142,10 @@ std::vector<std::string> ReadPlaylistFile(const std::filesystem::path& file, std
             line.pop_back();
         if (line.empty() || line.front() == '#')
             continue;
+        if (std::string_view(line).substr(0, kFileUrl.size()) == kFileUrl) {
+            entries.push_back(FileUrlPath(std::string_view(line).substr(kFileUrl.size())));
+            continue;
+        }
         std::filesystem::path entry(line);
         entries.push_back(entry.is_absolute() ? line : (file.parent_path() / entry).string());
     }

@@ -22,14 +22,16 @@ std::vector<std::string> Rotated(const std::vector<std::string>& entries, std::s
 std::vector<std::string> RotatedEntries(const std::vector<std::string>& names,
                                         const std::filesystem::path& musicDir, std::size_t start);
 
-// Writes one entry per line, each ended by CR LF, no header. An old file of that name is
+// Writes one entry per line, each ended by CR LF, no header. An entry holding a control
+// character (a line break in a file or folder name) is written as a "file://" URL with its
+// unusual bytes percent-encoded, so that every name stays whole. An old file of that name is
 // removed first and the new one is created exclusively without following links (mode 0600),
 // so nothing planted at that name is written through. Empty on success, else the reason.
 std::string WritePlaylistFile(const std::filesystem::path& file,
                               const std::vector<std::string>& entries);
 
 // Reads an M3U playlist: one path per line, blank lines and "#" lines skipped, CR LF or LF
-// line ends; a relative path counts from the playlist's folder. Empty error on success.
+// line ends; a relative path counts from the playlist's folder; a "file://" URL is decoded. Empty error on success.
 std::vector<std::string> ReadPlaylistFile(const std::filesystem::path& file, std::string& error);
 
 }  // namespace audio

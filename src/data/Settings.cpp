@@ -1,20 +1,18 @@
 // The per-user settings file.
 #include "data/Settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <vector>
 
 #include "data/Ini.h"
-#include "platform/FileDescriptor.h"
+#include "data/SettingsFile.h"
 #include "platform/Strings.h"
 
 namespace data {
@@ -96,22 +94,19 @@ void SetValue(std::vector<std::string>& lines, std::string_view section, std::st
     lines.push_back(newLine);
 }
 
-// Writes the text to a new file in the same folder, then renames it over `file`.
-bool WriteFileAtomically(const std::filesystem::path& file, const std::string& text) {
-    static std::atomic<unsigned> counter{0};
-    const std::filesystem::path temp =
-        file.string() + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return false;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Tells the player once per run and reason why the settings file is not used.
+void Note(const std::string& note) {
+    static std::mutex mutex;
+    static std::set<std::string> told;
+    if (note.empty()) {
+        return;
     }
-    const bool written = platform::WriteAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), file.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
+    std::lock_guard lock(mutex);
+    if (told.insert(note).second) {
+        std::cerr << "tolvane: " << note << '\n';
     }
-    return true;
 }
 
 }  // namespace
@@ -139,7 +134,13 @@ std::string SettingsStore::GetSetting(std::string_view key, std::string_view def
         return std::string(defaultValue);
     }
     try {
-        return FindIniValue(file_, kSection, key).value_or(std::string(defaultValue));
+        SettingsFileText file = ReadSettingsFile(file_);
+        Note(file.note);
+        if (!file.text) {
+            return std::string(defaultValue);
+        }
+        std::istringstream in(*file.text);
+        return FindIniValue(in, kSection, key).value_or(std::string(defaultValue));
     } catch (const std::exception&) {
         return std::string(defaultValue);
     }
@@ -161,20 +162,29 @@ bool SettingsStore::SaveSetting(std::string_view key, std::string_view value) {
         if (ec) {
             return false;
         }
-        std::string old;
-        if (std::ifstream in{file_, std::ios::binary}) {
-            std::ostringstream ss;
-            ss << in.rdbuf();
-            old = ss.str();
+        SettingsFileText file = ReadSettingsFile(file_);
+        if (!file.note.empty()) {
+            // A file the game does not read (a FIFO, a device, a huge file) is not replaced.
+            Note(file.note + "; the settings are not saved");
+            return false;
+        }
+        std::string_view old = file.text ? std::string_view(*file.text) : std::string_view();
+        // A byte-order mark belongs to the file, not to its first line: kept, once.
+        const bool byteOrderMark = old.starts_with(kByteOrderMark);
+        if (byteOrderMark) {
+            old.remove_prefix(kByteOrderMark.size());
         }
         std::vector<std::string> lines = SplitLines(old);
         SetValue(lines, kSection, key, std::string(key) + "=" + clean);
-        std::string text;
+        std::string text(byteOrderMark ? kByteOrderMark : std::string_view());
         for (const auto& line : lines) {
             text += line;
             text += '\n';
         }
-        return WriteFileAtomically(file_, text);
+        std::string note;
+        const bool replaced = ReplaceSettingsFile(file_, text, note);
+        Note(note);
+        return replaced;
     } catch (const std::exception&) {
         return false;
     }

@@ -28,8 +28,11 @@ public:
     // The stored text, or the default when the key (or the file) is missing.
     std::string GetSetting(std::string_view key, std::string_view defaultValue) const;
     // Stores the text (line breaks become blanks; blanks around it are not kept). Writes a new
-    // file beside the old one and renames it over it, so a failed write leaves the old settings.
-    // False when the key is unusable or the file cannot be written; never throws.
+    // file beside the old one and renames it over it, so a failed write leaves the old settings
+    // (see ReplaceSettingsFile: a link stays a link, a byte-order mark is kept once). False when
+    // the key is unusable or the file cannot be written; never throws. The file is read and
+    // replaced only when it is a regular file within kSettingsFileLimit: anything else (a FIFO,
+    // a device, a huge file) reads as no settings, is left alone and gets a note on stderr.
     bool SaveSetting(std::string_view key, std::string_view value);
 
     // The game's settings. A stored text that is not a valid value reads as the default.

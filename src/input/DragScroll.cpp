@@ -13,6 +13,17 @@ int DragStep(int offset) {
     return static_cast<int>(std::clamp<long>(step, -kDragMaxSpeed, kDragMaxSpeed));
 }
 
+int DragOffset(int pointer, int anchor) {
+    // Beyond this the step is at its largest anyway.
+    constexpr long long kLargest = 4LL * kDragDivisor * kDragMaxSpeed;
+    const long long offset = static_cast<long long>(pointer) - anchor;
+    return static_cast<int>(std::clamp(offset, -kLargest, kLargest));
+}
+
+int WheelPixels(int notches) {
+    return std::clamp(notches, -kMaxWheelNotches, kMaxWheelNotches) * kArrowStep;
+}
+
 std::string ScrollCursorName(int dx, int dy) {
     if (dx == 0 && dy == 0) {
         return "SCROLL";

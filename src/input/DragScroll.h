@@ -18,6 +18,18 @@ inline constexpr int kDragStepsPerSecond = 64;
 // offset / 20 rounded half to even, limited to -10..10.
 int DragStep(int offset);
 
+// The pointer's offset from the drag anchor, computed without overflow and limited to what
+// still changes DragStep: pointer positions come from events and may hold any value.
+int DragOffset(int pointer, int anchor);
+
+// The most wheel notches one event may turn: far more than a hand can, few enough that the
+// pixels they scroll always fit (a driver or a synthetic event may report any count).
+inline constexpr int kMaxWheelNotches = 1000;
+
+// Pixels the view scrolls for a wheel turn of `notches`: kArrowStep a notch, the notches first
+// limited to +-kMaxWheelNotches so that the product cannot overflow.
+int WheelPixels(int notches);
+
 // "SCROLL" when the view is not pulled, else "SCROLL_" + the vertical letter (N/S), then the
 // horizontal one (W/E), as in "SCROLL_NW".
 std::string ScrollCursorName(int dx, int dy);

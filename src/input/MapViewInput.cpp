@@ -91,11 +91,11 @@ void MapViewInput::Wheel(int dx, int dy, bool shift) {
     auto& view = state_.ViewState;
     // A turn away from the player moves the view up (with Shift: left).
     if (shift) {
-        view.OriginX -= dy * kArrowStep;
+        view.OriginX -= WheelPixels(dy);
     } else {
-        view.OriginY -= dy * kArrowStep;
+        view.OriginY -= WheelPixels(dy);
     }
-    view.OriginX += dx * kArrowStep;
+    view.OriginX += WheelPixels(dx);
     ClampView();
     host_.Render();
 }
@@ -127,8 +127,8 @@ void MapViewInput::KeyDown(int key) {
 
 void MapViewInput::ScrollStep() {
     auto& view = state_.ViewState;
-    const int dx = DragStep(view.PointerX - view.AnchorX);
-    const int dy = DragStep(view.PointerY - view.AnchorY);
+    const int dx = DragStep(DragOffset(view.PointerX, view.AnchorX));
+    const int dy = DragStep(DragOffset(view.PointerY, view.AnchorY));
     view.OriginX = view.LastOriginX + dx;
     view.OriginY = view.LastOriginY + dy;
     // The cursor shows the pull, decided before the view is clamped at the map's edges.

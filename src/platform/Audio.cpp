@@ -3,12 +3,21 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <string_view>
 
 #include "platform/EventLoop.h"
+#include "platform/FileDescriptor.h"
+#include "platform/MusicFileCheck.h"
 #include "platform/Timer.h"
 
 namespace platform {
@@ -247,8 +256,40 @@ MusicTrack::MusicTrack(const std::string& path) : impl_(std::make_unique<Impl>()
         return;
     }
     // Decoded by what the file holds, whatever its name ends in: a wave named ".mp3" plays.
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    // The file is looked at before the mixer gets it, through the one descriptor the mixer
+    // then reads, so nothing can be swapped in between: it must be a regular file (a FIFO
+    // would block the game until a writer came), no larger than the limit, and begin like a
+    // format the game plays.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0) {
+        error_ = std::strerror(errno);
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error_ = "Not a regular file";
+        return;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > kMusicFileLimit) {
+        error_ = "File too large for music (over " + std::to_string(kMusicFileLimit >> 20) + " MB)";
+        return;
+    }
+    char header[kMusicHeaderBytes];
+    const ssize_t got = ::pread(fd.Get(), header, sizeof header, 0);
+    if (got < 0 || MusicKindOf(std::string_view(header, static_cast<std::size_t>(got))).empty()) {
+        error_ = "Not a WAV, Ogg, FLAC or MP3 file";
+        return;
+    }
+    ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK);
+    FILE* stream = ::fdopen(fd.Get(), "rb");
+    if (!stream) {
+        error_ = std::strerror(errno);
+        return;
+    }
+    fd.Release();  // the stream owns it now
+    SDL_RWops* file = SDL_RWFromFP(stream, SDL_TRUE);
     if (!file) {
+        ::fclose(stream);
         error_ = SDL_GetError();
         return;
     }

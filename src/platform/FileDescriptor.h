@@ -35,6 +35,18 @@ public:
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
     int Get() const { return fd_; }
+    // Gives the descriptor up without closing it (another owner takes it over).
+    int Release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+    // Takes fd in place of the one held, which is closed.
+    void Reset(int fd) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
     // Closes it now, for callers that must know whether the close (the last write) worked.
     int Close() {
         const int rc = ::close(fd_);

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include "platform/GoneWindowErrors.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -20,7 +22,10 @@ bool InitVideo() {
     // The close box is a close request the game may answer with a question; only a request
     // from the session (SIGTERM) comes as SDL_QUIT.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+        return false;
+    IgnoreErrorsForGoneWindows();
+    return true;
 }
 
 void ShutDownVideo() {

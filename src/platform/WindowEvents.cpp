@@ -1,12 +1,21 @@
 // Translation of SDL's input and window events into the windows' Dispatch* calls.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/EventLoopImpl.h"
 #include "platform/Window.h"
 
 namespace platform {
 
 namespace {
+
+// A wheel event's notch count, limited so that flipping its sign or scaling it by a few lines
+// cannot overflow (SDL passes on whatever the driver or a synthetic event reports).
+int BoundedNotches(Sint32 notches) {
+    constexpr Sint32 kLimit = 1 << 16;
+    return int(std::clamp(notches, -kLimit, kLimit));
+}
 
 Window* FindWindow(EventLoop& loop, Uint32 id) {
     for (Window* w : loop.GetImpl().windows)
@@ -130,8 +139,9 @@ void TranslateSdlEvent(EventLoop& loop, const SDL_Event& e) {
             if (Window* w = FindWindow(loop, e.wheel.windowID)) {
                 const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
                 const Point p = w->ToClient({e.wheel.mouseX, e.wheel.mouseY});
-                w->DispatchMouseWheel(p.x, p.y, flip * e.wheel.x,
-                                      flip * e.wheel.y, (SDL_GetModState() & KMOD_SHIFT) != 0);
+                w->DispatchMouseWheel(p.x, p.y, flip * BoundedNotches(e.wheel.x),
+                                      flip * BoundedNotches(e.wheel.y),
+                                      (SDL_GetModState() & KMOD_SHIFT) != 0);
             }
             break;
         case SDL_KEYDOWN:

@@ -1,10 +1,13 @@
 // The SAVE and LOAD command sequences around the map store.
 #include "store/MapCommands.h"
 
+#include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 
 #include "store/MapTexts.h"
+#include "store/StoreFolder.h"
 
 namespace store {
 
@@ -15,8 +18,11 @@ bool StoreExists(const std::filesystem::path& store) {
     return std::filesystem::exists(store, ec);
 }
 
-void ReportMissing(MapCommandHost& host) {
-    host.ShowStoreMessage(kMapMissingText);
+// A store that is missing because its folder could not be made says so, with the folder and
+// the system's reason: reinstalling the game would not help there.
+void ReportMissing(const std::filesystem::path& store, MapCommandHost& host) {
+    const std::optional<std::string> folder = StoreFolderProblem(store);
+    host.ShowStoreMessage(folder ? std::string_view(*folder) : kMapMissingText);
     host.PlaySound(kErrorSound);
 }
 
@@ -61,7 +67,7 @@ private:
 
 SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& host) {
     if (!StoreExists(store)) {
-        ReportMissing(host);
+        ReportMissing(store, host);
         SaveResult result;
         result.Outcome = StoreOutcome::Missing;
         result.Message = kMapMissingText;
@@ -74,7 +80,10 @@ SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& ho
     if (result.Ok()) {
         host.ShowStoreMessage(result.Message);
     } else {
-        host.ShowStoreMessage(result.Message);
+        // A folder the player cannot write is named, with the system's reason.
+        const std::optional<std::string> folder =
+            result.Outcome == StoreOutcome::Failed ? UnwritableStoreFolder(store) : std::nullopt;
+        host.ShowStoreMessage(folder ? std::string_view(*folder) : result.Message);
         host.PlaySound(kErrorSound);
     }
     return result;
@@ -109,7 +118,7 @@ LoadResult FinishLoad(const std::filesystem::path& store, MapCommandHost& host,
 void RunLoadCommand(const std::filesystem::path& store, MapCommandHost& host,
                     std::function<void(LoadResult)> done) {
     if (!StoreExists(store)) {
-        ReportMissing(host);
+        ReportMissing(store, host);
         LoadResult result;
         result.Outcome = StoreOutcome::Missing;
         result.Message = kMapMissingText;

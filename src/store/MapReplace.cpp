@@ -5,15 +5,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 
+#include "store/FolderLock.h"
 #include "store/MapSchema.h"
 #include "store/MapStoreFile.h"
+#include "store/SaveCopy.h"
 
 namespace store {
 
 namespace {
+
+// How long a save waits for another game's save into the same folder to end.
+constexpr std::chrono::milliseconds kSaveLockPatience{5000};
 
 [[noreturn]] void Fail(const std::string& what) {
     throw MapStoreError(StoreFailure::Failed, what);
@@ -41,18 +48,6 @@ std::filesystem::path RealStoreFile(const std::filesystem::path& store) {
     return real;
 }
 
-// The new file and what SQLite may have left beside it.
-void RemoveCopy(const std::filesystem::path& copy, std::error_code& ec) {
-    ec.clear();
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
-        std::error_code one;
-        std::filesystem::remove(copy.string() + suffix, one);
-        if (one && !ec) {
-            ec = one;
-        }
-    }
-}
-
 // The old file's permission bits and, where the system lets us, its owner and group.
 void TakeOverAttributes(const std::filesystem::path& copy, const struct stat& old) {
     if (::chmod(copy.c_str(), old.st_mode & 07777) != 0) {
@@ -74,6 +69,9 @@ void TakeOverAttributes(const std::filesystem::path& copy, const struct stat& ol
 
 void ReplaceStore(const std::filesystem::path& store, const MapRecords& records) {
     const std::filesystem::path real = RealStoreFile(store);
+    const std::filesystem::path folder = real.parent_path();
+    // Everything from the checks to the rename happens with no other game saving here.
+    FolderLock lock(folder, kSaveLockPatience);
     struct stat old {};
     if (::stat(real.c_str(), &old) != 0) {
         throw MapStoreError(StoreFailure::Missing, "missing store " + store.string());
@@ -85,42 +83,40 @@ void ReplaceStore(const std::filesystem::path& store, const MapRecords& records)
     if (::access(real.c_str(), W_OK) != 0) {
         Fail("the store is write-protected: " + real.string());
     }
-    CheckReplaceableStore(real);
+    // An empty file holds no map to lose (an earlier game's save cut short by the system):
+    // writing a map into its place is how the player gets a working store back.
+    if (old.st_size != 0) {
+        CheckReplaceableStore(real);
+    }
+    RemoveLeftoverCopies(folder);
 
-    const std::filesystem::path copy = real.parent_path() / kMapCopyFileName;
-    std::error_code ec;
-    // A copy left by an interrupted save goes first, with its journal: SQLite would otherwise
-    // play a stale journal back into the new file.
-    RemoveCopy(copy, ec);
-    if (ec) {
-        Fail("cannot remove the old copy " + copy.string() + ": " + ec.message());
+    SaveCopy copy(folder);
+    WriteFreshStore(copy.Path(), records);
+    MapRecords readBack = ReadMapRecords(copy.Path());
+    // The two counts are written for the record only; a load does not read them.
+    if (readBack.Information && records.Information) {
+        readBack.Information->BuildingCount = records.Information->BuildingCount;
+        readBack.Information->AnimationCount = records.Information->AnimationCount;
     }
-    try {
-        WriteFreshStore(copy, records);
-        MapRecords readBack = ReadMapRecords(copy);
-        // The two counts are written for the record only; a load does not read them.
-        if (readBack.Information && records.Information) {
-            readBack.Information->BuildingCount = records.Information->BuildingCount;
-            readBack.Information->AnimationCount = records.Information->AnimationCount;
-        }
-        if (!(readBack == records)) {
-            Fail("the new store does not read back as written");
-        }
-        TakeOverAttributes(copy, old);
-        // The copy must be on disk before it takes the store's name; otherwise a crash could
-        // leave the name pointing at lost data.
-        if (!SyncPath(copy, O_RDONLY)) {
-            Fail("cannot sync the new store");
-        }
-        if (std::rename(copy.c_str(), real.c_str()) != 0) {
-            Fail("cannot rename the new store into place");
-        }
-    } catch (...) {
-        RemoveCopy(copy, ec);
-        throw;
+    if (!(readBack == records)) {
+        Fail("the new store does not read back as written");
     }
+    TakeOverAttributes(copy.Path(), old);
+    // The copy must be on disk before it takes the store's name; otherwise a crash could
+    // leave the name pointing at lost data.
+    if (!copy.Sync()) {
+        Fail("cannot sync the new store");
+    }
+    if (std::rename(copy.Path().c_str(), real.c_str()) != 0) {
+        Fail(std::string("cannot rename the new store into place: ") + std::strerror(errno));
+    }
+    // Only this save's own, checked file in the store's place counts as saved.
+    if (!copy.IsAt(real)) {
+        Fail("the store is not the file this save wrote");
+    }
+    copy.Keep();
     // The rename itself is durable once the folder is synced; the map is saved either way.
-    SyncPath(real.parent_path(), O_RDONLY | O_DIRECTORY);
+    SyncPath(folder, O_RDONLY | O_DIRECTORY);
 }
 
 }  // namespace store

@@ -13,6 +13,7 @@
 #include "platform/FileDescriptor.h"
 #include "store/MapSchema.h"
 #include "store/MapStore.h"
+#include "store/StoreFolder.h"
 
 namespace store {
 
@@ -42,7 +43,7 @@ bool CopyBytes(int from, int to) {
 // the player has (or a second game starting at the same moment made) always stays, and no
 // half-written store can ever appear under the store's name.
 std::string CopyStoreOnce(const std::filesystem::path& shipped,
-                          const std::filesystem::path& target) {
+                          const std::filesystem::path& target, int& folderError) {
     std::error_code ec;
     if (std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found)
         return {};
@@ -51,13 +52,17 @@ std::string CopyStoreOnce(const std::filesystem::path& shipped,
         return Reason("Cannot read the shipped map store", shipped, errno);
     std::string pattern = (target.parent_path() / ".map.mdb-XXXXXX").string();
     platform::FileDescriptor out(::mkstemp(pattern.data()));
-    if (out.Get() < 0)
+    if (out.Get() < 0) {
+        folderError = errno;
         return Reason("Cannot write into", target.parent_path(), errno);
+    }
     const std::filesystem::path temporary = pattern;
     std::string error;
     if (!CopyBytes(in.Get(), out.Get()) || ::fsync(out.Get()) != 0 || out.Close() != 0) {
+        folderError = errno;  // a full disk at the first start
         error = Reason("Cannot copy the map store to", temporary, errno);
     } else if (::link(temporary.c_str(), target.c_str()) != 0 && errno != EEXIST) {
+        folderError = errno;
         error = Reason("Cannot create", target, errno);
     }
     ::unlink(temporary.c_str());
@@ -107,9 +112,14 @@ GameFolders InstalledGame(const std::filesystem::path& gameDir,
     std::filesystem::create_directories(own / "music", ec);
     if (ec) {
         f.error = "Cannot create " + (own / "music").string() + ": " + ec.message();
+        NoteStoreFolderProblem(f.mapStore, ec.value());
         return f;
     }
-    f.error = CopyStoreOnce(MapStorePath(gameDir), f.mapStore);
+    int folderError = 0;
+    f.error = CopyStoreOnce(MapStorePath(gameDir), f.mapStore, folderError);
+    if (folderError != 0) {
+        NoteStoreFolderProblem(f.mapStore, folderError);
+    }
     return f;
 }
 

@@ -71,6 +71,11 @@ void ToolWindow::SetOwnHeight(int h) {
     Resize(fixedWidth_, h);
 }
 
+void ToolWindow::SetOwnSize(int w, int h) {
+    fixedWidth_ = w;
+    Resize(w, h);
+}
+
 void ToolWindow::TrackFocus(platform::Panel& child) {
     child.onGotFocus = [this] { BringToFront(); };
 }

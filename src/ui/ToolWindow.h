@@ -109,6 +109,8 @@ protected:
     virtual void PaintContent(platform::Surface&) {}
     // Changes the height of a window that sets its own (the message window).
     void SetOwnHeight(int h);
+    // Changes both measures of a window that sets its own size (a message wider than its box).
+    void SetOwnSize(int w, int h);
     // A focusable child that should bring the window to the front when it takes the focus.
     void TrackFocus(platform::Panel& child);
 

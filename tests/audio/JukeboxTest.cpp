@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -246,31 +247,50 @@ TEST_F(JukeboxTest, AnEmptyFolderSaysSoAndThePlayButtonLooksAgain) {
     EXPECT_EQ(box.TickerCaption(), "Found");
 }
 
-// A line break in a name would split its playlist line in two: such names stay out, and the
-// ticker says so in front of the first track's name.
-TEST_F(JukeboxTest, NamesWithControlCharactersAreSkippedWithANote) {
+// Names hold any byte but "/" and NUL: a line break, a tab or DEL in a name is kept whole (the
+// playlist writes such an entry as a file URL), and every one of them plays.
+TEST_F(JukeboxTest, NamesWithControlCharactersAreKeptWhole) {
     AddSong("A.wav");
     AddSong("Two\nLines.wav");
     AddSong("Tab\tbed.wav");
     AddSong("Del\x7f.wav");
+    AddSong("Carriage\rReturn.wav");
     randoms_ = {0.0};
     Jukebox& box = Make();
     box.SetMusic(true);
-    EXPECT_EQ(box.Files(), std::vector<std::string>{Song("A.wav")});
-    EXPECT_EQ(Playlist(), Song("A.wav") + "\r\n");
-    EXPECT_EQ(box.TickerCaption(),
-              "Skipped 3 music files: their names hold control characters - A");
-    EXPECT_TRUE(box.State().playing);
-    box.NextClicked();
+    const std::vector<std::string> all = {Song("A.wav"), Song("Carriage\rReturn.wav"),
+                                          Song("Del\x7f.wav"), Song("Tab\tbed.wav"),
+                                          Song("Two\nLines.wav")};
+    EXPECT_EQ(box.Files(), all);
+    EXPECT_EQ(box.Player().Entries(), all);
+    // One CR LF line per file: the names with control characters do not split their lines.
+    const std::string playlist = Playlist();
+    EXPECT_EQ(std::count(playlist.begin(), playlist.end(), '\n'), 5) << playlist;
+    EXPECT_NE(playlist.find("file://"), std::string::npos) << playlist;
     EXPECT_EQ(box.TickerCaption(), "A");
+    for (const char* name : {"Carriage\rReturn", "Del\x7f", "Tab\tbed", "Two\nLines", "A"}) {
+        box.NextClicked();
+        EXPECT_TRUE(box.State().playing) << name;
+        EXPECT_EQ(box.TickerCaption(), name);
+    }
+    EXPECT_EQ(box.Player().ErrorCount(), 0);
 }
 
-TEST_F(JukeboxTest, OnlySkippedNamesSayWhyNothingPlays) {
-    AddSong("Carriage\rReturn.wav");
-    Jukebox& box = Make();
+// A line break in the game's own folder (and so in every entry's path) splits nothing either.
+TEST_F(JukeboxTest, AFolderWithALineBreakInItsPathKeepsItsEntriesWhole) {
+    const fs::path game = dir_.Path() / "my\ngame";
+    fs::create_directories(game / "music");
+    std::ofstream(game / "music" / "A.wav", std::ios::binary) << testing::LongWave();
+    JukeboxOptions o;
+    o.gameDir = game;
+    o.runtimeDir = runtime_.string();
+    o.random = [] { return 0.0; };
+    Jukebox box(loop_, std::move(o));
     box.SetMusic(true);
-    EXPECT_EQ(box.TickerCaption(), "Skipped 1 music file: its name holds a control character");
-    EXPECT_FALSE(box.State().playing);
+    EXPECT_EQ(box.Player().Entries(),
+              std::vector<std::string>{(game / "music" / "A.wav").string()});
+    EXPECT_TRUE(box.State().playing);
+    EXPECT_EQ(box.TickerCaption(), "A");
 }
 
 // The decoder is chosen by what the file holds, not by its name.

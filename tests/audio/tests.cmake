@@ -3,4 +3,5 @@ tolvane_add_test(audio_tests
     audio/SoundEffectsTest.cpp
     audio/PlaylistTest.cpp
     audio/JukeboxTest.cpp
+    audio/MusicFileStallTest.cpp
 )

@@ -5,4 +5,5 @@ tolvane_add_test(data_tests
     data/GamePathTest.cpp
     data/IniTest.cpp
     data/SettingsTest.cpp
+    data/SettingsFileTest.cpp
 )

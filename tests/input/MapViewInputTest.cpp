@@ -3,7 +3,9 @@
 // the tools to the hovered tile.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../rules/FakeHost.h"
@@ -76,6 +78,19 @@ TEST(DragScroll, SpeedIsOffsetOverTwentyRoundedHalfToEvenAndLimited) {
     };
     for (auto [offset, step] : cases) {
         EXPECT_EQ(DragStep(offset), step) << offset;
+    }
+}
+
+// A pointer and an anchor at the far ends of the number range: the pull is the largest step in
+// the direction it points, computed without overflow.
+TEST(DragScroll, ExtremePointerPositionsGiveTheLargestStep) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const std::tuple<int, int, int> cases[] = {
+        {kMax, kMin, 10}, {kMin, kMax, -10}, {kMax, 0, 10}, {kMin, 0, -10}, {5, 5, 0}, {45, 5, 2},
+    };
+    for (auto [pointer, anchor, step] : cases) {
+        EXPECT_EQ(DragStep(DragOffset(pointer, anchor)), step) << pointer << " - " << anchor;
     }
 }
 

@@ -142,10 +142,12 @@ TEST_P(BrokenGameFolder, PlaysOnOrSaysWhatIsMissing) {
         damage.afterLoad.empty() ? std::string(store::kMapLoadingText) : damage.afterLoad;
     const std::string afterSave =
         damage.afterSave.empty() ? std::string(store::kMapSavedText) : damage.afterSave;
+    const std::string afterReload =
+        damage.saveRepairs ? std::string(store::kMapLoadingText) : afterLoad;
     const struct {
         const char* name;
         const std::string& message;
-    } steps[] = {{"loaded", afterLoad}, {"saved", afterSave}, {"reloaded", afterLoad}};
+    } steps[] = {{"loaded", afterLoad}, {"saved", afterSave}, {"reloaded", afterReload}};
     for (const auto& step : steps) {
         const auto s = State(step.name);
         ASSERT_TRUE(s) << "no state " << step.name << "\n" << Log();

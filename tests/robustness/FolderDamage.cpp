@@ -219,7 +219,7 @@ std::vector<FolderDamage> AllFolderDamages() {
         {.name = "EmptyMapStore",
          .apply = [](const fs::path& g) { Write(g / "map.mdb", ""); },
          .afterLoad = damaged,
-         .afterSave = saveFailed},
+         .saveRepairs = true},
         {.name = "MapStoreWithoutTables",
          .apply = StoreWithoutTables,
          .afterLoad = damaged,

@@ -24,6 +24,9 @@ struct FolderDamage {
     // texts of a working store.
     std::string afterLoad{};
     std::string afterSave{};
+    // Plays: the save replaces the damaged store with a working one, so the LOAD after it
+    // loads the saved map (an empty store file holds no map to lose).
+    bool saveRepairs = false;
     // Plays: the balance after the first LOAD, when the store holds a map (0: the store holds
     // none and the balance stays at the start's).
     int loadedBalance = 0;

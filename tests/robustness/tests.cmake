@@ -2,6 +2,7 @@
 tolvane_add_test(robustness_tests
     robustness/BrokenGameFolderTest.cpp
     robustness/ChildProcess.cpp
+    robustness/TwoGamesSaveTest.cpp
     robustness/FolderDamage.cpp
 )
 target_compile_definitions(robustness_tests PRIVATE

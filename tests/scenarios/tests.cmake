@@ -26,6 +26,7 @@ set(TOLVANE_SCENARIOS
     unsaved_exit_save
     unsaved_load
     wheel
+    wheel_extremes
     window_scale
 )
 set(scenario_out ${CMAKE_CURRENT_BINARY_DIR}/scenarios)

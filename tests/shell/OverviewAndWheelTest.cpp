@@ -1,5 +1,7 @@
 // The map overview on the MAP button, the mouse wheel over the map, and the road palette's
 // pressed button taking up the road tool.
+#include <limits>
+
 #include "GameFixture.h"
 #include "platform/Window.h"
 
@@ -67,6 +69,14 @@ TEST_F(OverviewAndWheelTest, TheWheelScrollsTheMapByTheArrowStepClamped) {
         {100, 100, 1, 0, false, 110, 100},   // a sideways wheel to the right
         {5, 5, 0, 1, false, 5, 0},           // clamped like the arrow keys
         {635, 180, 0, -3, true, 640, 180},
+        // Turns far beyond any wheel (a driver's or a synthetic event's) still scroll the way
+        // they point, to the map's edge, with no overflow.
+        {100, 100, 0, std::numeric_limits<int>::min(), false, 100, 186},
+        {100, 100, 0, std::numeric_limits<int>::max(), false, 100, 0},
+        {100, 100, 0, std::numeric_limits<int>::min(), true, 640, 100},
+        {100, 100, 0, std::numeric_limits<int>::max(), true, 0, 100},
+        {100, 100, std::numeric_limits<int>::min(), 0, false, 0, 100},
+        {100, 100, std::numeric_limits<int>::max(), 0, false, 640, 100},
     };
     for (const Case& c : cases) {
         View().OriginX = c.startX;

@@ -1,6 +1,11 @@
-// Compaction: every save writes a fresh, compact file through "map.bck"; CompactMapFile does the
-// same for a store as it stands. Failures leave the store untouched.
+// Compaction: every save writes a fresh, compact file of its own ("map.bck-" and six characters);
+// CompactMapFile does the same for a store as it stands. Failures leave the store untouched.
 #include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -13,8 +18,8 @@
 
 namespace {
 
-using test_support::ReadFile;
 using storetest::ScratchDir;
+using test_support::ReadFile;
 
 const world::Date kDay(2005, 4, 1);
 
@@ -54,16 +59,20 @@ TEST(MapCompaction, EverySaveWritesACompactStore) {
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
 }
 
+// A crashed save's own file (no game holds its lock) goes with its journal; the fixed name
+// "map.bck" of older versions is no save's own file any more and stays.
 TEST(MapCompaction, StaleCopyFromAnEarlierRunIsReplaced) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    std::ofstream(dir / "map.bck") << "half a copy";
-    std::ofstream(dir / "map.bck-journal") << "a journal that must not be played back";
+    std::ofstream(dir / "map.bck-x1Y2z3") << "half a copy";
+    std::ofstream(dir / "map.bck-x1Y2z3-journal") << "a journal that must not be played back";
+    std::ofstream(dir / "map.bck") << "an older version's copy";
     store::SaveResult saved = store::SaveMap(store, storetest::SampleWorld(), 1, kDay);
     EXPECT_TRUE(saved.Ok()) << saved.Detail;
     EXPECT_TRUE(saved.Compacted);
-    EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "map.bck-journal"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "map.bck-x1Y2z3"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "map.bck-x1Y2z3-journal"));
+    EXPECT_EQ(ReadFile(dir / "map.bck").value_or(""), "an older version's copy");
     EXPECT_EQ(store::LoadMap(store).Outcome, store::StoreOutcome::Done);
 }
 
@@ -73,15 +82,24 @@ TEST(MapCompaction, BlockedCopyFailsTheSaveAndKeepsTheStore) {
     auto store = storetest::MakeEmptyStore(dir.path());
     ASSERT_TRUE(store::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
     const std::string before = ReadFile(store).value_or("");
-    // A folder in the copy's place cannot be removed or written over.
-    std::filesystem::create_directories(dir / "map.bck" / "inside");
-    store::SaveResult saved = store::SaveMap(store, storetest::FullWorld(), 2, kDay);
-    EXPECT_FALSE(saved.Ok());
-    EXPECT_EQ(saved.Message, store::kMapSaveFailedText);
-    EXPECT_FALSE(saved.Compacted);
+    // In a child whose files may not grow at all, the new file can be made but not written.
+    pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{0, 0};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        store::SaveResult saved = store::SaveMap(store, storetest::FullWorld(), 2, kDay);
+        bool refused = !saved.Ok() && saved.Message == store::kMapSaveFailedText &&
+                       !saved.Compacted && !store::CompactMapFile(store);
+        _exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(ReadFile(store).value_or(""), before);
-    EXPECT_FALSE(store::CompactMapFile(store));
-    EXPECT_EQ(ReadFile(store).value_or(""), before);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_EQ(entry.path().filename(), "map.mdb") << "left behind";
+    }
 }
 
 TEST(MapCompaction, MissingStoreIsLeftMissing) {

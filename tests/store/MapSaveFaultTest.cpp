@@ -135,6 +135,10 @@ TEST(MapSaveFault, KilledAtAnyPointLeavesOldOrNewMap) {
     EXPECT_EQ(LoadAndIdentify(store), Held::Small);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck-journal"));
+    // Whatever the killed saves left of their own files is gone too.
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_EQ(entry.path().filename(), "map.mdb");
+    }
 }
 
 TEST(MapSaveFault, FullDiskKeepsTheOldMap) {

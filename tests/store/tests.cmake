@@ -13,4 +13,6 @@ tolvane_add_test(store_tests
     store/MapCompactionTest.cpp
     store/CraftedStoreTest.cpp
     store/UserFoldersTest.cpp
+    store/ConcurrentSaveTest.cpp
+    store/StoreFolderTest.cpp
 )

@@ -33,6 +33,27 @@ TEST_F(MsgBoxTest, HeightFollowsTheNumberOfLines) {
     EXPECT_FALSE(box.Visible());  // setting the text does not show the window
 }
 
+// Nothing is cut off: a line wider than the window widens it, inside the main window; a line
+// wider than the main window is wrapped. A message that fits keeps the window's own width.
+TEST_F(MsgBoxTest, AWideLineWidensTheWindowAndALongerOneWraps) {
+    box.SetMessage("Map database is missing. Please reinstall the game.");
+    EXPECT_GT(box.Width(), 266);
+    EXPECT_LE(box.X() + box.Width(), Root().Width());
+    EXPECT_EQ(box.Height(), 37);
+
+    box.SetMessage("The folder for your map cannot be made:\r\n/home/" + std::string(150, 'p') +
+                   "/.local/share/Quenmar Tolvane\r\n(Read-only file system)");
+    EXPECT_EQ(box.Width(), Root().Width());
+    EXPECT_EQ(box.X(), 0);
+    EXPECT_GT(box.Height(), 3 * MessageWindow::kLineHeight + 24) << "the long path is wrapped";
+    EXPECT_LE(box.Y() + box.Height(), Root().Height());
+
+    box.SetMessage("The map has been successfully saved!");
+    EXPECT_EQ(box.Width(), 266);
+    EXPECT_EQ(box.Height(), 37);
+    EXPECT_EQ(box.Bounds(), (platform::Rect{174, 228, 266, 37})) << "back where it stood";
+}
+
 TEST_F(MsgBoxTest, SecondShowRestartsTheTenSecondCountdown) {
     box.ShowWindow();  // the countdown starts when the 200 ms flash ends
     EXPECT_FALSE(box.CloseTimerRunning());
