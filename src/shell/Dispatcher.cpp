@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "shell/MainWindow.h"
+#include "shell/MapCommands.h"
 #include "shell/MapHost.h"
 #include "shell/Program.h"
-#include "store/MapCommands.h"
 #include "store/MapStore.h"
 
 namespace shell {

@@ -23,7 +23,7 @@
 #include "render/Textures.h"
 #include "rules/GameHost.h"
 #include "rules/Rules.h"
-#include "store/MapCommands.h"
+#include "shell/MapCommands.h"
 #include "ui/StatusBar.h"
 #include "ui/Toolbar.h"
 #include "ui/WndBuildings.h"
@@ -150,7 +150,7 @@ public:
     const std::string& DebugText() const { return debugText_; }
     int FrameCount() const;  // frames composed since the day began
     const std::string& AppliedCursor() const { return cursor_.Applied(); }
-    bool TimerRunning(store::MapTimer timer) const;
+    bool TimerRunning(MapTimer timer) const;
     bool DateTimerRunning() const { return dateTimer_.Enabled(); }
     const ui::StatusBar& StatusBar() const { return statusBar_; }
     const ui::Toolbar& Toolbar() const { return toolbar_; }

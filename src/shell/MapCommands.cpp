@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SAVE and LOAD command sequences around the map store.
-#include "store/MapCommands.h"
+#include "shell/MapCommands.h"
 
 #include <system_error>
 #include <utility>
 
-#include "store/MapTexts.h"
+namespace shell {
 
-namespace store {
+using store::LoadResult;
+using store::SaveResult;
+using store::StoreOutcome;
 
 namespace {
 
@@ -16,7 +19,7 @@ bool StoreExists(const std::filesystem::path& store) {
 }
 
 void ReportMissing(MapCommandHost& host) {
-    host.ShowStoreMessage(kMapMissingText);
+    host.ShowStoreMessage(store::StoreMessage(store::StoreWork::Save, StoreOutcome::Missing));
     host.PlaySound(kErrorSound);
 }
 
@@ -64,12 +67,11 @@ SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& ho
         ReportMissing(host);
         SaveResult result;
         result.Outcome = StoreOutcome::Missing;
-        result.Message = kMapMissingText;
+        result.Message = store::StoreMessage(store::StoreWork::Save, result.Outcome);
         return result;
     }
     PausedGame paused(host);
-    const world::GameState& world = host.World();
-    SaveResult result = StoreMap(store, world, world.Balance, world.CurrentDate);
+    SaveResult result = store::StoreMap(store, host.World());
     paused.Restore();
     if (result.Ok()) {
         host.ShowStoreMessage(result.Message);
@@ -85,7 +87,7 @@ namespace {
 // LOAD once the "Loading..." message shows.
 LoadResult FinishLoad(const std::filesystem::path& store, MapCommandHost& host,
                       PausedGame& paused) {
-    LoadResult result = LoadMap(store);
+    LoadResult result = store::LoadMap(store);
     if (result.Outcome != StoreOutcome::Done && result.Outcome != StoreOutcome::NoMap) {
         paused.Restore();
         host.ShowStoreMessage(result.Message);
@@ -93,7 +95,7 @@ LoadResult FinishLoad(const std::filesystem::path& store, MapCommandHost& host,
         return result;
     }
     if (result.Map) {
-        AdoptLoadedMap(host.World(), std::move(*result.Map));
+        store::AdoptLoadedMap(host.World(), std::move(*result.Map));
         result.Map.reset();
         host.ApplyCursor("");
         host.EscapeKey();
@@ -112,7 +114,7 @@ void RunLoadCommand(const std::filesystem::path& store, MapCommandHost& host,
         ReportMissing(host);
         LoadResult result;
         result.Outcome = StoreOutcome::Missing;
-        result.Message = kMapMissingText;
+        result.Message = store::StoreMessage(store::StoreWork::Load, result.Outcome);
         if (done) {
             done(std::move(result));
         }
@@ -128,4 +130,4 @@ void RunLoadCommand(const std::filesystem::path& store, MapCommandHost& host,
     });
 }
 
-}  // namespace store
+}  // namespace shell

@@ -268,10 +268,10 @@ void Timers(Json& s, const Sources& src) {
         return;
     }
     const MainWindow& m = *src.main;
-    s["timers"] = Json::object({{"tmrRender", m.TimerRunning(store::MapTimer::Present)},
-                                {"tmr10", m.TimerRunning(store::MapTimer::Watch)},
-                                {"tmrScroll", m.TimerRunning(store::MapTimer::Scroll)},
-                                {"tmrAnimation", m.TimerRunning(store::MapTimer::Animation)},
+    s["timers"] = Json::object({{"tmrRender", m.TimerRunning(MapTimer::Present)},
+                                {"tmr10", m.TimerRunning(MapTimer::Watch)},
+                                {"tmrScroll", m.TimerRunning(MapTimer::Scroll)},
+                                {"tmrAnimation", m.TimerRunning(MapTimer::Animation)},
                                 {"tmrDate", m.DateTimerRunning()}});
 }
 

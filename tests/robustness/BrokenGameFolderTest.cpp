@@ -10,6 +10,7 @@
 
 #include "ChildProcess.h"
 #include "FolderDamage.h"
+#include "shell/MapCommands.h"
 #include "shell/ScenarioFiles.h"
 #include "store/MapTexts.h"
 #include "support/StateJson.h"
@@ -139,7 +140,7 @@ TEST_P(BrokenGameFolder, PlaysOnOrSaysWhatIsMissing) {
     EXPECT_TRUE(At(*started, "launcher").is_null());
 
     const std::string afterLoad =
-        damage.afterLoad.empty() ? std::string(store::kMapLoadingText) : damage.afterLoad;
+        damage.afterLoad.empty() ? std::string(shell::kMapLoadingText) : damage.afterLoad;
     const std::string afterSave =
         damage.afterSave.empty() ? std::string(store::kMapSavedText) : damage.afterSave;
     const struct {

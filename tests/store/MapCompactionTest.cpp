@@ -1,11 +1,10 @@
-// Compaction: every save writes a fresh, compact file through "map.bck"; CompactMapFile does the
-// same for a store as it stands. Failures leave the store untouched.
+// Compaction: every save writes a fresh, compact file through "map.bck", whatever the store held
+// before. Failures leave the store untouched.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "StoreTestSupport.h"
-#include "store/MapCompaction.h"
 #include "store/MapStore.h"
 #include "store/MapTexts.h"
 #include "store/SqliteDb.h"
@@ -13,8 +12,8 @@
 
 namespace {
 
-using test_support::ReadFile;
 using storetest::ScratchDir;
+using test_support::ReadFile;
 
 const world::Date kDay(2005, 4, 1);
 
@@ -27,19 +26,24 @@ void Bloat(const std::filesystem::path& store) {
         "INSERT INTO [Junk] SELECT randomblob(2000) FROM n; DROP TABLE [Junk]");
 }
 
-TEST(MapCompaction, CopyReplacesTheStoreAndShrinksIt) {
+// A saved map bloated by other means shrinks at the next save of the same town.
+TEST(MapCompaction, SavingAgainReplacesTheStoreAndShrinksIt) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(store::StoreMap(store, storetest::SampleWorld(), 2, kDay).Ok());
+    ASSERT_TRUE(
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 2, kDay))
+            .Ok());
     Bloat(store);
     auto before = std::filesystem::file_size(store);
 
-    EXPECT_TRUE(store::CompactMapFile(store));
+    store::SaveResult saved =
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 2, kDay));
+    ASSERT_TRUE(saved.Ok()) << saved.Detail;
     EXPECT_LT(std::filesystem::file_size(store) * 4, before);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
     store::LoadResult loaded = store::LoadMap(store);
     ASSERT_TRUE(loaded.Map) << loaded.Detail;
-    EXPECT_EQ(loaded.Map->State.Buildings.Count(), 4u);
+    EXPECT_EQ(loaded.Map->Buildings.Count(), 4u);
 }
 
 TEST(MapCompaction, EverySaveWritesACompactStore) {
@@ -47,9 +51,9 @@ TEST(MapCompaction, EverySaveWritesACompactStore) {
     auto store = storetest::MakeEmptyStore(dir.path());
     Bloat(store);
     auto before = std::filesystem::file_size(store);
-    store::SaveResult saved = store::SaveMap(store, storetest::SampleWorld(), 1, kDay);
+    store::SaveResult saved =
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay));
     ASSERT_TRUE(saved.Ok()) << saved.Detail;
-    EXPECT_TRUE(saved.Compacted);
     EXPECT_LT(std::filesystem::file_size(store) * 4, before);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
 }
@@ -59,9 +63,9 @@ TEST(MapCompaction, StaleCopyFromAnEarlierRunIsReplaced) {
     auto store = storetest::MakeEmptyStore(dir.path());
     std::ofstream(dir / "map.bck") << "half a copy";
     std::ofstream(dir / "map.bck-journal") << "a journal that must not be played back";
-    store::SaveResult saved = store::SaveMap(store, storetest::SampleWorld(), 1, kDay);
+    store::SaveResult saved =
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay));
     EXPECT_TRUE(saved.Ok()) << saved.Detail;
-    EXPECT_TRUE(saved.Compacted);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck-journal"));
     EXPECT_EQ(store::LoadMap(store).Outcome, store::StoreOutcome::Done);
@@ -71,22 +75,29 @@ TEST(MapCompaction, StaleCopyFromAnEarlierRunIsReplaced) {
 TEST(MapCompaction, BlockedCopyFailsTheSaveAndKeepsTheStore) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(store::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
+    ASSERT_TRUE(
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay))
+            .Ok());
     const std::string before = ReadFile(store).value_or("");
     // A folder in the copy's place cannot be removed or written over.
     std::filesystem::create_directories(dir / "map.bck" / "inside");
-    store::SaveResult saved = store::SaveMap(store, storetest::FullWorld(), 2, kDay);
+    store::SaveResult saved =
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::FullWorld(), 2, kDay));
     EXPECT_FALSE(saved.Ok());
     EXPECT_EQ(saved.Message, store::kMapSaveFailedText);
-    EXPECT_FALSE(saved.Compacted);
     EXPECT_EQ(ReadFile(store).value_or(""), before);
-    EXPECT_FALSE(store::CompactMapFile(store));
+    // Nor does saving the stored town itself again get past the blocked copy.
+    EXPECT_FALSE(
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay))
+            .Ok());
     EXPECT_EQ(ReadFile(store).value_or(""), before);
 }
 
 TEST(MapCompaction, MissingStoreIsLeftMissing) {
     ScratchDir dir;
-    EXPECT_FALSE(store::CompactMapFile(dir / "map.mdb"));
+    store::SaveResult saved = store::StoreMap(dir / "map.mdb", storetest::SampleWorld());
+    EXPECT_EQ(saved.Outcome, store::StoreOutcome::Missing);
+    EXPECT_EQ(saved.Message, store::kMapMissingText);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
