@@ -21,7 +21,7 @@ enum class StoreOutcome {
 
 struct SaveResult {
     StoreOutcome Outcome = StoreOutcome::Failed;
-    std::string_view Message;  // the message window text for this outcome
+    std::string_view Message;  // what the player is told of this outcome
     std::string Detail;        // what went wrong, for debugging and tests
 
     bool Ok() const { return Outcome == StoreOutcome::Done; }
@@ -39,7 +39,7 @@ struct LoadResult {
 // Which of the two operations an outcome belongs to: each words some outcomes its own way.
 enum class StoreWork { Save, Load };
 
-// The message window text for an outcome of a save or a load (empty for a load that is Done or
+// What the player is told of an outcome of a save or a load (nothing for a load that is Done or
 // found no map).
 std::string_view StoreMessage(StoreWork work, StoreOutcome outcome);
 

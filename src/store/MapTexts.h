@@ -1,4 +1,4 @@
-// The message window texts for what a save or a load of the map store came to.
+// What the player is told a save or a load of the map store came to.
 #pragma once
 
 #include <string_view>
@@ -8,7 +8,7 @@ namespace store {
 inline constexpr std::string_view kMapMissingText =
     "Map database is missing. Please reinstall the game.";
 inline constexpr std::string_view kMapSavedText = "The map has been successfully saved!";
-// Lines are separated by a carriage return and a line feed, like every message window text.
+// Lines are separated by a carriage return and a line feed, like every message the game shows.
 inline constexpr std::string_view kMapSaveFailedText =
     "The map could not be saved.\r\nThe stored map is unchanged.";
 inline constexpr std::string_view kMapDamagedText =
