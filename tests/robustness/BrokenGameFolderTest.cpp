@@ -10,8 +10,8 @@
 
 #include "ChildProcess.h"
 #include "FolderDamage.h"
+#include "scenario/ScenarioFiles.h"
 #include "shell/MapCommands.h"
-#include "shell/ScenarioFiles.h"
 #include "store/MapTexts.h"
 #include "support/StateJson.h"
 

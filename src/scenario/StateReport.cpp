@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state report: the fixed keys, in their order, and the function that fills each.
-#include "shell/StateReport.h"
+#include "scenario/StateReport.h"
 
 #include <cmath>
 #include <cstdint>
