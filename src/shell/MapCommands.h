@@ -37,7 +37,7 @@ namespace shell {
 inline constexpr std::string_view kMapLoadingText = "Loading...";
 inline constexpr std::string_view kErrorSound = "ERROR";
 
-// The main window's timers that the map store pauses. The calendar's day timer keeps running.
+// The main window's timers that SAVE and LOAD pause. The calendar's day timer keeps running.
 enum class MapTimer { Watch, Animation, Present, Scroll };
 
 // What the commands need of the main window; the shell implements it, tests use a fake.
