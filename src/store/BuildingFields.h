@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one table of an object's fields: each member of world::cBuilding with its [Buildings] column.
+// The one table of an object's fields: each member of world::Building with its [Buildings] column.
 #pragma once
 
 #include <cstdint>
@@ -19,33 +19,33 @@ namespace store {
 template <class Value>
 struct BuildingField {
     std::string_view Column;
-    Value world::cBuilding::*Member;
+    Value world::Building::*Member;
 };
 
 template <class Value>
-constexpr BuildingField<Value> Field(std::string_view column, Value world::cBuilding::*member) {
+constexpr BuildingField<Value> Field(std::string_view column, Value world::Building::*member) {
     return {column, member};
 }
 
 // Every field in the order of the columns of [Buildings]. The store's layout depends on this
 // order, the names and the member types: they change only with a new store version.
 inline constexpr std::tuple kBuildingFields{
-    Field("Key", &world::cBuilding::Key),
-    Field("Name", &world::cBuilding::Name),
-    Field("BuildingType", &world::cBuilding::BuildingType),
-    Field("OtherInfo", &world::cBuilding::OtherInfo),
-    Field("Cost", &world::cBuilding::Cost),
-    Field("CostToClear", &world::cBuilding::CostToClear),
-    Field("TaxPayment", &world::cBuilding::TaxPayment),
-    Field("LastTaxPaid", &world::cBuilding::LastTaxPaid),
-    Field("Textures", &world::cBuilding::Textures),
-    Field("AllowSelection", &world::cBuilding::AllowSelection),
-    Field("StartDate", &world::cBuilding::StartDate),
-    Field("PhaseDays", &world::cBuilding::PhaseDays),
-    Field("CurPhase", &world::cBuilding::CurPhase),
-    Field("MaxPhases", &world::cBuilding::MaxPhases),
-    Field("X", &world::cBuilding::X),
-    Field("Y", &world::cBuilding::Y),
+    Field("Key", &world::Building::Key),
+    Field("Name", &world::Building::Name),
+    Field("BuildingType", &world::Building::BuildingType),
+    Field("OtherInfo", &world::Building::OtherInfo),
+    Field("Cost", &world::Building::Cost),
+    Field("CostToClear", &world::Building::CostToClear),
+    Field("TaxPayment", &world::Building::TaxPayment),
+    Field("LastTaxPaid", &world::Building::LastTaxPaid),
+    Field("Textures", &world::Building::Textures),
+    Field("AllowSelection", &world::Building::AllowSelection),
+    Field("StartDate", &world::Building::StartDate),
+    Field("PhaseDays", &world::Building::PhaseDays),
+    Field("CurPhase", &world::Building::CurPhase),
+    Field("MaxPhases", &world::Building::MaxPhases),
+    Field("X", &world::Building::X),
+    Field("Y", &world::Building::Y),
 };
 
 inline constexpr std::size_t kBuildingFieldCount = std::tuple_size_v<decltype(kBuildingFields)>;

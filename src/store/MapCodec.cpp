@@ -37,7 +37,7 @@ bool IsWhole(float v) {
 }
 
 // The key's kind letter must agree with the object's BuildingType.
-void CheckKind(const world::cBuilding& r) {
+void CheckKind(const world::Building& r) {
     bool explosion = r.BuildingType == world::kExplosionType;
     bool road = r.BuildingType == world::kRoadType;
     bool catalogue = r.BuildingType.empty() || r.BuildingType[0] != '_';
@@ -63,7 +63,7 @@ void CheckKind(const world::cBuilding& r) {
     Reject("object " + r.Key + " has the key of another kind than " + r.BuildingType);
 }
 
-void CheckKey(const world::cBuilding& r, std::int32_t propCount) {
+void CheckKey(const world::Building& r, std::int32_t propCount) {
     std::optional<std::int64_t> number = world::KeyNumber(r.Key);
     if (!number || *number < 1 || r.Key != r.Key.substr(0, 1) + std::to_string(*number)) {
         Reject("object key \"" + r.Key + "\" is not a letter and a number");
@@ -74,7 +74,7 @@ void CheckKey(const world::cBuilding& r, std::int32_t propCount) {
     CheckKind(r);
 }
 
-void CheckPlacement(const world::cBuilding& r) {
+void CheckPlacement(const world::Building& r) {
     if (!IsWhole(r.X) || !IsWhole(r.Y) || r.X < 0 || r.Y < 0 || r.X > world::kMapWidth ||
         r.Y > world::kMapHeight) {
         Reject("object " + r.Key + " is not on a whole pixel of the map");
@@ -86,7 +86,7 @@ void CheckPlacement(const world::cBuilding& r) {
     }
 }
 
-void CheckPhases(const world::cBuilding& r) {
+void CheckPhases(const world::Building& r) {
     if (r.MaxPhases < 1) {
         Reject("object " + r.Key + " has no phases");
     }
@@ -103,12 +103,11 @@ void CheckPhases(const world::cBuilding& r) {
     }
 }
 
-std::shared_ptr<world::cBuilding> DecodeBuilding(const world::cBuilding& r,
-                                                 std::int32_t propCount) {
+std::shared_ptr<world::Building> DecodeBuilding(const world::Building& r, std::int32_t propCount) {
     CheckKey(r, propCount);
     CheckPlacement(r);
     CheckPhases(r);
-    return std::make_shared<world::cBuilding>(r);
+    return std::make_shared<world::Building>(r);
 }
 
 // The keys of the "Animations" text: each followed by U+0000, the last one too.
@@ -136,8 +135,8 @@ MapRecords EncodeMap(const world::GameState& state) {
     InformationRecord& info = records.Information.emplace();
     info.Balance = state.Balance;
     info.CurrentDate = state.CurrentDate.ToIso();
-    info.mX = state.ViewState.mX;
-    info.mY = state.ViewState.mY;
+    info.OriginX = state.ViewState.OriginX;
+    info.OriginY = state.ViewState.OriginY;
     info.PropCount = state.PropCount.Value;
     info.BuildingCount = static_cast<std::int32_t>(state.Buildings.Count());
     info.AnimationCount = static_cast<std::int32_t>(state.Animations.Count());
@@ -145,7 +144,7 @@ MapRecords EncodeMap(const world::GameState& state) {
         info.CellList = JoinWithNul(*state.CellList);
     }
     for (const auto& entry : state.Animations) {
-        if (std::holds_alternative<std::shared_ptr<world::cBuilding>>(entry.Value)) {
+        if (std::holds_alternative<std::shared_ptr<world::Building>>(entry.Value)) {
             std::string& keys = info.Animations ? *info.Animations : info.Animations.emplace();
             keys += entry.Key;
             keys.push_back('\0');
@@ -166,11 +165,12 @@ world::GameState DecodeMap(const MapRecords& records) {
     world::GameState state;
     state.Balance = info.Balance;
     state.CurrentDate = DecodeDate(info.CurrentDate, "CurrentDate");
-    if (info.mX < 0 || info.mX > world::kMapWidth || info.mY < 0 || info.mY > world::kMapHeight) {
+    if (info.OriginX < 0 || info.OriginX > world::kMapWidth || info.OriginY < 0 ||
+        info.OriginY > world::kMapHeight) {
         Reject("the view origin lies off the map");
     }
-    state.ViewState.mX = info.mX;
-    state.ViewState.mY = info.mY;
+    state.ViewState.OriginX = info.OriginX;
+    state.ViewState.OriginY = info.OriginY;
     // A view origin on the map but past the scroll limits would show black until the first
     // scroll: it comes back where scrolling would have stopped.
     world::ValidateMovement(state.ViewState, world::kMapViewWidth, world::kMapViewHeight,
@@ -193,12 +193,12 @@ world::GameState DecodeMap(const MapRecords& records) {
 
     std::unordered_set<std::string> animating = DecodeAnimatingKeys(info.Animations);
     std::size_t animatingFound = 0;
-    for (const world::cBuilding& record : records.Buildings) {
-        std::shared_ptr<world::cBuilding> b = DecodeBuilding(record, info.PropCount);
+    for (const world::Building& record : records.Buildings) {
+        std::shared_ptr<world::Building> b = DecodeBuilding(record, info.PropCount);
         if (!state.Buildings.Add(b->Key, b)) {
             Reject("the object key " + b->Key + " appears twice");
         }
-        if (!state.cCells.Add(b->X, b->Y, b->Key)) {
+        if (!state.Tiles.Add(b->X, b->Y, b->Key)) {
             Reject("two objects stand on the tile " + world::CellKey(b->X, b->Y));
         }
         if (animating.contains(b->Key)) {

@@ -15,7 +15,7 @@ MapRecords EncodeMap(const world::GameState& state);
 // malformed key, a key above PropCount, phases or textures out of range, an unknown animating
 // key, a CellList that does not match the objects, a view origin off the map. Anything wrong
 // throws MapStoreError (Damaged); the caller's world is never touched. The new world's view holds
-// only the stored view origin mX, mY; its balance and date are the stored ones.
+// only the stored view origin OriginX, OriginY; its balance and date are the stored ones.
 world::GameState DecodeMap(const MapRecords& records);
 
 }  // namespace store

@@ -15,8 +15,8 @@ namespace store {
 struct InformationRecord {
     std::int32_t Balance = 0;
     std::string CurrentDate;
-    std::int32_t mX = 0;
-    std::int32_t mY = 0;
+    std::int32_t OriginX = 0;
+    std::int32_t OriginY = 0;
     std::int32_t PropCount = 0;
     std::int32_t BuildingCount = 0;
     std::int32_t AnimationCount = 0;
@@ -29,7 +29,7 @@ struct InformationRecord {
 struct MapRecords {
     std::optional<InformationRecord> Information;  // none in a store that was never saved into
     // One record of [Buildings] per object, every field of it (see kBuildingFields).
-    std::vector<world::cBuilding> Buildings;
+    std::vector<world::Building> Buildings;
 
     bool operator==(const MapRecords&) const = default;
 };

@@ -108,13 +108,13 @@ LoadResult LoadMap(const std::filesystem::path& store) {
 
 void AdoptLoadedMap(world::GameState& state, world::GameState&& loaded) noexcept {
     state.Buildings = std::move(loaded.Buildings);
-    state.cCells = std::move(loaded.cCells);
+    state.Tiles = std::move(loaded.Tiles);
     state.CellList = std::move(loaded.CellList);
     state.Animations = std::move(loaded.Animations);
     state.Transactions = std::move(loaded.Transactions);
     state.PropCount = loaded.PropCount;
-    state.ViewState.mX = loaded.ViewState.mX;
-    state.ViewState.mY = loaded.ViewState.mY;
+    state.ViewState.OriginX = loaded.ViewState.OriginX;
+    state.ViewState.OriginY = loaded.ViewState.OriginY;
     state.ViewState.ToolActive = false;
     state.ViewState.SelectionDrawn = false;
     state.ViewState.Tool = world::kToolNone;

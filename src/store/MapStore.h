@@ -30,7 +30,7 @@ struct SaveResult {
 struct LoadResult {
     StoreOutcome Outcome = StoreOutcome::Failed;
     // Only when Outcome is Done: a complete new world (its view holds only the stored view
-    // origin mX, mY) with the balance and the game date that were saved with it.
+    // origin OriginX, OriginY) with the balance and the game date that were saved with it.
     std::optional<world::GameState> Map;
     std::string_view Message;  // empty when Done or NoMap
     std::string Detail;
@@ -58,10 +58,10 @@ SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& 
 LoadResult LoadMap(const std::filesystem::path& store);
 
 // Puts a loaded map in place of the world in one step: the containers and PropCount are
-// replaced, the view takes the stored mX, mY, and the tool state (ToolActive, SelectionDrawn,
-// Tool) is cleared, the balance and date are the stored ones and the calendar runs (a pause
-// ends); the pointer and hover fields of the view, the day's progress and the player's picks in
-// the catalogue and the road palette are kept.
+// replaced, the view takes the stored OriginX, OriginY, and the tool state (ToolActive,
+// SelectionDrawn, Tool) is cleared, the balance and date are the stored ones and the calendar runs
+// (a pause ends); the pointer and hover fields of the view, the day's progress and the player's
+// picks in the catalogue and the road palette are kept.
 void AdoptLoadedMap(world::GameState& state, world::GameState&& loaded) noexcept;
 
 }  // namespace store

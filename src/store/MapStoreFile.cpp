@@ -87,8 +87,8 @@ void InsertInformation(SqliteDb& db, const InformationRecord& info) {
     int n = 1;
     insert.BindInt(n++, info.Balance);
     insert.BindText(n++, info.CurrentDate);
-    insert.BindInt(n++, info.mX);
-    insert.BindInt(n++, info.mY);
+    insert.BindInt(n++, info.OriginX);
+    insert.BindInt(n++, info.OriginY);
     insert.BindInt(n++, info.PropCount);
     insert.BindInt(n++, info.BuildingCount);
     insert.BindInt(n++, info.AnimationCount);
@@ -121,7 +121,7 @@ void BindField(SqliteStatement& insert, int n, float value) {
     insert.BindDouble(n, value);
 }
 
-void InsertBuilding(SqliteStatement& insert, const world::cBuilding& b) {
+void InsertBuilding(SqliteStatement& insert, const world::Building& b) {
     insert.Reset();
     int n = 1;
     ForEachBuildingField([&](const auto& field) { BindField(insert, n++, b.*field.Member); });
@@ -244,8 +244,8 @@ InformationRecord ReadInformation(const RowReader& r, const MapReadLimits& limit
     InformationRecord info;
     info.Balance = r.Int32(0);
     info.CurrentDate = r.ShortText(1);
-    info.mX = r.Int32(2);
-    info.mY = r.Int32(3);
+    info.OriginX = r.Int32(2);
+    info.OriginY = r.Int32(3);
     info.PropCount = r.Int32(4);
     // "BuildingCount" (5) and "AnimationCount" (6) are written for the record only.
     info.CellList = r.OptionalText(7, limits.MaxLongText);
@@ -253,8 +253,8 @@ InformationRecord ReadInformation(const RowReader& r, const MapReadLimits& limit
     return info;
 }
 
-world::cBuilding ReadBuilding(const RowReader& r) {
-    world::cBuilding b;
+world::Building ReadBuilding(const RowReader& r) {
+    world::Building b;
     int n = 0;
     ForEachBuildingField([&](const auto& field) { r.Read(n++, b.*field.Member); });
     return b;
@@ -364,7 +364,7 @@ void WriteFreshStore(const std::filesystem::path& file, const MapRecords& record
             }
             {
                 SqliteStatement insert = db.Prepare(InsertSql("Buildings", kBuildingColumns));
-                for (const world::cBuilding& building : records.Buildings) {
+                for (const world::Building& building : records.Buildings) {
                     InsertBuilding(insert, building);
                 }
             }

@@ -177,8 +177,8 @@ TEST_P(CraftedStoreTest, LoadRefusesOrAcceptsAndSaveNeverLies) {
             EXPECT_EQ(host.State.Balance, 1000);
             EXPECT_EQ(host.State.CurrentDate, c.LoadedDate.value_or(kSavedDay));
             if (c.LoadedView) {
-                EXPECT_EQ(host.State.ViewState.mX, c.LoadedView->first);
-                EXPECT_EQ(host.State.ViewState.mY, c.LoadedView->second);
+                EXPECT_EQ(host.State.ViewState.OriginX, c.LoadedView->first);
+                EXPECT_EQ(host.State.ViewState.OriginY, c.LoadedView->second);
             }
             break;
         case Load::Damaged:
