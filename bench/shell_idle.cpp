@@ -9,12 +9,12 @@
 #include <cstdlib>
 
 #include "audio/SoundEffects.h"
+#include "scenario/ScenarioFiles.h"
+#include "scenario/StateReport.h"
 #include "shell/DisplayService.h"
 #include "shell/Launcher.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
-#include "shell/ScenarioFiles.h"
-#include "shell/StateReport.h"
 #include "world/Containers.h"
 
 namespace {

@@ -8,11 +8,11 @@
 
 #include "platform/Clock.h"
 #include "platform/Window.h"
+#include "scenario/ScenarioFiles.h"
 #include "shell/DisplayService.h"
 #include "shell/Launcher.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
-#include "shell/ScenarioFiles.h"
 
 namespace {
 

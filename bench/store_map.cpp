@@ -1,4 +1,4 @@
-// SaveMap (a fresh store file, read back, renamed into place) and LoadMap on a full map (every
+// StoreMap (a fresh store file, read back, renamed into place) and LoadMap on a full map (every
 // tile inside the map occupied, half of them animating) and on an empty map, in a scratch folder.
 #include <benchmark/benchmark.h>
 
@@ -10,7 +10,10 @@ namespace {
 const world::Date kDay(2005, 6, 1);
 
 world::GameState MapOf(bool full) {
-    return full ? storetest::FullWorld() : world::GameState{};
+    world::GameState world = full ? storetest::FullWorld() : world::GameState{};
+    world.Balance = 200000;
+    world.CurrentDate = kDay;
+    return world;
 }
 
 void BM_SaveMap(benchmark::State& state) {
@@ -18,8 +21,8 @@ void BM_SaveMap(benchmark::State& state) {
     auto store = storetest::MakeEmptyStore(dir.path());
     world::GameState world = MapOf(state.range(0) != 0);
     for (auto _ : state) {
-        store::SaveResult r = store::SaveMap(store, world, 200000, kDay);
-        if (!r.Ok() || !r.Compacted) {
+        store::SaveResult r = store::StoreMap(store, world);
+        if (!r.Ok()) {
             state.SkipWithError(r.Detail.c_str());
             break;
         }
@@ -30,7 +33,7 @@ BENCHMARK(BM_SaveMap)->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMillise
 void BM_LoadMap(benchmark::State& state) {
     storetest::ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    store::SaveMap(store, MapOf(state.range(0) != 0), 200000, kDay);
+    store::StoreMap(store, MapOf(state.range(0) != 0));
     for (auto _ : state) {
         store::LoadResult r = store::LoadMap(store);
         if (!r.Map) {

@@ -32,11 +32,11 @@ void Catalogue::LoadBuildingsData() {
         const std::string countKey = std::string(group) + "s";
         const std::int32_t count = std::min(ini.Number("Buildings", countKey), kMaxEntriesPerGroup);
         for (std::int32_t i = 1; i <= count; ++i) {
-            CatalogueItem item;
-            item.Key = group + std::to_string(i);
-            item.Text = ini.Text(item.Key, "Name", "");
-            item.Tag = group;
-            if (item.Key == "House1") {
+            world::CatalogueEntry item;
+            item.Section = group + std::to_string(i);
+            item.BuildingName = ini.Text(item.Section, "Name", "");
+            item.BuildingType = group;
+            if (item.Section == "House1") {
                 house1 = static_cast<int>(items_.size());
             }
             items_.push_back(std::move(item));
@@ -53,23 +53,21 @@ std::optional<world::CatalogueEntry> Catalogue::ReadEntry(int index) const {
     if (index < 0 || index >= static_cast<int>(items_.size())) {
         return std::nullopt;
     }
-    const CatalogueItem& item = items_[static_cast<std::size_t>(index)];
+    // The list's section, name and group, with every other value read now.
+    world::CatalogueEntry entry = items_[static_cast<std::size_t>(index)];
+    const std::string& section = entry.Section;
     const IniSnapshot ini(file_);
-    world::CatalogueEntry entry;
-    entry.Section = item.Key;
-    entry.BuildingName = item.Text;
-    entry.BuildingType = item.Tag;
-    entry.FullView = ini.Text(item.Key, "FullView", "");
-    entry.Cost = ini.Number(item.Key, "BuildCost");
-    entry.TaxPayments = ini.Number(item.Key, "TaxPayment");
-    entry.PhaseDays = ini.Number(item.Key, "PhaseDays");
-    entry.Phases = ini.Number(item.Key, "Phases");
-    entry.ClearCost = ini.Number(item.Key, "ClearCost");
-    entry.AllowSelection = ini.Text(item.Key, "AllowSelection", "");
+    entry.FullView = ini.Text(section, "FullView", "");
+    entry.Cost = ini.Number(section, "BuildCost");
+    entry.TaxPayments = ini.Number(section, "TaxPayment");
+    entry.PhaseDays = ini.Number(section, "PhaseDays");
+    entry.Phases = ini.Number(section, "Phases");
+    entry.ClearCost = ini.Number(section, "ClearCost");
+    entry.AllowSelection = ini.Text(section, "AllowSelection", "");
     const std::int16_t phases = Phases(entry);
     entry.Textures.reserve(phases > 0 ? static_cast<std::size_t>(phases) : 0);
     for (std::int32_t n = 1; n <= phases; ++n) {
-        entry.Textures.push_back(ini.Text(item.Key, "Texture" + std::to_string(n), "0"));
+        entry.Textures.push_back(ini.Text(section, "Texture" + std::to_string(n), "0"));
     }
     return entry;
 }

@@ -11,13 +11,6 @@
 
 namespace data {
 
-// One line of the catalogue list.
-struct CatalogueItem {
-    std::string Key;   // the entry's section, such as "House2"
-    std::string Text;  // its "Name"
-    std::string Tag;   // its group word: "Park", "House" or "Office"
-};
-
 class Catalogue {
 public:
     // At most this many entries per group are listed, whatever count the file claims.
@@ -28,7 +21,8 @@ public:
     // Fills the list once (parks, houses, offices). Later calls do nothing.
     void LoadBuildingsData();
     bool Loaded() const { return loaded_; }
-    const std::vector<CatalogueItem>& Items() const { return items_; }
+    // The catalogue list: each entry holds only its Section, BuildingName and BuildingType.
+    const std::vector<world::CatalogueEntry>& Items() const { return items_; }
     // The entry picked at start: House1, or the first entry when there is no house; -1 when the
     // list is empty.
     int StartIndex() const { return startIndex_; }
@@ -42,7 +36,7 @@ public:
 private:
     std::filesystem::path file_;
     bool loaded_ = false;
-    std::vector<CatalogueItem> items_;
+    std::vector<world::CatalogueEntry> items_;
     int startIndex_ = -1;
 };
 

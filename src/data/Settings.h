@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "world/ProductName.h"
+
 namespace data {
 
 class SettingsStore {
 public:
-    static constexpr std::string_view kAppName = "Quenmar Tolvane";
+    static constexpr std::string_view kAppName = world::kProductName;
     static constexpr std::string_view kSection = "Settings";
     static constexpr std::string_view kFileName = "settings.ini";
 

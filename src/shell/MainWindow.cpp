@@ -372,15 +372,15 @@ void MainWindow::FollowWorld() {
     ArmDayTimer();
 }
 
-bool MainWindow::TimerRunning(store::MapTimer timer) const {
+bool MainWindow::TimerRunning(MapTimer timer) const {
     switch (timer) {
-        case store::MapTimer::Watch:
+        case MapTimer::Watch:
             return watchTimerOn_;
-        case store::MapTimer::Animation:
+        case MapTimer::Animation:
             return animationTimer_.Enabled();
-        case store::MapTimer::Present:
+        case MapTimer::Present:
             return renderOn_;
-        case store::MapTimer::Scroll:
+        case MapTimer::Scroll:
             return scrollTimer_.Enabled();
     }
     return false;

@@ -24,8 +24,8 @@
 #include "render/GrowingSurface.h"
 #include "render/Textures.h"
 #include "rules/Rules.h"
+#include "shell/MapCommands.h"
 #include "shell/ToolWindows.h"
-#include "store/MapCommands.h"
 #include "ui/BuildingCatalogueWindow.h"
 #include "ui/DebugWindow.h"
 #include "ui/JukeboxWindow.h"
@@ -141,7 +141,7 @@ public:
     const std::string& DebugText() const { return debugText_; }
     int FrameCount() const;  // frames composed since the day began
     const std::string& AppliedCursor() const { return cursor_.Applied(); }
-    bool TimerRunning(store::MapTimer timer) const;
+    bool TimerRunning(MapTimer timer) const;
     bool DateTimerRunning() const { return dateTimer_.Enabled(); }
     const ui::StatusBar& StatusBar() const { return statusBar_; }
     const ui::Toolbar& Toolbar() const { return toolbar_; }

@@ -215,18 +215,18 @@ void MainWindow::Unload() {
     });
 }
 
-void MainWindow::MapHost::SetTimer(store::MapTimer timer, bool running) {
+void MainWindow::MapHost::SetTimer(MapTimer timer, bool running) {
     switch (timer) {
-        case store::MapTimer::Watch:
+        case MapTimer::Watch:
             main_.SetWatchTimer(running);
             break;
-        case store::MapTimer::Animation:
+        case MapTimer::Animation:
             main_.animationTimer_.SetEnabled(running);
             break;
-        case store::MapTimer::Present:
+        case MapTimer::Present:
             main_.SetRenderTimer(running);
             break;
-        case store::MapTimer::Scroll:
+        case MapTimer::Scroll:
             main_.scrollTimer_.SetEnabled(running);
             break;
     }

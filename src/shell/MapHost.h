@@ -2,17 +2,17 @@
 #pragma once
 
 #include "shell/MainWindow.h"
-#include "store/MapCommands.h"
+#include "shell/MapCommands.h"
 
 namespace shell {
 
-class MainWindow::MapHost final : public store::MapCommandHost {
+class MainWindow::MapHost final : public MapCommandHost {
 public:
     explicit MapHost(MainWindow& main) : main_(main) {}
 
     world::GameState& World() override { return main_.state_; }
-    bool TimerRunning(store::MapTimer timer) const override { return main_.TimerRunning(timer); }
-    void SetTimer(store::MapTimer timer, bool running) override;
+    bool TimerRunning(MapTimer timer) const override { return main_.TimerRunning(timer); }
+    void SetTimer(MapTimer timer, bool running) override;
     void EnableMapView(bool enabled) override { main_.viewInput_.SetEnabled(enabled); }
     void ShowStoreMessage(std::string_view text) override { main_.ShowMessage(std::string(text)); }
     void HideStoreMessage() override { main_.messageWindow_.SetVisible(false); }

@@ -11,6 +11,7 @@
 #include "platform/Timer.h"
 
 #include "shell/DisplayService.h"
+#include "world/ProductName.h"
 
 namespace platform {
 class EventLoop;
@@ -24,7 +25,7 @@ inline constexpr std::string_view kFullScreenFailure =
     "640x480 screen mode either not supported by your graphics card or windows requires restart "
     "when display mode is changed; hence game cannot continue.";
 // The program's title, used for message boxes.
-inline constexpr std::string_view kProgramTitle = "Quenmar Tolvane";
+inline constexpr std::string_view kProgramTitle = world::kProductName;
 
 // What the screen-mode code needs to know about the program's windows.
 class ScreenHost {

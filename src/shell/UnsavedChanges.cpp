@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "shell/MainWindow.h"
+#include "shell/MapCommands.h"
 #include "shell/MapHost.h"
 #include "shell/Program.h"
-#include "store/MapCommands.h"
 #include "store/MapStore.h"
 
 namespace shell {
@@ -23,7 +23,7 @@ enum LoadAnswer { kLoadLoad = 0 };
 }  // namespace
 
 bool MainWindow::SaveMapCommand() {
-    const store::SaveResult result = store::RunSaveCommand(program_.MapStore(), *mapHost_);
+    const store::SaveResult result = RunSaveCommand(program_.MapStore(), *mapHost_);
     ++savesDone_;
     if (result.Ok()) {
         mapChanged_ = false;
@@ -32,7 +32,7 @@ bool MainWindow::SaveMapCommand() {
 }
 
 void MainWindow::LoadMapCommand() {
-    store::RunLoadCommand(program_.MapStore(), *mapHost_, [this](const store::LoadResult& result) {
+    RunLoadCommand(program_.MapStore(), *mapHost_, [this](const store::LoadResult& result) {
         ++loadsDone_;
         // An empty store loads nothing, so the changes are still only on the screen.
         if (result.Outcome == store::StoreOutcome::Done) {

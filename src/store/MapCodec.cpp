@@ -24,27 +24,6 @@ namespace {
     throw MapStoreError(StoreFailure::Damaged, what);
 }
 
-BuildingRecord EncodeBuilding(const world::Building& b) {
-    BuildingRecord r;
-    r.Key = b.Key;
-    r.Name = b.Name;
-    r.BuildingType = b.BuildingType;
-    r.OtherInfo = b.OtherInfo;
-    r.Cost = b.Cost;
-    r.CostToClear = b.CostToClear;
-    r.TaxPayment = b.TaxPayment;
-    r.LastTaxPaid = b.LastTaxPaid.ToIso();
-    r.Textures = JoinWithNul(b.Textures);
-    r.AllowSelection = b.AllowSelection;
-    r.StartDate = b.StartDate.ToIso();
-    r.PhaseDays = b.PhaseDays;
-    r.CurPhase = b.CurPhase;
-    r.MaxPhases = b.MaxPhases;
-    r.X = b.X;
-    r.Y = b.Y;
-    return r;
-}
-
 world::Date DecodeDate(const std::string& text, const std::string& what) {
     std::optional<world::Date> date = world::Date::FromIso(text);
     if (!date) {
@@ -58,7 +37,7 @@ bool IsWhole(float v) {
 }
 
 // The key's kind letter must agree with the object's BuildingType.
-void CheckKind(const BuildingRecord& r) {
+void CheckKind(const world::Building& r) {
     bool explosion = r.BuildingType == world::kExplosionType;
     bool road = r.BuildingType == world::kRoadType;
     bool catalogue = r.BuildingType.empty() || r.BuildingType[0] != '_';
@@ -84,7 +63,7 @@ void CheckKind(const BuildingRecord& r) {
     Reject("object " + r.Key + " has the key of another kind than " + r.BuildingType);
 }
 
-void CheckKey(const BuildingRecord& r, std::int32_t propCount) {
+void CheckKey(const world::Building& r, std::int32_t propCount) {
     std::optional<std::int64_t> number = world::KeyNumber(r.Key);
     if (!number || *number < 1 || r.Key != r.Key.substr(0, 1) + std::to_string(*number)) {
         Reject("object key \"" + r.Key + "\" is not a letter and a number");
@@ -95,7 +74,7 @@ void CheckKey(const BuildingRecord& r, std::int32_t propCount) {
     CheckKind(r);
 }
 
-void CheckPlacement(const BuildingRecord& r) {
+void CheckPlacement(const world::Building& r) {
     if (!IsWhole(r.X) || !IsWhole(r.Y) || r.X < 0 || r.Y < 0 || r.X > world::kMapWidth ||
         r.Y > world::kMapHeight) {
         Reject("object " + r.Key + " is not on a whole pixel of the map");
@@ -107,7 +86,7 @@ void CheckPlacement(const BuildingRecord& r) {
     }
 }
 
-void CheckPhases(const BuildingRecord& r, std::size_t textureCount) {
+void CheckPhases(const world::Building& r) {
     if (r.MaxPhases < 1) {
         Reject("object " + r.Key + " has no phases");
     }
@@ -119,33 +98,16 @@ void CheckPhases(const BuildingRecord& r, std::size_t textureCount) {
     if (!(r.CurPhase >= 1 && r.CurPhase <= r.MaxPhases) || !IsWhole(steps)) {
         Reject("object " + r.Key + " has an impossible phase");
     }
-    if (textureCount < static_cast<std::size_t>(r.MaxPhases)) {
+    if (r.Textures.size() < static_cast<std::size_t>(r.MaxPhases)) {
         Reject("object " + r.Key + " has fewer textures than phases");
     }
 }
 
-std::shared_ptr<world::Building> DecodeBuilding(const BuildingRecord& r, std::int32_t propCount) {
+std::shared_ptr<world::Building> DecodeBuilding(const world::Building& r, std::int32_t propCount) {
     CheckKey(r, propCount);
     CheckPlacement(r);
-    auto b = std::make_shared<world::Building>();
-    b->Textures = SplitAtNul(r.Textures);
-    CheckPhases(r, b->Textures.size());
-    b->Key = r.Key;
-    b->Name = r.Name;
-    b->BuildingType = r.BuildingType;
-    b->OtherInfo = r.OtherInfo;
-    b->Cost = r.Cost;
-    b->CostToClear = r.CostToClear;
-    b->TaxPayment = r.TaxPayment;
-    b->LastTaxPaid = DecodeDate(r.LastTaxPaid, "LastTaxPaid of " + r.Key);
-    b->AllowSelection = r.AllowSelection;
-    b->StartDate = DecodeDate(r.StartDate, "StartDate of " + r.Key);
-    b->PhaseDays = r.PhaseDays;
-    b->CurPhase = r.CurPhase;
-    b->MaxPhases = r.MaxPhases;
-    b->X = r.X;
-    b->Y = r.Y;
-    return b;
+    CheckPhases(r);
+    return std::make_shared<world::Building>(r);
 }
 
 // The keys of the "Animations" text: each followed by U+0000, the last one too.
@@ -168,11 +130,11 @@ std::unordered_set<std::string> DecodeAnimatingKeys(const std::optional<std::str
 
 }  // namespace
 
-MapRecords EncodeMap(const world::GameState& state, std::int32_t balance, world::Date currentDate) {
+MapRecords EncodeMap(const world::GameState& state) {
     MapRecords records;
     InformationRecord& info = records.Information.emplace();
-    info.Balance = balance;
-    info.CurrentDate = currentDate.ToIso();
+    info.Balance = state.Balance;
+    info.CurrentDate = state.CurrentDate.ToIso();
     info.OriginX = state.ViewState.OriginX;
     info.OriginY = state.ViewState.OriginY;
     info.PropCount = state.PropCount.Value;
@@ -190,20 +152,19 @@ MapRecords EncodeMap(const world::GameState& state, std::int32_t balance, world:
     }
     records.Buildings.reserve(state.Buildings.Count());
     for (const auto& entry : state.Buildings) {
-        records.Buildings.push_back(EncodeBuilding(*entry.Value));
+        records.Buildings.push_back(*entry.Value);
     }
     return records;
 }
 
-LoadedMap DecodeMap(const MapRecords& records) {
+world::GameState DecodeMap(const MapRecords& records) {
     if (!records.Information) {
         Reject("the store holds no map");
     }
     const InformationRecord& info = *records.Information;
-    LoadedMap loaded;
-    world::GameState& state = loaded.State;
-    loaded.Balance = info.Balance;
-    loaded.CurrentDate = DecodeDate(info.CurrentDate, "CurrentDate");
+    world::GameState state;
+    state.Balance = info.Balance;
+    state.CurrentDate = DecodeDate(info.CurrentDate, "CurrentDate");
     if (info.OriginX < 0 || info.OriginX > world::kMapWidth || info.OriginY < 0 ||
         info.OriginY > world::kMapHeight) {
         Reject("the view origin lies off the map");
@@ -232,7 +193,7 @@ LoadedMap DecodeMap(const MapRecords& records) {
 
     std::unordered_set<std::string> animating = DecodeAnimatingKeys(info.Animations);
     std::size_t animatingFound = 0;
-    for (const BuildingRecord& record : records.Buildings) {
+    for (const world::Building& record : records.Buildings) {
         std::shared_ptr<world::Building> b = DecodeBuilding(record, info.PropCount);
         if (!state.Buildings.Add(b->Key, b)) {
             Reject("the object key " + b->Key + " appears twice");
@@ -253,7 +214,7 @@ LoadedMap DecodeMap(const MapRecords& records) {
     if (!problems.empty()) {
         Reject("the map breaks the world's rules: " + problems.front());
     }
-    return loaded;
+    return state;
 }
 
 }  // namespace store

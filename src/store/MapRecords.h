@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "world/Objects.h"
+
 namespace store {
 
 // The one record of [Information]. Dates are "YYYY-MM-DD"; lists are joined with U+0000.
@@ -24,31 +26,10 @@ struct InformationRecord {
     bool operator==(const InformationRecord&) const = default;
 };
 
-// One record of [Buildings]: every field of one object.
-struct BuildingRecord {
-    std::string Key;
-    std::string Name;
-    std::string BuildingType;
-    std::string OtherInfo;
-    std::int32_t Cost = 0;
-    std::int32_t CostToClear = 0;
-    std::int32_t TaxPayment = 0;
-    std::string LastTaxPaid;
-    std::string Textures;
-    std::string AllowSelection;
-    std::string StartDate;
-    std::int16_t PhaseDays = 0;
-    float CurPhase = 0;
-    std::int16_t MaxPhases = 0;
-    float X = 0;
-    float Y = 0;
-
-    bool operator==(const BuildingRecord&) const = default;
-};
-
 struct MapRecords {
     std::optional<InformationRecord> Information;  // none in a store that was never saved into
-    std::vector<BuildingRecord> Buildings;
+    // One record of [Buildings] per object, every field of it (see kBuildingFields).
+    std::vector<world::Building> Buildings;
 
     bool operator==(const MapRecords&) const = default;
 };

@@ -9,17 +9,36 @@
 
 namespace store {
 
+namespace {
+
+// CREATE TABLE [Buildings] from the field table, a few columns to a line.
+std::string BuildingsTableSql() {
+    constexpr std::size_t kLineWidth = 90;
+    std::string sql = "CREATE TABLE [Buildings] (\n   ";
+    std::size_t lineStart = sql.size();
+    std::size_t left = kBuildingFieldCount;
+    ForEachBuildingField([&](const auto& field) {
+        std::string column =
+            "[" + std::string(field.Column) + "] " + std::string(ColumnTypeOf(field));
+        column += --left > 0 ? "," : ");\n";
+        if (sql.size() - lineStart + 1 + column.size() > kLineWidth) {
+            sql += "\n   ";
+            lineStart = sql.size();
+        }
+        sql += " " + column;
+    });
+    return sql;
+}
+
+}  // namespace
+
 std::string_view MapStoreSchemaSql() {
-    return R"sql(
+    static const std::string sql = R"sql(
 CREATE TABLE [Information] (
     [Balance] INTEGER, [CurrentDate] TEXT, [mX] INTEGER, [mY] INTEGER, [PropCount] INTEGER,
     [BuildingCount] INTEGER, [AnimationCount] INTEGER, [CellList] TEXT, [Animations] TEXT);
-CREATE TABLE [Buildings] (
-    [Key] TEXT, [Name] TEXT, [BuildingType] TEXT, [OtherInfo] TEXT,
-    [Cost] INTEGER, [CostToClear] INTEGER, [TaxPayment] INTEGER, [LastTaxPaid] TEXT,
-    [Textures] TEXT, [AllowSelection] TEXT, [StartDate] TEXT,
-    [PhaseDays] INTEGER, [CurPhase] REAL, [MaxPhases] INTEGER, [X] REAL, [Y] REAL);
-)sql";
+)sql" + BuildingsTableSql();
+    return sql;
 }
 
 void CreateMapStoreSchema(SqliteDb& db) {

@@ -7,6 +7,9 @@
 
 #include <array>
 #include <string_view>
+#include <tuple>
+
+#include "store/BuildingFields.h"
 
 namespace store {
 
@@ -25,22 +28,11 @@ inline constexpr std::array<std::string_view, 9> kInformationColumns = {
     "BuildingCount", "AnimationCount", "CellList", "Animations"};
 
 // Columns of [Buildings]: one per field of an object, in the order they are written.
-inline constexpr std::array<std::string_view, 16> kBuildingColumns = {"Key",
-                                                                      "Name",
-                                                                      "BuildingType",
-                                                                      "OtherInfo",
-                                                                      "Cost",
-                                                                      "CostToClear",
-                                                                      "TaxPayment",
-                                                                      "LastTaxPaid",
-                                                                      "Textures",
-                                                                      "AllowSelection",
-                                                                      "StartDate",
-                                                                      "PhaseDays",
-                                                                      "CurPhase",
-                                                                      "MaxPhases",
-                                                                      "X",
-                                                                      "Y"};
+inline constexpr auto kBuildingColumns = std::apply(
+    [](const auto&... field) {
+        return std::array<std::string_view, sizeof...(field)>{field.Column...};
+    },
+    kBuildingFields);
 
 // The statements that create both tables in an empty database.
 std::string_view MapStoreSchemaSql();

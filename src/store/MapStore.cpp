@@ -1,4 +1,4 @@
-// SaveMap and LoadMap: the map store's two operations as pure functions over a world.
+// StoreMap and LoadMap: the map store's two operations as pure functions over a world.
 #include "store/MapStore.h"
 
 #include <exception>
@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "data/GamePath.h"
+#include "store/MapCodec.h"
 #include "store/MapReplace.h"
 #include "store/MapSchema.h"
 #include "store/MapStoreFile.h"
@@ -31,15 +32,33 @@ StoreOutcome OutcomeOf(StoreFailure failure) {
 
 }  // namespace
 
+std::string_view StoreMessage(StoreWork work, StoreOutcome outcome) {
+    const bool save = work == StoreWork::Save;
+    switch (outcome) {
+        case StoreOutcome::Done:
+            return save ? kMapSavedText : std::string_view();
+        case StoreOutcome::NoMap:
+            return save ? kMapSaveFailedText : std::string_view();
+        case StoreOutcome::Missing:
+            return kMapMissingText;
+        case StoreOutcome::Damaged:
+            return save ? kMapSaveFailedText : kMapDamagedText;
+        case StoreOutcome::TooNew:
+            return save ? kMapSaveTooNewText : kMapTooNewText;
+        case StoreOutcome::Failed:
+            break;
+    }
+    return save ? kMapSaveFailedText : kMapLoadFailedText;
+}
+
 std::filesystem::path MapStorePath(const std::filesystem::path& programFolder) {
     return data::ResolveGamePath(programFolder, "\\map.mdb");
 }
 
-SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& state,
-                    std::int32_t balance, world::Date currentDate) {
+SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& state) {
     SaveResult result;
     try {
-        MapRecords records = EncodeMap(state, balance, currentDate);
+        MapRecords records = EncodeMap(state);
         // A map that could not be loaded back must not take the place of one that can.
         try {
             DecodeMap(records);
@@ -49,10 +68,9 @@ SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& 
         }
         ReplaceStore(store, records);
         result.Outcome = StoreOutcome::Done;
-        result.Message = kMapSavedText;
-        result.Compacted = true;
     } catch (const MapStoreError& e) {
         result.Outcome = OutcomeOf(e.failure());
+        // A store that cannot be replaced is the save's failure, not damage to report.
         if (result.Outcome == StoreOutcome::Damaged) {
             result.Outcome = StoreOutcome::Failed;
         }
@@ -61,26 +79,8 @@ SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& 
         result.Outcome = StoreOutcome::Failed;
         result.Detail = e.what();
     }
-    if (!result.Ok()) {
-        result.Compacted = false;
-        switch (result.Outcome) {
-            case StoreOutcome::Missing:
-                result.Message = kMapMissingText;
-                break;
-            case StoreOutcome::TooNew:
-                result.Message = kMapSaveTooNewText;
-                break;
-            default:
-                result.Message = kMapSaveFailedText;
-                break;
-        }
-    }
+    result.Message = StoreMessage(StoreWork::Save, result.Outcome);
     return result;
-}
-
-SaveResult SaveMap(const std::filesystem::path& store, const world::GameState& state,
-                   std::int32_t balance, world::Date currentDate) {
-    return StoreMap(store, state, balance, currentDate);
 }
 
 LoadResult LoadMap(const std::filesystem::path& store) {
@@ -102,33 +102,19 @@ LoadResult LoadMap(const std::filesystem::path& store) {
         result.Detail = e.what();
     }
     result.Map.reset();
-    switch (result.Outcome) {
-        case StoreOutcome::Missing:
-            result.Message = kMapMissingText;
-            break;
-        case StoreOutcome::Damaged:
-            result.Message = kMapDamagedText;
-            break;
-        case StoreOutcome::TooNew:
-            result.Message = kMapTooNewText;
-            break;
-        default:
-            result.Message = kMapLoadFailedText;
-            break;
-    }
+    result.Message = StoreMessage(StoreWork::Load, result.Outcome);
     return result;
 }
 
-void AdoptLoadedMap(world::GameState& state, LoadedMap&& loaded) noexcept {
-    world::GameState& next = loaded.State;
-    state.Buildings = std::move(next.Buildings);
-    state.Tiles = std::move(next.Tiles);
-    state.CellList = std::move(next.CellList);
-    state.Animations = std::move(next.Animations);
-    state.Transactions = std::move(next.Transactions);
-    state.PropCount = next.PropCount;
-    state.ViewState.OriginX = next.ViewState.OriginX;
-    state.ViewState.OriginY = next.ViewState.OriginY;
+void AdoptLoadedMap(world::GameState& state, world::GameState&& loaded) noexcept {
+    state.Buildings = std::move(loaded.Buildings);
+    state.Tiles = std::move(loaded.Tiles);
+    state.CellList = std::move(loaded.CellList);
+    state.Animations = std::move(loaded.Animations);
+    state.Transactions = std::move(loaded.Transactions);
+    state.PropCount = loaded.PropCount;
+    state.ViewState.OriginX = loaded.ViewState.OriginX;
+    state.ViewState.OriginY = loaded.ViewState.OriginY;
     state.ViewState.ToolActive = false;
     state.ViewState.SelectionDrawn = false;
     state.ViewState.Tool = world::kToolNone;

@@ -1,14 +1,11 @@
 // The map store "map.mdb" beside the program: saving the world into it and loading it back.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "store/MapCodec.h"
-#include "world/Date.h"
 #include "world/GameState.h"
 
 namespace store {
@@ -24,34 +21,37 @@ enum class StoreOutcome {
 
 struct SaveResult {
     StoreOutcome Outcome = StoreOutcome::Failed;
-    std::string_view Message;  // the message window text for this outcome
+    std::string_view Message;  // what the player is told of this outcome
     std::string Detail;        // what went wrong, for debugging and tests
-    bool Compacted = false;    // a fresh, compact store file replaced the old one
 
     bool Ok() const { return Outcome == StoreOutcome::Done; }
 };
 
 struct LoadResult {
     StoreOutcome Outcome = StoreOutcome::Failed;
-    std::optional<LoadedMap> Map;  // only when Outcome is Done
-    std::string_view Message;      // empty when Done or NoMap
+    // Only when Outcome is Done: a complete new world (its view holds only the stored view
+    // origin OriginX, OriginY) with the balance and the game date that were saved with it.
+    std::optional<world::GameState> Map;
+    std::string_view Message;  // empty when Done or NoMap
     std::string Detail;
 };
+
+// Which of the two operations an outcome belongs to: each words some outcomes its own way.
+enum class StoreWork { Save, Load };
+
+// What the player is told of an outcome of a save or a load (nothing for a load that is Done or
+// found no map).
+std::string_view StoreMessage(StoreWork work, StoreOutcome outcome);
 
 // The store's path: "map.mdb" in the program's folder (its name matched without regard to case).
 std::filesystem::path MapStorePath(const std::filesystem::path& programFolder);
 
-// Writes the whole world into a fresh store file of this version's layout, reads it back as a
-// load would, and renames it over the old store (see ReplaceStore): afterwards the store holds
-// the new map whole, or after a failure the old file byte for byte unchanged. A world that
-// would not load back (one that breaks the world's rules) is refused before anything is
-// written. The new file is compact, so no separate compaction follows.
-SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& state,
-                    std::int32_t balance, world::Date currentDate);
-
-// The SAVE command's store work: StoreMap.
-SaveResult SaveMap(const std::filesystem::path& store, const world::GameState& state,
-                   std::int32_t balance, world::Date currentDate);
+// Writes the whole world, with its balance and date, into a fresh store file of this version's
+// layout, reads it back as a load would, and renames it over the old store (see ReplaceStore):
+// afterwards the store holds the new map whole, or after a failure the old file byte for byte
+// unchanged. A world that would not load back (one that breaks the world's rules) is refused
+// before anything is written. The new file is compact, so no separate compaction follows.
+SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& state);
 
 // Reads and checks the whole stored map into a new world; the world being played is not
 // involved until the caller adopts the result.
@@ -62,6 +62,6 @@ LoadResult LoadMap(const std::filesystem::path& store);
 // SelectionDrawn, Tool) is cleared, the balance and date are the stored ones and the calendar runs
 // (a pause ends); the pointer and hover fields of the view, the day's progress and the player's
 // picks in the catalogue and the road palette are kept.
-void AdoptLoadedMap(world::GameState& state, LoadedMap&& loaded) noexcept;
+void AdoptLoadedMap(world::GameState& state, world::GameState&& loaded) noexcept;
 
 }  // namespace store

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Strings.h"
+#include "store/BuildingFields.h"
 #include "store/MapSchema.h"
 #include "store/SqliteDb.h"
 
@@ -100,25 +101,30 @@ void InsertInformation(SqliteDb& db, const InformationRecord& info) {
     insert.Step();
 }
 
-void InsertBuilding(SqliteStatement& insert, const BuildingRecord& b) {
+// A field's value as its column holds it.
+void BindField(SqliteStatement& insert, int n, const std::string& text) {
+    insert.BindText(n, text);
+}
+void BindField(SqliteStatement& insert, int n, const std::vector<std::string>& list) {
+    insert.BindText(n, JoinWithNul(list));
+}
+void BindField(SqliteStatement& insert, int n, const world::Date& date) {
+    insert.BindText(n, date.ToIso());
+}
+void BindField(SqliteStatement& insert, int n, std::int32_t value) {
+    insert.BindInt(n, value);
+}
+void BindField(SqliteStatement& insert, int n, std::int16_t value) {
+    insert.BindInt(n, value);
+}
+void BindField(SqliteStatement& insert, int n, float value) {
+    insert.BindDouble(n, value);
+}
+
+void InsertBuilding(SqliteStatement& insert, const world::Building& b) {
     insert.Reset();
     int n = 1;
-    insert.BindText(n++, b.Key);
-    insert.BindText(n++, b.Name);
-    insert.BindText(n++, b.BuildingType);
-    insert.BindText(n++, b.OtherInfo);
-    insert.BindInt(n++, b.Cost);
-    insert.BindInt(n++, b.CostToClear);
-    insert.BindInt(n++, b.TaxPayment);
-    insert.BindText(n++, b.LastTaxPaid);
-    insert.BindText(n++, b.Textures);
-    insert.BindText(n++, b.AllowSelection);
-    insert.BindText(n++, b.StartDate);
-    insert.BindInt(n++, b.PhaseDays);
-    insert.BindDouble(n++, b.CurPhase);
-    insert.BindInt(n++, b.MaxPhases);
-    insert.BindDouble(n++, b.X);
-    insert.BindDouble(n++, b.Y);
+    ForEachBuildingField([&](const auto& field) { BindField(insert, n++, b.*field.Member); });
     insert.Step();
 }
 
@@ -205,6 +211,22 @@ public:
     std::string ShortText(int field) const { return Text(field, limits_.MaxShortText); }
     std::string LongText(int field) const { return Text(field, limits_.MaxLongText); }
 
+    // A field of an object, read as its member's type.
+    void Read(int field, std::string& text) const { text = ShortText(field); }
+    void Read(int field, std::vector<std::string>& list) const {
+        list = SplitAtNul(LongText(field));
+    }
+    void Read(int field, world::Date& date) const {
+        std::optional<world::Date> read = world::Date::FromIso(ShortText(field));
+        if (!read) {
+            Bad(field, "is not a date");
+        }
+        date = *read;
+    }
+    void Read(int field, std::int32_t& value) const { value = Int32(field); }
+    void Read(int field, std::int16_t& value) const { value = Int16(field); }
+    void Read(int field, float& value) const { value = Float(field); }
+
 private:
     [[noreturn]] void Bad(int field, const char* problem) const {
         ThrowDamaged("[" + table_ + "].\"" + names_[field] + "\" " + problem);
@@ -231,24 +253,10 @@ InformationRecord ReadInformation(const RowReader& r, const MapReadLimits& limit
     return info;
 }
 
-BuildingRecord ReadBuilding(const RowReader& r) {
-    BuildingRecord b;
-    b.Key = r.ShortText(0);
-    b.Name = r.ShortText(1);
-    b.BuildingType = r.ShortText(2);
-    b.OtherInfo = r.ShortText(3);
-    b.Cost = r.Int32(4);
-    b.CostToClear = r.Int32(5);
-    b.TaxPayment = r.Int32(6);
-    b.LastTaxPaid = r.ShortText(7);
-    b.Textures = r.LongText(8);
-    b.AllowSelection = r.ShortText(9);
-    b.StartDate = r.ShortText(10);
-    b.PhaseDays = r.Int16(11);
-    b.CurPhase = r.Float(12);
-    b.MaxPhases = r.Int16(13);
-    b.X = r.Float(14);
-    b.Y = r.Float(15);
+world::Building ReadBuilding(const RowReader& r) {
+    world::Building b;
+    int n = 0;
+    ForEachBuildingField([&](const auto& field) { r.Read(n++, b.*field.Member); });
     return b;
 }
 
@@ -356,7 +364,7 @@ void WriteFreshStore(const std::filesystem::path& file, const MapRecords& record
             }
             {
                 SqliteStatement insert = db.Prepare(InsertSql("Buildings", kBuildingColumns));
-                for (const BuildingRecord& building : records.Buildings) {
+                for (const world::Building& building : records.Buildings) {
                     InsertBuilding(insert, building);
                 }
             }

@@ -1,4 +1,4 @@
-// The texts and sound names that the SAVE and LOAD commands show and play.
+// What the player is told a save or a load of the map store came to.
 #pragma once
 
 #include <string_view>
@@ -7,9 +7,8 @@ namespace store {
 
 inline constexpr std::string_view kMapMissingText =
     "Map database is missing. Please reinstall the game.";
-inline constexpr std::string_view kMapLoadingText = "Loading...";
 inline constexpr std::string_view kMapSavedText = "The map has been successfully saved!";
-// Lines are separated by a carriage return and a line feed, like every message window text.
+// Lines are separated by a carriage return and a line feed, like every message the game shows.
 inline constexpr std::string_view kMapSaveFailedText =
     "The map could not be saved.\r\nThe stored map is unchanged.";
 inline constexpr std::string_view kMapDamagedText =
@@ -20,7 +19,5 @@ inline constexpr std::string_view kMapSaveTooNewText =
     "The stored map comes from a newer version\r\nof the game and is left unchanged.";
 inline constexpr std::string_view kMapLoadFailedText =
     "The map could not be loaded.\r\nThe game goes on unchanged.";
-
-inline constexpr std::string_view kErrorSound = "ERROR";
 
 }  // namespace store

@@ -3,12 +3,15 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "world/ProductName.h"
 
 namespace store {
 
 // The folder below the data home that holds the player's map store and music.
-inline constexpr const char* kUserFolderName = "Quenmar Tolvane";
+inline constexpr std::string_view kUserFolderName = world::kProductName;
 
 // $XDG_DATA_HOME when it is an absolute path, else ~/.local/share ($HOME, else the home folder
 // of the user's account); empty when no home folder is known.

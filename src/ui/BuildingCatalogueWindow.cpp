@@ -70,8 +70,8 @@ void BuildingCatalogueWindow::LoadBuildingsData() {
     }
     catalogue_.LoadBuildingsData();
     buildingList_.Clear();
-    for (const data::CatalogueItem& item : catalogue_.Items()) {
-        buildingList_.Add(item.Key, item.Text, item.Tag);
+    for (const world::CatalogueEntry& item : catalogue_.Items()) {
+        buildingList_.Add(item.Section, item.BuildingName, item.BuildingType);
     }
     // The start entry (House1) is picked without an event.
     const int start = catalogue_.StartIndex();

@@ -7,9 +7,10 @@
 
 namespace world {
 
-// What a pick in the catalogue hands to the construction: all values come from one read of the
-// catalogue file, so a building never mixes the prices of one version of the file with the
-// pictures of another.
+// One entry of the catalogue list (then only Section, BuildingName and BuildingType are filled
+// in), and what a pick in the catalogue hands to the construction: all its values come from one
+// read of the catalogue file, so a building never mixes the prices of one version of the file
+// with the pictures of another.
 struct CatalogueEntry {
     std::string Section;       // the entry's section, such as "House2"
     std::string BuildingName;  // its "Name"

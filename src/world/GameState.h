@@ -31,7 +31,7 @@ struct DayClock {
 };
 
 // One instance per game, handed to every subsystem by reference. Not copyable, because a copy
-// would share its objects with the original; CloneState makes an independent one.
+// would share its objects with the original.
 struct GameState {
     GameState() = default;
     GameState(const GameState&) = delete;

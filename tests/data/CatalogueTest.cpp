@@ -31,7 +31,7 @@ world::CatalogueEntry Read(const data::Catalogue& c, int index) {
 std::vector<std::string> Names(const data::Catalogue& c) {
     std::vector<std::string> names;
     for (const auto& item : c.Items()) {
-        names.push_back(item.Text);
+        names.push_back(item.BuildingName);
     }
     return names;
 }
@@ -42,8 +42,8 @@ TEST(Catalogue, ListsParksHousesOfficesAndPicksHouse1) {
     c.LoadBuildingsData();
     EXPECT_EQ(Names(c), (std::vector<std::string>{"Rose Garden", "Fountain Square", "Cottage",
                                                   "Terrace", "Villa", "Trade Tower"}));
-    EXPECT_EQ(c.Items()[3].Key, "House2");
-    EXPECT_EQ(c.Items()[3].Tag, "House");
+    EXPECT_EQ(c.Items()[3].Section, "House2");
+    EXPECT_EQ(c.Items()[3].BuildingType, "House");
     EXPECT_EQ(c.StartIndex(), 2);
     const world::CatalogueEntry e = Read(c, c.StartIndex());
     EXPECT_EQ(e.Section, "House1");
@@ -106,10 +106,10 @@ TEST(Catalogue, HostileNumbers) {
     c.LoadBuildingsData();
     // No parks (a negative count), seven houses, offices capped.
     ASSERT_EQ(c.Items().size(), 7u + data::Catalogue::kMaxEntriesPerGroup);
-    EXPECT_EQ(c.Items()[0].Key, "House1");
-    EXPECT_EQ(c.Items()[6].Text, "");  // House7 has no section
-    EXPECT_EQ(c.Items()[7].Text, "Same Name");
-    EXPECT_EQ(c.Items()[8].Text, "Same Name");
+    EXPECT_EQ(c.Items()[0].Section, "House1");
+    EXPECT_EQ(c.Items()[6].BuildingName, "");  // House7 has no section
+    EXPECT_EQ(c.Items()[7].BuildingName, "Same Name");
+    EXPECT_EQ(c.Items()[8].BuildingName, "Same Name");
     struct Case {
         int index;
         bool placeable;
@@ -166,7 +166,7 @@ TEST(Catalogue, HugeLinesAreCutAndLaterEntriesStillRead) {
     ASSERT_EQ(textures.size(), 2u);
     EXPECT_EQ(textures[0].size(), data::kIniTextLimit);
     EXPECT_EQ(textures[1], "0");
-    EXPECT_EQ(c.Items()[1].Text, "Small");
+    EXPECT_EQ(c.Items()[1].BuildingName, "Small");
 }
 
 // The catalogue reads a whole file in one pass; it must agree with single profile reads.
@@ -180,7 +180,7 @@ TEST(Catalogue, AgreesWithSingleProfileReads) {
         const std::size_t checked = std::min<std::size_t>(c.Items().size(), 12);
         for (std::size_t i = 0; i < checked; ++i) {
             const world::CatalogueEntry e = Read(c, static_cast<int>(i));
-            const std::string& key = c.Items()[i].Key;
+            const std::string& key = c.Items()[i].Section;
             EXPECT_EQ(e.BuildingName, data::ReadINI(file, key, "Name", "", false));
             EXPECT_EQ(e.FullView, data::ReadINI(file, key, "FullView", "", false));
             EXPECT_EQ(e.AllowSelection, data::ReadINI(file, key, "AllowSelection", "", false));

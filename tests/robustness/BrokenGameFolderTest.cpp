@@ -10,7 +10,8 @@
 
 #include "ChildProcess.h"
 #include "FolderDamage.h"
-#include "shell/ScenarioFiles.h"
+#include "scenario/ScenarioFiles.h"
+#include "shell/MapCommands.h"
 #include "store/MapTexts.h"
 #include "support/StateJson.h"
 
@@ -139,11 +140,11 @@ TEST_P(BrokenGameFolder, PlaysOnOrSaysWhatIsMissing) {
     EXPECT_TRUE(At(*started, "launcher").is_null());
 
     const std::string afterLoad =
-        damage.afterLoad.empty() ? std::string(store::kMapLoadingText) : damage.afterLoad;
+        damage.afterLoad.empty() ? std::string(shell::kMapLoadingText) : damage.afterLoad;
     const std::string afterSave =
         damage.afterSave.empty() ? std::string(store::kMapSavedText) : damage.afterSave;
     const std::string afterReload =
-        damage.saveRepairs ? std::string(store::kMapLoadingText) : afterLoad;
+        damage.saveRepairs ? std::string(shell::kMapLoadingText) : afterLoad;
     const struct {
         const char* name;
         const std::string& message;

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "ChildProcess.h"
-#include "shell/ScenarioFiles.h"
+#include "scenario/ScenarioFiles.h"
 #include "store/MapStore.h"
 #include "store/MapTexts.h"
 #include "support/StateJson.h"
@@ -42,14 +42,14 @@ std::string Script(const std::vector<std::pair<int, int>>& tiles, const fs::path
 }
 
 // The stored town is the one a game reported: same balance and the same objects in place.
-bool Holds(const store::LoadedMap& map, const Json& state) {
+bool Holds(const world::GameState& map, const Json& state) {
     const Json& buildings = At(state, "buildings");
     if (At(state, "balance") != Json(map.Balance) || !buildings.is_array() ||
-        buildings.size() != map.State.Buildings.Count()) {
+        buildings.size() != map.Buildings.Count()) {
         return false;
     }
     std::size_t i = 0;
-    for (const auto& entry : map.State.Buildings) {
+    for (const auto& entry : map.Buildings) {
         const Json& b = At(buildings, i++);
         if (At(b, "Key") != Json(entry.Value->Key) || At(b, "X") != Json(entry.Value->X) ||
             At(b, "Y") != Json(entry.Value->Y)) {
@@ -104,7 +104,7 @@ TEST(TwoGamesSave, StoreAlwaysHoldsOneWholeTown) {
     const bool holdsA = Holds(*loaded.Map, *players[0].state);
     const bool holdsB = Holds(*loaded.Map, *players[1].state);
     EXPECT_TRUE(holdsA || holdsB) << "the store holds neither town: balance " << loaded.Map->Balance
-                                  << ", " << loaded.Map->State.Buildings.Count() << " objects";
+                                  << ", " << loaded.Map->Buildings.Count() << " objects";
     // Nothing but the store is left in the folder of either game's saves.
     for (const auto& entry : fs::directory_iterator(game)) {
         EXPECT_EQ(entry.path().filename().string().rfind("map.bck", 0), std::string::npos)

@@ -246,7 +246,7 @@ TEST_F(DispatcherTest, AnIdleGameWakesOnlyForItsClock) {
     // The day clock and the jukebox's ticker (10 a second) wake it; the 1 ms and 10 ms timers
     // would add 1,100 a second.
     EXPECT_LE(wakeUps, 5 * 12);
-    EXPECT_TRUE(main_->TimerRunning(store::MapTimer::Watch));  // as the game sees it
+    EXPECT_TRUE(main_->TimerRunning(shell::MapTimer::Watch));  // as the game sees it
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "scenario/ScenarioFiles.h"
 #include "shell/DisplayService.h"
 #include "shell/Launcher.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
-#include "shell/ScenarioFiles.h"
 #include "support/TestFiles.h"
 
 namespace shell::testing {

@@ -22,9 +22,9 @@ TEST_F(MainWindowTest, ANewGameStartsAtTheMapsCornerWithNoTool) {
     EXPECT_EQ(main->Window().ClientHeight(), 480);
     EXPECT_TRUE(main->Window().Topmost());
     // The timers of the start-up; the scroll timer waits for a drag.
-    EXPECT_TRUE(main->TimerRunning(store::MapTimer::Present));
-    EXPECT_TRUE(main->TimerRunning(store::MapTimer::Watch));
-    EXPECT_FALSE(main->TimerRunning(store::MapTimer::Scroll));
+    EXPECT_TRUE(main->TimerRunning(shell::MapTimer::Present));
+    EXPECT_TRUE(main->TimerRunning(shell::MapTimer::Watch));
+    EXPECT_FALSE(main->TimerRunning(shell::MapTimer::Scroll));
     EXPECT_TRUE(main->DateTimerRunning());
     // Only the road palette is open.
     for (const char* name : {"WndBuildings", "WndInfo", "WndDebug", "WndMsgBox", "WndMusic"}) {

@@ -1,7 +1,7 @@
 // Parsing of scenario scripts: every command form, comments, and the line of the first error.
 #include <gtest/gtest.h>
 
-#include "shell/ScenarioScript.h"
+#include "scenario/ScenarioScript.h"
 
 namespace shell {
 namespace {

@@ -1,7 +1,7 @@
 // The state report keeps every fixed key in every phase of a run, with the types it promises.
 #include "GameFixture.h"
-#include "shell/ScenarioRunner.h"
-#include "shell/StateReport.h"
+#include "scenario/ScenarioRunner.h"
+#include "scenario/StateReport.h"
 
 namespace shell::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/StateReport.h"
+#include "scenario/StateReport.h"
 
 namespace shell {
 namespace {

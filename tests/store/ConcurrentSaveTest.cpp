@@ -49,7 +49,8 @@ TEST(ConcurrentSave, ManySaversLeaveOneWholeMap) {
             const world::GameState world = storetest::SampleWorld();
             for (int round = 0; round < kRounds; ++round) {
                 // The balance names the saver: the map in the store tells whose it is.
-                store::SaveResult saved = store::SaveMap(store, world, 1000 + saver, kDay);
+                store::SaveResult saved = store::StoreMap(
+                    store, storetest::WithBalanceAndDate(world, 1000 + saver, kDay));
                 if (!saved.Ok()) {
                     ADD_FAILURE() << "saver " << saver << ": " << saved.Detail;
                     ++failed;
@@ -78,7 +79,7 @@ TEST(ConcurrentSave, ManySaversLeaveOneWholeMap) {
     ASSERT_TRUE(loaded.Map) << loaded.Detail;
     EXPECT_GE(loaded.Map->Balance, 1000);
     EXPECT_LT(loaded.Map->Balance, 1000 + kSavers);
-    EXPECT_EQ(loaded.Map->State.Buildings.Count(), 4u);
+    EXPECT_EQ(loaded.Map->Buildings.Count(), 4u);
     EXPECT_EQ(FileNames(dir.path()), std::set<std::string>{"map.mdb"});
 }
 
@@ -99,7 +100,8 @@ TEST(ConcurrentSave, RemovesOnlyAbandonedCopies) {
     std::ofstream(dir / "map.bck") << "not this game's to remove";
     std::ofstream(dir / "map.bck-notes.txt") << "the player's";
 
-    store::SaveResult saved = store::SaveMap(store, storetest::SampleWorld(), 1, kDay);
+    store::SaveResult saved =
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay));
     ASSERT_TRUE(saved.Ok()) << saved.Detail;
     EXPECT_EQ(FileNames(dir.path()),
               (std::set<std::string>{"map.bck", "map.bck-Busy01", "map.bck-notes.txt", "map.mdb"}));
@@ -113,7 +115,8 @@ TEST(ConcurrentSave, EmptyStoreFileIsReplaced) {
     ScratchDir dir;
     std::ofstream(dir / "map.mdb").close();
     EXPECT_EQ(store::LoadMap(dir / "map.mdb").Outcome, store::StoreOutcome::Damaged);
-    store::SaveResult saved = store::SaveMap(dir / "map.mdb", storetest::SampleWorld(), 7, kDay);
+    store::SaveResult saved = store::StoreMap(
+        dir / "map.mdb", storetest::WithBalanceAndDate(storetest::SampleWorld(), 7, kDay));
     ASSERT_TRUE(saved.Ok()) << saved.Detail;
     store::LoadResult loaded = store::LoadMap(dir / "map.mdb");
     ASSERT_TRUE(loaded.Map) << loaded.Detail;
@@ -129,7 +132,8 @@ TEST(ConcurrentSave, WaitsForAnotherGamesSave) {
     std::atomic<bool> finished{false};
     store::SaveResult saved;
     std::thread saver([&] {
-        saved = store::SaveMap(store, storetest::SampleWorld(), 3, kDay);
+        saved = store::StoreMap(store,
+                                storetest::WithBalanceAndDate(storetest::SampleWorld(), 3, kDay));
         finished = true;
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));

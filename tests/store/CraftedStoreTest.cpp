@@ -10,19 +10,19 @@
 #include <optional>
 #include <ostream>
 
-#include "FakeMapHost.h"
 #include "StoreTestSupport.h"
+#include "shell/FakeMapHost.h"
+#include "shell/MapCommands.h"
 #include "store/MapCodec.h"
-#include "store/MapCommands.h"
 #include "store/MapSchema.h"
 #include "store/MapTexts.h"
 #include "store/SqliteDb.h"
+#include "support/StateCopy.h"
 #include "support/TestFiles.h"
-#include "world/StateCopy.h"
 
 namespace {
 
-using storetest::FakeMapHost;
+using shelltest::FakeMapHost;
 using storetest::ScratchDir;
 using test_support::ReadFile;
 
@@ -103,7 +103,9 @@ void Craft(const std::filesystem::path& file, const CraftedStore& c) {
     if (seed != file) {
         std::filesystem::rename(seed, file);
     }
-    ASSERT_TRUE(store::SaveMap(file, storetest::SampleWorld(), 1000, kSavedDay).Ok());
+    ASSERT_TRUE(store::StoreMap(
+                    file, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1000, kSavedDay))
+                    .Ok());
     store::SqliteDb db = store::SqliteDb::Open(file);
     db.Exec(c.Sql);
     if (!c.DamageExtraTable) {
@@ -132,8 +134,8 @@ world::GameState Playing() {
 }
 
 // Everything a save keeps of a world (money labels are not kept, so neither is their count).
-store::MapRecords StoredForm(const world::GameState& s, std::int32_t balance, world::Date date) {
-    store::MapRecords records = store::EncodeMap(s, balance, date);
+store::MapRecords StoredForm(const world::GameState& s) {
+    store::MapRecords records = store::EncodeMap(s);
     records.Information->AnimationCount = 0;
     return records;
 }
@@ -167,8 +169,8 @@ TEST_P(CraftedStoreTest, LoadRefusesOrAcceptsAndSaveNeverLies) {
     host.State = Playing();
     host.State.Balance = 4242;
     host.State.CurrentDate = world::Date(2006, 6, 6);
-    const world::GameState before = world::CloneState(host.State);
-    store::LoadResult loaded = storetest::RunLoad(store, host);
+    const world::GameState before = test_support::CloneState(host.State);
+    store::LoadResult loaded = shelltest::RunLoad(store, host);
     switch (c.Loads) {
         case Load::Done:
             ASSERT_EQ(loaded.Outcome, store::StoreOutcome::Done) << loaded.Detail;
@@ -186,7 +188,7 @@ TEST_P(CraftedStoreTest, LoadRefusesOrAcceptsAndSaveNeverLies) {
                 << loaded.Detail;
             EXPECT_EQ(loaded.Message,
                       c.Loads == Load::Damaged ? store::kMapDamagedText : store::kMapTooNewText);
-            EXPECT_TRUE(world::SameWorld(before, host.State));
+            EXPECT_TRUE(test_support::SameWorld(before, host.State));
             EXPECT_EQ(host.State.Balance, 4242);
             EXPECT_EQ(host.State.CurrentDate, world::Date(2006, 6, 6));
             break;
@@ -199,7 +201,7 @@ TEST_P(CraftedStoreTest, LoadRefusesOrAcceptsAndSaveNeverLies) {
     host.State.CurrentDate = world::Date(2006, 6, 6);
     host.Calls.clear();
     const auto start = std::chrono::steady_clock::now();
-    store::SaveResult saved = store::RunSaveCommand(store, host);
+    store::SaveResult saved = shell::RunSaveCommand(store, host);
     const auto took = std::chrono::steady_clock::now() - start;
     RecordProperty(
         "save_ms",
@@ -217,8 +219,8 @@ TEST_P(CraftedStoreTest, LoadRefusesOrAcceptsAndSaveNeverLies) {
     // The next LOAD brings back exactly the saved world.
     store::LoadResult again = store::LoadMap(store);
     ASSERT_TRUE(again.Map) << again.Detail;
-    EXPECT_TRUE(StoredForm(again.Map->State, again.Map->Balance, again.Map->CurrentDate) ==
-                StoredForm(Playing(), 4242, world::Date(2006, 6, 6)));
+    EXPECT_TRUE(StoredForm(*again.Map) == StoredForm(storetest::WithBalanceAndDate(
+                                              Playing(), 4242, world::Date(2006, 6, 6))));
     // The file keeps its permissions; a link stays a link to the same file.
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
@@ -248,7 +250,8 @@ TEST(CraftedStoreOwner, TheNewStoreKeepsTheOwner) {
     auto store = storetest::MakeEmptyStore(dir.path());
     ASSERT_EQ(::chown(store.c_str(), 65534, 65534), 0);
     ASSERT_EQ(::chmod(store.c_str(), 0604), 0);
-    ASSERT_TRUE(store::SaveMap(store, Playing(), 1, kSavedDay).Ok());
+    ASSERT_TRUE(
+        store::StoreMap(store, storetest::WithBalanceAndDate(Playing(), 1, kSavedDay)).Ok());
     struct stat st {};
     ASSERT_EQ(::stat(store.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 65534u);

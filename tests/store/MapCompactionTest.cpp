@@ -1,5 +1,6 @@
-// Compaction: every save writes a fresh, compact file of its own ("map.bck-" and six characters);
-// CompactMapFile does the same for a store as it stands. Failures leave the store untouched.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Compaction: every save writes a fresh, compact file of its own ("map.bck-" and six
+// characters), whatever the store held before. Failures leave the store untouched.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -10,7 +11,6 @@
 #include <fstream>
 
 #include "StoreTestSupport.h"
-#include "store/MapCompaction.h"
 #include "store/MapStore.h"
 #include "store/MapTexts.h"
 #include "store/SqliteDb.h"
@@ -32,19 +32,24 @@ void Bloat(const std::filesystem::path& store) {
         "INSERT INTO [Junk] SELECT randomblob(2000) FROM n; DROP TABLE [Junk]");
 }
 
-TEST(MapCompaction, CopyReplacesTheStoreAndShrinksIt) {
+// A saved map bloated by other means shrinks at the next save of the same town.
+TEST(MapCompaction, SavingAgainReplacesTheStoreAndShrinksIt) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(store::StoreMap(store, storetest::SampleWorld(), 2, kDay).Ok());
+    ASSERT_TRUE(
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 2, kDay))
+            .Ok());
     Bloat(store);
     auto before = std::filesystem::file_size(store);
 
-    EXPECT_TRUE(store::CompactMapFile(store));
+    store::SaveResult saved =
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 2, kDay));
+    ASSERT_TRUE(saved.Ok()) << saved.Detail;
     EXPECT_LT(std::filesystem::file_size(store) * 4, before);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
     store::LoadResult loaded = store::LoadMap(store);
     ASSERT_TRUE(loaded.Map) << loaded.Detail;
-    EXPECT_EQ(loaded.Map->State.Buildings.Count(), 4u);
+    EXPECT_EQ(loaded.Map->Buildings.Count(), 4u);
 }
 
 TEST(MapCompaction, EverySaveWritesACompactStore) {
@@ -52,9 +57,9 @@ TEST(MapCompaction, EverySaveWritesACompactStore) {
     auto store = storetest::MakeEmptyStore(dir.path());
     Bloat(store);
     auto before = std::filesystem::file_size(store);
-    store::SaveResult saved = store::SaveMap(store, storetest::SampleWorld(), 1, kDay);
+    store::SaveResult saved =
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay));
     ASSERT_TRUE(saved.Ok()) << saved.Detail;
-    EXPECT_TRUE(saved.Compacted);
     EXPECT_LT(std::filesystem::file_size(store) * 4, before);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
 }
@@ -67,9 +72,9 @@ TEST(MapCompaction, StaleCopyFromAnEarlierRunIsReplaced) {
     std::ofstream(dir / "map.bck-x1Y2z3") << "half a copy";
     std::ofstream(dir / "map.bck-x1Y2z3-journal") << "a journal that must not be played back";
     std::ofstream(dir / "map.bck") << "an older version's copy";
-    store::SaveResult saved = store::SaveMap(store, storetest::SampleWorld(), 1, kDay);
+    store::SaveResult saved =
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay));
     EXPECT_TRUE(saved.Ok()) << saved.Detail;
-    EXPECT_TRUE(saved.Compacted);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck-x1Y2z3"));
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck-x1Y2z3-journal"));
     EXPECT_EQ(ReadFile(dir / "map.bck").value_or(""), "an older version's copy");
@@ -80,7 +85,9 @@ TEST(MapCompaction, StaleCopyFromAnEarlierRunIsReplaced) {
 TEST(MapCompaction, BlockedCopyFailsTheSaveAndKeepsTheStore) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(store::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
+    ASSERT_TRUE(
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay))
+            .Ok());
     const std::string before = ReadFile(store).value_or("");
     // In a child whose files may not grow at all, the new file can be made but not written.
     pid_t pid = fork();
@@ -88,9 +95,13 @@ TEST(MapCompaction, BlockedCopyFailsTheSaveAndKeepsTheStore) {
         signal(SIGXFSZ, SIG_IGN);
         rlimit limit{0, 0};
         setrlimit(RLIMIT_FSIZE, &limit);
-        store::SaveResult saved = store::SaveMap(store, storetest::FullWorld(), 2, kDay);
-        bool refused = !saved.Ok() && saved.Message == store::kMapSaveFailedText &&
-                       !saved.Compacted && !store::CompactMapFile(store);
+        store::SaveResult saved =
+            store::StoreMap(store, storetest::WithBalanceAndDate(storetest::FullWorld(), 2, kDay));
+        // Nor does saving the stored town itself again get past it.
+        const bool refused = !saved.Ok() && saved.Message == store::kMapSaveFailedText &&
+                             !store::StoreMap(store, storetest::WithBalanceAndDate(
+                                                         storetest::SampleWorld(), 1, kDay))
+                                  .Ok();
         _exit(refused ? 0 : 1);
     }
     int status = 0;
@@ -104,7 +115,9 @@ TEST(MapCompaction, BlockedCopyFailsTheSaveAndKeepsTheStore) {
 
 TEST(MapCompaction, MissingStoreIsLeftMissing) {
     ScratchDir dir;
-    EXPECT_FALSE(store::CompactMapFile(dir / "map.mdb"));
+    store::SaveResult saved = store::StoreMap(dir / "map.mdb", storetest::SampleWorld());
+    EXPECT_EQ(saved.Outcome, store::StoreOutcome::Missing);
+    EXPECT_EQ(saved.Message, store::kMapMissingText);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 

@@ -56,7 +56,9 @@ protected:
 };
 
 TEST_F(MapFormat, EmptyMapWritesOneRecordWithoutLists) {
-    ASSERT_TRUE(store::SaveMap(store, world::GameState{}, 200000, world::Date(2004, 12, 31)).Ok());
+    ASSERT_TRUE(store::StoreMap(store, storetest::WithBalanceAndDate(world::GameState{}, 200000,
+                                                                     world::Date(2004, 12, 31)))
+                    .Ok());
     EXPECT_EQ(Count("Information"), 1);
     EXPECT_EQ(Count("Buildings"), 0);
     EXPECT_EQ(Info("BuildingCount").Int, 0);
@@ -67,9 +69,31 @@ TEST_F(MapFormat, EmptyMapWritesOneRecordWithoutLists) {
     EXPECT_EQ(Info("CurrentDate").Text, "2004-12-31");
 }
 
+// The columns of both tables, their declared types and their order are the store's layout:
+// stores written by earlier versions must keep loading, and theirs must load this version's.
+TEST_F(MapFormat, TablesKeepTheirColumnsTypesAndOrder) {
+    auto columns = [&](const std::string& table) {
+        return QueryOne(store,
+                        "SELECT group_concat(name || ' ' || type, ', ') FROM "
+                        "(SELECT name, type FROM pragma_table_info('" +
+                            table + "') ORDER BY cid)")
+            .Text;
+    };
+    EXPECT_EQ(columns("Information"),
+              "Balance INTEGER, CurrentDate TEXT, mX INTEGER, mY INTEGER, PropCount INTEGER, "
+              "BuildingCount INTEGER, AnimationCount INTEGER, CellList TEXT, Animations TEXT");
+    EXPECT_EQ(columns("Buildings"),
+              "Key TEXT, Name TEXT, BuildingType TEXT, OtherInfo TEXT, Cost INTEGER, "
+              "CostToClear INTEGER, TaxPayment INTEGER, LastTaxPaid TEXT, Textures TEXT, "
+              "AllowSelection TEXT, StartDate TEXT, PhaseDays INTEGER, CurPhase REAL, "
+              "MaxPhases INTEGER, X REAL, Y REAL");
+}
+
 TEST_F(MapFormat, InformationHoldsTheMapWideValues) {
     world::GameState world = storetest::SampleWorld();
-    ASSERT_TRUE(store::SaveMap(store, world, -1500, world::Date(2005, 2, 14)).Ok());
+    ASSERT_TRUE(store::StoreMap(
+                    store, storetest::WithBalanceAndDate(world, -1500, world::Date(2005, 2, 14)))
+                    .Ok());
     EXPECT_EQ(Info("Balance").Type, SqliteType::Integer);
     EXPECT_EQ(Info("Balance").Int, -1500);
     EXPECT_EQ(Info("CurrentDate").Text, "2005-02-14");
@@ -89,7 +113,9 @@ TEST_F(MapFormat, InformationHoldsTheMapWideValues) {
 
 TEST_F(MapFormat, BuildingsHoldEveryFieldInListOrder) {
     world::GameState world = storetest::SampleWorld();
-    ASSERT_TRUE(store::SaveMap(store, world, 0, world::Date(2005, 2, 14)).Ok());
+    ASSERT_TRUE(
+        store::StoreMap(store, storetest::WithBalanceAndDate(world, 0, world::Date(2005, 2, 14)))
+            .Ok());
     store::SqliteDb db = store::SqliteDb::Open(store);
     store::SqliteStatement keys = db.Prepare("SELECT [Key] FROM [Buildings]");
     std::vector<std::string> order;
@@ -123,7 +149,9 @@ TEST_F(MapFormat, BuildingsHoldEveryFieldInListOrder) {
 TEST_F(MapFormat, ExplosionTexturesKeepEveryNulSeparator) {
     world::GameState world;
     storetest::PlaceExplosion(world, 0, 0, 1, world::Date(2005, 1, 1));
-    ASSERT_TRUE(store::SaveMap(store, world, 0, world::Date(2005, 1, 1)).Ok());
+    ASSERT_TRUE(
+        store::StoreMap(store, storetest::WithBalanceAndDate(world, 0, world::Date(2005, 1, 1)))
+            .Ok());
     std::string textures = Field("e1", "Textures").Text;
     EXPECT_EQ(std::count(textures.begin(), textures.end(), '\0'), 43);
     EXPECT_EQ(textures.size(), 44u * 7 + 43);
@@ -135,11 +163,13 @@ TEST_F(MapFormat, ThreeOneLetterTexturesAreFiveCharacters) {
     world::GameState world;
     auto b = storetest::PlaceBuilding(world, 64, 32, 3, 3, world::Date(2005, 1, 1));
     b->Textures = {"A", "B", "C"};
-    ASSERT_TRUE(store::SaveMap(store, world, 0, world::Date(2005, 1, 1)).Ok());
+    ASSERT_TRUE(
+        store::StoreMap(store, storetest::WithBalanceAndDate(world, 0, world::Date(2005, 1, 1)))
+            .Ok());
     EXPECT_EQ(Field("b1", "Textures").Text, "A\0B\0C"s);
     store::LoadResult loaded = store::LoadMap(store);
     ASSERT_TRUE(loaded.Map) << loaded.Detail;
-    EXPECT_EQ((*loaded.Map->State.Buildings.Find("b1"))->Textures,
+    EXPECT_EQ((*loaded.Map->Buildings.Find("b1"))->Textures,
               (std::vector<std::string>{"A", "B", "C"}));
 }
 
@@ -153,7 +183,9 @@ TEST_F(MapFormat, SaveWritesOnlyTheGamesOwnLayout) {
         db.Exec("CREATE TRIGGER [t] AFTER INSERT ON [Buildings] BEGIN SELECT 1; END");
     }
     world::GameState world = storetest::SampleWorld();
-    ASSERT_TRUE(store::SaveMap(store, world, 0, world::Date(2005, 2, 14)).Ok());
+    ASSERT_TRUE(
+        store::StoreMap(store, storetest::WithBalanceAndDate(world, 0, world::Date(2005, 2, 14)))
+            .Ok());
     EXPECT_EQ(QueryOne(store,
                        "SELECT count(*) FROM pragma_table_info('Information') "
                        "WHERE name = 'Note'")
@@ -184,7 +216,7 @@ TEST(MapFormatFixture, HandWrittenStoreLoads) {
     }
     store::LoadResult loaded = store::LoadMap(store);
     ASSERT_EQ(loaded.Outcome, store::StoreOutcome::Done) << loaded.Detail;
-    const world::GameState& s = loaded.Map->State;
+    const world::GameState& s = *loaded.Map;
     EXPECT_EQ(loaded.Map->Balance, 187250);
     EXPECT_EQ(loaded.Map->CurrentDate, world::Date(2005, 3, 9));
     EXPECT_EQ(s.PropCount.Value, 12);

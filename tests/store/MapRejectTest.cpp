@@ -4,17 +4,17 @@
 #include <fstream>
 #include <random>
 
-#include "FakeMapHost.h"
 #include "StoreTestSupport.h"
-#include "store/MapCommands.h"
+#include "shell/FakeMapHost.h"
+#include "shell/MapCommands.h"
 #include "store/MapTexts.h"
 #include "store/SqliteDb.h"
+#include "support/StateCopy.h"
 #include "world/Invariants.h"
-#include "world/StateCopy.h"
 
 namespace {
 
-using storetest::FakeMapHost;
+using shelltest::FakeMapHost;
 using storetest::ScratchDir;
 
 // Saves the sample map: b1 (under construction at 128,64), b2 (finished at 32,80), r3 (road at
@@ -23,7 +23,9 @@ std::filesystem::path SavedSampleStore(const ScratchDir& dir) {
     static const std::filesystem::path sample = [] {
         static ScratchDir keep;
         auto store = storetest::MakeEmptyStore(keep.path());
-        if (!store::SaveMap(store, storetest::SampleWorld(), 1000, world::Date(2005, 2, 1)).Ok()) {
+        if (!store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1000,
+                                                                  world::Date(2005, 2, 1)))
+                 .Ok()) {
             throw std::runtime_error("sample save failed");
         }
         return store;
@@ -43,14 +45,14 @@ void ExpectRefusedAndUntouched(const std::filesystem::path& store, std::string_v
         return w;
     }();
     FakeMapHost host;
-    host.State = world::CloneState(playing);
-    store::LoadResult result = storetest::RunLoad(store, host);
+    host.State = test_support::CloneState(playing);
+    store::LoadResult result = shelltest::RunLoad(store, host);
     EXPECT_NE(result.Outcome, store::StoreOutcome::Done) << label;
     EXPECT_FALSE(result.Map) << label;
     EXPECT_EQ(result.Message, message) << label << ": " << result.Detail;
     ASSERT_FALSE(host.Calls.empty());
     EXPECT_EQ(host.Calls.back(), "sound ERROR") << label;
-    EXPECT_TRUE(world::SameWorld(playing, host.State)) << label;
+    EXPECT_TRUE(test_support::SameWorld(playing, host.State)) << label;
     EXPECT_EQ(host.State.Balance, 200000) << label;
     EXPECT_EQ(host.State.CurrentDate, world::Date(2004, 12, 31)) << label;
 }
@@ -194,12 +196,12 @@ TEST(MapReject, DamagedFilesAreRefused) {
         Rewrite(store, c.Damage(ReadAll(store)));
         FakeMapHost host;
         host.State = storetest::FullWorld();
-        world::GameState before = world::CloneState(host.State);
-        store::LoadResult result = storetest::RunLoad(store, host);
+        world::GameState before = test_support::CloneState(host.State);
+        store::LoadResult result = shelltest::RunLoad(store, host);
         // An empty file is an SQLite database without tables: damaged as well.
         EXPECT_EQ(result.Outcome, store::StoreOutcome::Damaged) << c.Label << ": " << result.Detail;
         EXPECT_EQ(host.Calls.back(), "sound ERROR") << c.Label;
-        EXPECT_TRUE(world::SameWorld(before, host.State)) << c.Label;
+        EXPECT_TRUE(test_support::SameWorld(before, host.State)) << c.Label;
     }
 }
 
@@ -220,7 +222,7 @@ TEST(MapReject, RandomBitFlipsNeverLoadABrokenWorld) {
         Rewrite(store, bytes);
         store::LoadResult result = store::LoadMap(store);
         if (result.Map) {
-            EXPECT_TRUE(world::CheckInvariants(result.Map->State).empty()) << "round " << round;
+            EXPECT_TRUE(world::CheckInvariants(*result.Map).empty()) << "round " << round;
         } else {
             ++refused;
             EXPECT_FALSE(result.Message.empty());

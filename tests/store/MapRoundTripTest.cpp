@@ -7,8 +7,8 @@
 #include "store/MapStore.h"
 #include "store/MapTexts.h"
 #include "store/SqliteDb.h"
+#include "support/StateCopy.h"
 #include "world/Invariants.h"
-#include "world/StateCopy.h"
 
 namespace {
 
@@ -38,10 +38,11 @@ void ExpectSameObjects(const world::GameState& saved, const world::GameState& lo
     EXPECT_EQ(saved.ViewState.OriginY, loaded.ViewState.OriginY);
 }
 
-store::LoadedMap SaveAndLoad(const world::GameState& world, std::int32_t balance = 200000) {
+world::GameState SaveAndLoad(const world::GameState& world, std::int32_t balance = 200000) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    store::SaveResult saved = store::SaveMap(store, world, balance, kToday);
+    store::SaveResult saved =
+        store::StoreMap(store, storetest::WithBalanceAndDate(world, balance, kToday));
     EXPECT_TRUE(saved.Ok()) << saved.Detail;
     EXPECT_EQ(saved.Message, store::kMapSavedText);
     store::LoadResult loaded = store::LoadMap(store);
@@ -49,56 +50,56 @@ store::LoadedMap SaveAndLoad(const world::GameState& world, std::int32_t balance
     if (!loaded.Map) {
         throw std::runtime_error("no map loaded: " + loaded.Detail);
     }
-    EXPECT_TRUE(world::CheckInvariants(loaded.Map->State).empty());
+    EXPECT_TRUE(world::CheckInvariants(*loaded.Map).empty());
     return std::move(*loaded.Map);
 }
 
 TEST(MapRoundTrip, EmptyMapLoadsAsEmptyMapWithEmptyCellList) {
     world::GameState empty;
     ASSERT_FALSE(empty.CellList.has_value());
-    store::LoadedMap map = SaveAndLoad(empty, 200000);
-    EXPECT_EQ(map.State.Buildings.Count(), 0u);
-    EXPECT_EQ(map.State.Animations.Count(), 0u);
-    ASSERT_TRUE(map.State.CellList.has_value());
-    EXPECT_TRUE(map.State.CellList->empty());
-    EXPECT_EQ(map.State.PropCount.Value, 0);
+    world::GameState map = SaveAndLoad(empty, 200000);
+    EXPECT_EQ(map.Buildings.Count(), 0u);
+    EXPECT_EQ(map.Animations.Count(), 0u);
+    ASSERT_TRUE(map.CellList.has_value());
+    EXPECT_TRUE(map.CellList->empty());
+    EXPECT_EQ(map.PropCount.Value, 0);
     EXPECT_EQ(map.Balance, 200000);
     EXPECT_EQ(map.CurrentDate, kToday);
 }
 
 TEST(MapRoundTrip, EveryKindOfObjectComesBackInOrder) {
     world::GameState world = storetest::SampleWorld();
-    store::LoadedMap map = SaveAndLoad(world, -1500);
-    ExpectSameObjects(world, map.State);
+    world::GameState map = SaveAndLoad(world, -1500);
+    ExpectSameObjects(world, map);
     EXPECT_EQ(map.Balance, -1500);
     EXPECT_EQ(map.CurrentDate, kToday);
-    EXPECT_EQ(map.State.PropCount.Value, 57);
-    EXPECT_EQ(map.State.ViewState.OriginX, 120);
-    EXPECT_EQ(map.State.ViewState.OriginY, 64);
+    EXPECT_EQ(map.PropCount.Value, 57);
+    EXPECT_EQ(map.ViewState.OriginX, 120);
+    EXPECT_EQ(map.ViewState.OriginY, 64);
     // The building under construction and the explosion animate again; the money label is gone.
-    EXPECT_EQ(AnimationKeys(map.State), (std::vector<std::string>{"b1", "e4"}));
-    EXPECT_EQ(map.State.Transactions.Count(), 0u);
-    const auto* explosion = map.State.Buildings.Find("e4");
+    EXPECT_EQ(AnimationKeys(map), (std::vector<std::string>{"b1", "e4"}));
+    EXPECT_EQ(map.Transactions.Count(), 0u);
+    const auto* explosion = map.Buildings.Find("e4");
     ASSERT_NE(explosion, nullptr);
     EXPECT_EQ((*explosion)->Textures, storetest::ExplosionTextures());
     EXPECT_FLOAT_EQ((*explosion)->CurPhase, 2.75f);
     // An animation entry is the very object that Buildings holds.
-    EXPECT_EQ(std::get<std::shared_ptr<world::Building>>(*map.State.Animations.Find("b1")),
-              *map.State.Buildings.Find("b1"));
-    EXPECT_EQ(map.State.Tiles.Item("96,48")->Data, "e4");
+    EXPECT_EQ(std::get<std::shared_ptr<world::Building>>(*map.Animations.Find("b1")),
+              *map.Buildings.Find("b1"));
+    EXPECT_EQ(map.Tiles.Item("96,48")->Data, "e4");
 }
 
 TEST(MapRoundTrip, FullMapComesBackWhole) {
     world::GameState world = storetest::FullWorld();
-    store::LoadedMap map = SaveAndLoad(world);
-    ExpectSameObjects(world, map.State);
+    world::GameState map = SaveAndLoad(world);
+    ExpectSameObjects(world, map);
     std::vector<std::string> expected;
     for (const auto& key : AnimationKeys(world)) {
         if (key[0] != 't') {
             expected.push_back(key);
         }
     }
-    EXPECT_EQ(AnimationKeys(map.State), expected);
+    EXPECT_EQ(AnimationKeys(map), expected);
 }
 
 TEST(MapRoundTrip, ExtremeValuesSurvive) {
@@ -113,11 +114,11 @@ TEST(MapRoundTrip, ExtremeValuesSurvive) {
     auto road = storetest::PlaceRoad(world, 1184, 592, "ROAD_X");
     // The highest count that still leaves room for one more object's key.
     world.PropCount.Value = std::numeric_limits<std::int32_t>::max() - 1;
-    store::LoadedMap map = SaveAndLoad(world, std::numeric_limits<std::int32_t>::min());
-    ExpectSameObjects(world, map.State);
+    world::GameState map = SaveAndLoad(world, std::numeric_limits<std::int32_t>::min());
+    ExpectSameObjects(world, map);
     EXPECT_EQ(map.Balance, std::numeric_limits<std::int32_t>::min());
     // A road's LastTaxPaid is never set: the zero date comes back as it went.
-    EXPECT_EQ((*map.State.Buildings.Find(road->Key))->LastTaxPaid, world::Date());
+    EXPECT_EQ((*map.Buildings.Find(road->Key))->LastTaxPaid, world::Date());
 }
 
 TEST(MapRoundTrip, AdoptingReplacesTheWorldAndKeepsThePointer) {
@@ -129,7 +130,7 @@ TEST(MapRoundTrip, AdoptingReplacesTheWorldAndKeepsThePointer) {
     playing.ViewState.ToolActive = true;
     playing.ViewState.SelectionDrawn = true;
     world::GameState sample = storetest::SampleWorld();
-    store::LoadedMap map = SaveAndLoad(sample);
+    world::GameState map = SaveAndLoad(sample);
 
     store::AdoptLoadedMap(playing, std::move(map));
     ExpectSameObjects(sample, playing);
@@ -158,13 +159,15 @@ TEST(MapRoundTrip, AnEmptyMapEmptiesAFullWorld) {
 TEST(MapRoundTrip, ASecondSaveReplacesTheFirst) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(store::SaveMap(store, storetest::FullWorld(), 1, kToday).Ok());
+    ASSERT_TRUE(
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::FullWorld(), 1, kToday))
+            .Ok());
     world::GameState small;
     storetest::PlaceRoad(small, 0, 0, "ROAD_NS");
-    ASSERT_TRUE(store::SaveMap(store, small, 2, kToday).Ok());
+    ASSERT_TRUE(store::StoreMap(store, storetest::WithBalanceAndDate(small, 2, kToday)).Ok());
     store::LoadResult loaded = store::LoadMap(store);
     ASSERT_TRUE(loaded.Map) << loaded.Detail;
-    ExpectSameObjects(small, loaded.Map->State);
+    ExpectSameObjects(small, *loaded.Map);
     EXPECT_EQ(loaded.Map->Balance, 2);
 }
 

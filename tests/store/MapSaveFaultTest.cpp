@@ -43,7 +43,7 @@ Held LoadAndIdentify(const std::filesystem::path& store) {
         ADD_FAILURE() << "store does not load: " << loaded.Detail;
         return Held::Neither;
     }
-    const world::GameState& s = loaded.Map->State;
+    const world::GameState& s = *loaded.Map;
     EXPECT_TRUE(world::CheckInvariants(s).empty());
     if (loaded.Map->Balance == 1 && s.Buildings.Count() == 4 && s.PropCount.Value == 57) {
         return Held::Small;
@@ -62,13 +62,13 @@ TEST(MapSaveFault, KilledAtAnyPointLeavesOldOrNewMap) {
     auto store = storetest::MakeEmptyStore(dir.path());
     const world::GameState small = storetest::SampleWorld();
     const world::GameState full = storetest::FullWorld();
-    ASSERT_TRUE(store::SaveMap(store, small, 1, kDay).Ok());
+    ASSERT_TRUE(store::StoreMap(store, storetest::WithBalanceAndDate(small, 1, kDay)).Ok());
 
     // How many file operations one whole save with compaction makes, in each direction.
     auto countOperations = [&](const world::GameState& to, std::int32_t balance) {
         int status = InChild([&] {
             storetest::InstallKillingVfs(0);
-            store::SaveMap(store, to, balance, kDay);
+            store::StoreMap(store, storetest::WithBalanceAndDate(to, balance, kDay));
             return static_cast<int>(std::min(storetest::CountedFileOperations(), 255L));
         });
         EXPECT_TRUE(WIFEXITED(status));
@@ -98,7 +98,11 @@ TEST(MapSaveFault, KilledAtAnyPointLeavesOldOrNewMap) {
         const std::string before = test_support::ReadFile(store).value_or("");
         int status = InChild([&] {
             storetest::InstallKillingVfs(killAt);
-            return store::SaveMap(store, toFull ? full : small, toFull ? 2 : 1, kDay).Ok() ? 0 : 1;
+            return store::StoreMap(store, storetest::WithBalanceAndDate(toFull ? full : small,
+                                                                        toFull ? 2 : 1, kDay))
+                           .Ok()
+                       ? 0
+                       : 1;
         });
         bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         if (wasKilled) {
@@ -123,7 +127,8 @@ TEST(MapSaveFault, KilledAtAnyPointLeavesOldOrNewMap) {
         long ops = toFull ? toFullOperations : toSmallOperations;
         InChild([&] {
             storetest::InstallKillingVfs(which == 0 ? 1 : which == 1 ? ops : ops + 1);
-            store::SaveMap(store, toFull ? full : small, toFull ? 2 : 1, kDay);
+            store::StoreMap(
+                store, storetest::WithBalanceAndDate(toFull ? full : small, toFull ? 2 : 1, kDay));
             return 0;
         });
         Held now = LoadAndIdentify(store);
@@ -131,7 +136,7 @@ TEST(MapSaveFault, KilledAtAnyPointLeavesOldOrNewMap) {
         held = now;
     }
     // After all that, a normal save still works and cleans up any copy left behind.
-    ASSERT_TRUE(store::SaveMap(store, small, 1, kDay).Ok());
+    ASSERT_TRUE(store::StoreMap(store, storetest::WithBalanceAndDate(small, 1, kDay)).Ok());
     EXPECT_EQ(LoadAndIdentify(store), Held::Small);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck-journal"));
@@ -144,15 +149,19 @@ TEST(MapSaveFault, KilledAtAnyPointLeavesOldOrNewMap) {
 TEST(MapSaveFault, FullDiskKeepsTheOldMap) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(store::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
+    ASSERT_TRUE(
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay))
+            .Ok());
     auto size = std::filesystem::file_size(store);
     int status = InChild([&] {
         signal(SIGXFSZ, SIG_IGN);  // writes past the limit fail with EFBIG instead
         rlimit limit{size + 1024, size + 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
-        store::SaveResult r = store::SaveMap(store, storetest::FullWorld(), 2, kDay);
-        return r.Outcome == store::StoreOutcome::Failed && r.Message == store::kMapSaveFailedText ? 0
-                                                                                                : 1;
+        store::SaveResult r =
+            store::StoreMap(store, storetest::WithBalanceAndDate(storetest::FullWorld(), 2, kDay));
+        return r.Outcome == store::StoreOutcome::Failed && r.Message == store::kMapSaveFailedText
+                   ? 0
+                   : 1;
     });
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save must fail with the failure message";
@@ -162,7 +171,9 @@ TEST(MapSaveFault, FullDiskKeepsTheOldMap) {
 TEST(MapSaveFault, ReadOnlyStoreKeepsTheOldMap) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(store::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
+    ASSERT_TRUE(
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay))
+            .Ok());
     chmod(dir.path().c_str(), 0777);
     chmod(store.c_str(), 0444);
     int status = InChild([&] {
@@ -170,7 +181,8 @@ TEST(MapSaveFault, ReadOnlyStoreKeepsTheOldMap) {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
             return 2;
         }
-        store::SaveResult r = store::SaveMap(store, storetest::FullWorld(), 2, kDay);
+        store::SaveResult r =
+            store::StoreMap(store, storetest::WithBalanceAndDate(storetest::FullWorld(), 2, kDay));
         if (r.Outcome != store::StoreOutcome::Failed || r.Message != store::kMapSaveFailedText) {
             return 1;
         }
@@ -185,10 +197,12 @@ TEST(MapSaveFault, ReadOnlyStoreKeepsTheOldMap) {
 TEST(MapSaveFault, WorldThatWouldNotLoadBackIsNotStored) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(store::SaveMap(store, storetest::SampleWorld(), 1, kDay).Ok());
+    ASSERT_TRUE(
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay))
+            .Ok());
     world::GameState broken = storetest::FullWorld();
     broken.CellList->pop_back();
-    store::SaveResult r = store::SaveMap(store, broken, 2, kDay);
+    store::SaveResult r = store::StoreMap(store, storetest::WithBalanceAndDate(broken, 2, kDay));
     EXPECT_EQ(r.Outcome, store::StoreOutcome::Failed);
     EXPECT_EQ(r.Message, store::kMapSaveFailedText);
     EXPECT_EQ(LoadAndIdentify(store), Held::Small);
@@ -197,7 +211,8 @@ TEST(MapSaveFault, WorldThatWouldNotLoadBackIsNotStored) {
 TEST(MapSaveFault, VanishedStoreIsReportedMissingAndNotCreated) {
     ScratchDir dir;
     auto store = dir / "map.mdb";
-    store::SaveResult saved = store::SaveMap(store, storetest::SampleWorld(), 1, kDay);
+    store::SaveResult saved =
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay));
     EXPECT_EQ(saved.Outcome, store::StoreOutcome::Missing);
     EXPECT_EQ(saved.Message, store::kMapMissingText);
     store::LoadResult loaded = store::LoadMap(store);

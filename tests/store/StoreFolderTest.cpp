@@ -12,9 +12,9 @@
 #include <functional>
 #include <string>
 
-#include "FakeMapHost.h"
 #include "StoreTestSupport.h"
-#include "store/MapCommands.h"
+#include "shell/FakeMapHost.h"
+#include "shell/MapCommands.h"
 #include "store/MapTexts.h"
 #include "store/UserFolders.h"
 #include "support/TestFiles.h"
@@ -22,7 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using storetest::FakeMapHost;
+using shelltest::FakeMapHost;
 using storetest::ScratchDir;
 
 constexpr uid_t kNobody = 65534;
@@ -78,7 +78,7 @@ std::string PlayAndSave(const fs::path& game, const fs::path& home, bool lockAft
     }
     FakeMapHost host;
     host.State = storetest::SampleWorld();
-    store::RunSaveCommand(folders.mapStore, host);
+    shell::RunSaveCommand(folders.mapStore, host);
     std::string shown;
     for (const std::string& call : host.Calls) {
         if (call.rfind("message ", 0) == 0) {

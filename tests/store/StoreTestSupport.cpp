@@ -7,6 +7,7 @@
 
 #include "store/MapSchema.h"
 #include "store/SqliteDb.h"
+#include "support/StateCopy.h"
 #include "world/CellList.h"
 #include "world/Geometry.h"
 
@@ -198,6 +199,14 @@ world::GameState SampleWorld() {
     s.ViewState.OriginX = 120;
     s.ViewState.OriginY = 64;
     return s;
+}
+
+world::GameState WithBalanceAndDate(const world::GameState& state, std::int32_t balance,
+                                    world::Date date) {
+    world::GameState copy = test_support::CloneState(state);
+    copy.Balance = balance;
+    copy.CurrentDate = date;
+    return copy;
 }
 
 }  // namespace storetest

@@ -53,4 +53,8 @@ world::GameState FullWorld();
 // A world with one object of each kind, a money label, PropCount 57 and the view at (120, 64).
 world::GameState SampleWorld();
 
+// An independent copy of `state` holding this balance and date, as a save stores them.
+world::GameState WithBalanceAndDate(const world::GameState& state, std::int32_t balance,
+                                    world::Date date);
+
 }  // namespace storetest

@@ -1,5 +1,5 @@
-# Tests of the map store: round trips, the stored layout, hostile stores, faults during a save,
-# compaction and the SAVE and LOAD command sequences.
+# Tests of the map store: round trips, the stored layout, hostile stores (through the SAVE and
+# LOAD commands), faults during a save and compaction.
 # Every store test must end well within this: a save or load that hangs fails instead.
 set(TOLVANE_TEST_TIMEOUT_store_tests 120)
 tolvane_add_test(store_tests
@@ -7,7 +7,6 @@ tolvane_add_test(store_tests
     store/KillingVfs.cpp
     store/MapRoundTripTest.cpp
     store/MapFormatTest.cpp
-    store/MapCommandsTest.cpp
     store/MapRejectTest.cpp
     store/MapSaveFaultTest.cpp
     store/MapCompactionTest.cpp

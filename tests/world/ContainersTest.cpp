@@ -4,11 +4,14 @@
 #include <limits>
 #include <memory>
 
+#include "support/StateCopy.h"
 #include "world/GameState.h"
-#include "world/StateCopy.h"
 
 namespace world {
 namespace {
+
+using test_support::CloneState;
+using test_support::SameWorld;
 
 std::vector<std::string> Keys(const KeyedList<int>& list) {
     std::vector<std::string> keys;

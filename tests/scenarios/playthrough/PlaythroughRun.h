@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/ScenarioFiles.h"
+#include "scenario/ScenarioFiles.h"
 #include "support/StateJson.h"
 
 namespace playthrough {

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state report: the fixed keys, in their order, and the function that fills each.
-#include "shell/StateReport.h"
+#include "scenario/StateReport.h"
 
 #include <cmath>
 #include <cstdint>
@@ -273,10 +274,10 @@ void Timers(Json& s, const Sources& src) {
         return;
     }
     const MainWindow& m = *src.main;
-    s["timers"] = Json::object({{"tmrRender", m.TimerRunning(store::MapTimer::Present)},
-                                {"tmr10", m.TimerRunning(store::MapTimer::Watch)},
-                                {"tmrScroll", m.TimerRunning(store::MapTimer::Scroll)},
-                                {"tmrAnimation", m.TimerRunning(store::MapTimer::Animation)},
+    s["timers"] = Json::object({{"tmrRender", m.TimerRunning(MapTimer::Present)},
+                                {"tmr10", m.TimerRunning(MapTimer::Watch)},
+                                {"tmrScroll", m.TimerRunning(MapTimer::Scroll)},
+                                {"tmrAnimation", m.TimerRunning(MapTimer::Animation)},
                                 {"tmrDate", m.DateTimerRunning()}});
 }
 

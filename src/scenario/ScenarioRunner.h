@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a parsed scenario script against a program: delivers its input through the window
 // system's event queue, moves the virtual clock, writes pictures and state reports, and checks
 // expectations.
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ScenarioScript.h"
+#include "scenario/ScenarioScript.h"
 
 namespace shell {
 

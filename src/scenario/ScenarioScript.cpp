@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing of scenario scripts.
-#include "shell/ScenarioScript.h"
+#include "scenario/ScenarioScript.h"
 
 #include <charconv>
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window stand-in for the SAVE and LOAD commands: records every call in order. The
 // balance and date are the world's.
 #pragma once
@@ -9,24 +10,24 @@
 #include <utility>
 #include <vector>
 
-#include "store/MapCommands.h"
+#include "shell/MapCommands.h"
 
-namespace storetest {
+namespace shelltest {
 
-class FakeMapHost : public store::MapCommandHost {
+class FakeMapHost : public shell::MapCommandHost {
 public:
     world::GameState State;
-    std::map<store::MapTimer, bool> Timers{{store::MapTimer::Watch, true},
-                                           {store::MapTimer::Animation, true},
-                                           {store::MapTimer::Present, true},
-                                           {store::MapTimer::Scroll, false}};
+    std::map<shell::MapTimer, bool> Timers{{shell::MapTimer::Watch, true},
+                                           {shell::MapTimer::Animation, true},
+                                           {shell::MapTimer::Present, true},
+                                           {shell::MapTimer::Scroll, false}};
     bool ViewEnabled = true;
     std::vector<std::string>
         Calls;  // "timer the watch timer off", "message Loading...", "sound ERROR", ...
 
     world::GameState& World() override { return State; }
-    bool TimerRunning(store::MapTimer timer) const override { return Timers.at(timer); }
-    void SetTimer(store::MapTimer timer, bool running) override {
+    bool TimerRunning(shell::MapTimer timer) const override { return Timers.at(timer); }
+    void SetTimer(shell::MapTimer timer, bool running) override {
         Timers[timer] = running;
         Calls.push_back(std::string("timer ") + Name(timer) + (running ? " on" : " off"));
     }
@@ -59,15 +60,15 @@ public:
     void EscapeKey() override { Calls.push_back("escape"); }
     void Render() override { Calls.push_back("render"); }
 
-    static const char* Name(store::MapTimer timer) {
+    static const char* Name(shell::MapTimer timer) {
         switch (timer) {
-            case store::MapTimer::Watch:
+            case shell::MapTimer::Watch:
                 return "tmr10";
-            case store::MapTimer::Animation:
+            case shell::MapTimer::Animation:
                 return "tmrAnimation";
-            case store::MapTimer::Present:
+            case shell::MapTimer::Present:
                 return "tmrRender";
-            case store::MapTimer::Scroll:
+            case shell::MapTimer::Scroll:
                 return "tmrScroll";
         }
         return "?";
@@ -77,8 +78,8 @@ public:
 // LOAD through a host that goes on at once; its result.
 inline store::LoadResult RunLoad(const std::filesystem::path& store, FakeMapHost& host) {
     store::LoadResult result;
-    store::RunLoadCommand(store, host, [&](store::LoadResult r) { result = std::move(r); });
+    shell::RunLoadCommand(store, host, [&](store::LoadResult r) { result = std::move(r); });
     return result;
 }
 
-}  // namespace storetest
+}  // namespace shelltest

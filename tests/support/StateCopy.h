@@ -1,9 +1,12 @@
-// Deep copies and deep comparison of a whole world (for snapshots and tests).
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Deep copies and deep comparison of a whole world, for tests that compare before and after.
 #pragma once
 
 #include "world/GameState.h"
 
-namespace world {
+namespace test_support {
+
+using world::GameState;
 
 // An independent copy: new objects with the same values, shared between its own containers in
 // the same way as in the original (an Animations entry is the copy held by Buildings or
@@ -14,4 +17,4 @@ GameState CloneState(const GameState& state);
 // only values and keys).
 bool SameWorld(const GameState& a, const GameState& b);
 
-}  // namespace world
+}  // namespace test_support

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scenario runner's folders: a fresh copy of the game folder and a fresh settings folder,
 // removed again when the run ends.
 #pragma once

@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deep copies and deep comparison of a whole world.
-#include "world/StateCopy.h"
+#include "support/StateCopy.h"
 
 #include <memory>
+#include <variant>
 
-namespace world {
+namespace test_support {
+
+using namespace world;
 
 GameState CloneState(const GameState& state) {
     GameState copy;
@@ -100,4 +104,4 @@ bool SameWorld(const GameState& a, const GameState& b) {
            SameList(a.Animations, b.Animations, sameEntry);
 }
 
-}  // namespace world
+}  // namespace test_support

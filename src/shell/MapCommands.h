@@ -1,4 +1,6 @@
-// The SAVE and LOAD commands around SaveMap and LoadMap, talking to the main window through a host.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The SAVE and LOAD commands around StoreMap and LoadMap, talking to the main window through a
+// host.
 //
 // Both refuse at once, with the missing-store message and the "ERROR" sound, when the store file
 // is not there, leaving the timers and the world as they are. Otherwise the game is held still
@@ -22,18 +24,20 @@
 // frame is composed and the message goes.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string_view>
 
 #include "store/MapStore.h"
-#include "world/Date.h"
 #include "world/GameState.h"
 
-namespace store {
+namespace shell {
 
-// The main window's timers that the map store pauses. The calendar's day timer keeps running.
+// Shown while LOAD reads the store, and played with every failure message.
+inline constexpr std::string_view kMapLoadingText = "Loading...";
+inline constexpr std::string_view kErrorSound = "ERROR";
+
+// The main window's timers that SAVE and LOAD pause. The calendar's day timer keeps running.
 enum class MapTimer { Watch, Animation, Present, Scroll };
 
 // What the commands need of the main window; the shell implements it, tests use a fake.
@@ -62,8 +66,8 @@ public:
 // `store` is MapStorePath(program folder). The results tell what happened (for logs and tests);
 // a loaded map has already been adopted into host.World(), so the result holds none. LOAD ends
 // after the host's wait; done, if given, then receives its result.
-SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& host);
+store::SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& host);
 void RunLoadCommand(const std::filesystem::path& store, MapCommandHost& host,
-                    std::function<void(LoadResult)> done = {});
+                    std::function<void(store::LoadResult)> done = {});
 
-}  // namespace store
+}  // namespace shell

@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SAVE and LOAD commands: the exact order of timers, messages, sounds and world changes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "FakeMapHost.h"
-#include "StoreTestSupport.h"
-#include "store/MapCommands.h"
+#include "shell/MapCommands.h"
 #include "store/MapTexts.h"
 #include "store/SqliteDb.h"
-#include "world/StateCopy.h"
+#include "store/StoreTestSupport.h"
+#include "support/StateCopy.h"
 
 namespace {
 
-using storetest::FakeMapHost;
+using shelltest::FakeMapHost;
 using storetest::ScratchDir;
 using ::testing::ElementsAre;
 
@@ -33,16 +34,15 @@ TEST(SaveCommand, SavesThenRestoresTimersThenReports) {
     host.State = storetest::SampleWorld();
     host.State.Balance = -1500;
     host.State.CurrentDate = world::Date(2005, 2, 14);
-    host.Timers[store::MapTimer::Animation] = false;
-    host.Timers[store::MapTimer::Scroll] = true;
+    host.Timers[shell::MapTimer::Animation] = false;
+    host.Timers[shell::MapTimer::Scroll] = true;
 
-    store::SaveResult result = store::RunSaveCommand(store, host);
+    store::SaveResult result = shell::RunSaveCommand(store, host);
     ASSERT_TRUE(result.Ok()) << result.Detail;
     const store::LoadResult stored = store::LoadMap(store);
     ASSERT_TRUE(stored.Map);
     EXPECT_EQ(stored.Map->Balance, -1500);
     EXPECT_EQ(stored.Map->CurrentDate, world::Date(2005, 2, 14));
-    EXPECT_TRUE(result.Compacted);
     EXPECT_EQ(host.Calls, Join({kPause,
                                 {"timer tmr10 on", "timer tmrAnimation off", "timer tmrRender on",
                                  "timer tmrScroll on", "view on",
@@ -53,7 +53,7 @@ TEST(SaveCommand, SavesThenRestoresTimersThenReports) {
 TEST(SaveCommand, MissingStoreTouchesNothing) {
     ScratchDir dir;
     FakeMapHost host;
-    store::SaveResult result = store::RunSaveCommand(dir / "map.mdb", host);
+    store::SaveResult result = shell::RunSaveCommand(dir / "map.mdb", host);
     EXPECT_EQ(result.Outcome, store::StoreOutcome::Missing);
     EXPECT_THAT(
         host.Calls,
@@ -71,7 +71,7 @@ TEST(SaveCommand, RefusedSaveSaysSoAndResumes) {
     }
     FakeMapHost host;
     host.State = storetest::SampleWorld();
-    store::SaveResult result = store::RunSaveCommand(store, host);
+    store::SaveResult result = shell::RunSaveCommand(store, host);
     EXPECT_EQ(result.Outcome, store::StoreOutcome::Failed);
     EXPECT_EQ(host.Calls,
               Join({kPause,
@@ -84,7 +84,9 @@ TEST(LoadCommand, ReplacesTheWorldAndRestarts) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
     world::GameState saved = storetest::SampleWorld();
-    ASSERT_TRUE(store::SaveMap(store, saved, -1500, world::Date(2005, 2, 14)).Ok());
+    ASSERT_TRUE(store::StoreMap(
+                    store, storetest::WithBalanceAndDate(saved, -1500, world::Date(2005, 2, 14)))
+                    .Ok());
 
     FakeMapHost host;
     host.State = storetest::FullWorld();
@@ -92,8 +94,8 @@ TEST(LoadCommand, ReplacesTheWorldAndRestarts) {
     host.State.ViewState.ToolActive = true;
     host.State.Clock = {.Running = true, .Paused = true, .ElapsedMs = 300};
     host.State.SelectedRoad = "ROAD_2";
-    host.Timers[store::MapTimer::Scroll] = true;
-    store::LoadResult result = storetest::RunLoad(store, host);
+    host.Timers[shell::MapTimer::Scroll] = true;
+    store::LoadResult result = shelltest::RunLoad(store, host);
     ASSERT_EQ(result.Outcome, store::StoreOutcome::Done) << result.Detail;
     EXPECT_EQ(host.Calls, Join({kPause,
                                 {"message Loading...", "wait 10", "cursor \"\"", "escape",
@@ -105,7 +107,7 @@ TEST(LoadCommand, ReplacesTheWorldAndRestarts) {
     EXPECT_EQ(host.State.Clock,
               (world::DayClock{.Running = true, .Paused = false, .ElapsedMs = 300}));
     EXPECT_EQ(host.State.SelectedRoad, "ROAD_2");
-    EXPECT_FALSE(host.Timers[store::MapTimer::Scroll]);
+    EXPECT_FALSE(host.Timers[shell::MapTimer::Scroll]);
     EXPECT_EQ(host.State.Buildings.Count(), 4u);
     EXPECT_EQ(host.State.PropCount.Value, 57);
     EXPECT_EQ(host.State.ViewState.OriginX, 120);
@@ -117,12 +119,14 @@ TEST(LoadCommand, ReturnsAtTheMessageAndLoadsWhenTheHostGoesOn) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
     ASSERT_TRUE(
-        store::SaveMap(store, storetest::SampleWorld(), -1500, world::Date(2005, 2, 14)).Ok());
+        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), -1500,
+                                                             world::Date(2005, 2, 14)))
+            .Ok());
     FakeMapHost host;
     host.DeferAfterMessage = true;
     host.State.Balance = 200000;
     int results = 0;
-    store::RunLoadCommand(store, host, [&](const store::LoadResult& r) {
+    shell::RunLoadCommand(store, host, [&](const store::LoadResult& r) {
         ++results;
         EXPECT_EQ(r.Outcome, store::StoreOutcome::Done) << r.Detail;
     });
@@ -142,49 +146,51 @@ TEST(LoadCommand, StoreWithoutMapChangesNothing) {
     auto store = storetest::MakeEmptyStore(dir.path());
     FakeMapHost host;
     host.State = storetest::SampleWorld();
-    world::GameState before = world::CloneState(host.State);
-    store::LoadResult result = storetest::RunLoad(store, host);
+    world::GameState before = test_support::CloneState(host.State);
+    store::LoadResult result = shelltest::RunLoad(store, host);
     EXPECT_EQ(result.Outcome, store::StoreOutcome::NoMap);
     EXPECT_EQ(host.Calls,
               Join({kPause,
                     {"message Loading...", "wait 10", "timer tmr10 on", "timer tmrAnimation on",
                      "timer tmrRender on", "view on", "render", "hide message"}}));
-    EXPECT_TRUE(world::SameWorld(before, host.State));
+    EXPECT_TRUE(test_support::SameWorld(before, host.State));
 }
 
 TEST(LoadCommand, DamagedStoreLeavesTheWorldAndSaysWhy) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(store::SaveMap(store, storetest::SampleWorld(), 5, world::Date(2005, 1, 1)).Ok());
+    ASSERT_TRUE(store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 5,
+                                                                     world::Date(2005, 1, 1)))
+                    .Ok());
     {
         store::SqliteDb db = store::SqliteDb::Open(store);
         db.Exec("UPDATE [Buildings] SET [MaxPhases] = 0 WHERE [Key] = 'r3'");
     }
     FakeMapHost host;
     host.State = storetest::FullWorld();
-    host.Timers[store::MapTimer::Scroll] = true;
-    world::GameState before = world::CloneState(host.State);
-    store::LoadResult result = storetest::RunLoad(store, host);
+    host.Timers[shell::MapTimer::Scroll] = true;
+    world::GameState before = test_support::CloneState(host.State);
+    store::LoadResult result = shelltest::RunLoad(store, host);
     EXPECT_EQ(result.Outcome, store::StoreOutcome::Damaged);
     EXPECT_EQ(host.Calls,
               Join({kPause,
                     {"message Loading...", "wait 10", "timer tmr10 on", "timer tmrAnimation on",
                      "timer tmrRender on", "timer tmrScroll on", "view on",
                      "message " + std::string(store::kMapDamagedText), "sound ERROR"}}));
-    EXPECT_TRUE(world::SameWorld(before, host.State));  // the balance and date too
+    EXPECT_TRUE(test_support::SameWorld(before, host.State));  // the balance and date too
 }
 
 TEST(LoadCommand, MissingStoreTouchesNothing) {
     ScratchDir dir;
     FakeMapHost host;
     host.State = storetest::SampleWorld();
-    world::GameState before = world::CloneState(host.State);
-    store::LoadResult result = storetest::RunLoad(dir / "map.mdb", host);
+    world::GameState before = test_support::CloneState(host.State);
+    store::LoadResult result = shelltest::RunLoad(dir / "map.mdb", host);
     EXPECT_EQ(result.Outcome, store::StoreOutcome::Missing);
     EXPECT_THAT(
         host.Calls,
         ElementsAre("message Map database is missing. Please reinstall the game.", "sound ERROR"));
-    EXPECT_TRUE(world::SameWorld(before, host.State));
+    EXPECT_TRUE(test_support::SameWorld(before, host.State));
     EXPECT_FALSE(std::filesystem::exists(dir / "map.mdb"));
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game state as the scenario runner reports it: one JSON object whose keys are fixed.
 // Each key (or group of keys) is filled by one small function in StateReport.cpp; a part that
 // is not built yet leaves its key null. Keys are never renamed or removed.

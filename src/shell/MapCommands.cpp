@@ -1,15 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SAVE and LOAD command sequences around the map store.
-#include "store/MapCommands.h"
+#include "shell/MapCommands.h"
 
 #include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
 
-#include "store/MapTexts.h"
 #include "store/StoreFolder.h"
 
-namespace store {
+namespace shell {
+
+using store::LoadResult;
+using store::SaveResult;
+using store::StoreOutcome;
 
 namespace {
 
@@ -21,8 +25,10 @@ bool StoreExists(const std::filesystem::path& store) {
 // A store that is missing because its folder could not be made says so, with the folder and
 // the system's reason: reinstalling the game would not help there.
 void ReportMissing(const std::filesystem::path& store, MapCommandHost& host) {
-    const std::optional<std::string> folder = StoreFolderProblem(store);
-    host.ShowStoreMessage(folder ? std::string_view(*folder) : kMapMissingText);
+    const std::optional<std::string> folder = store::StoreFolderProblem(store);
+    host.ShowStoreMessage(folder
+                              ? std::string_view(*folder)
+                              : store::StoreMessage(store::StoreWork::Save, StoreOutcome::Missing));
     host.PlaySound(kErrorSound);
 }
 
@@ -70,19 +76,19 @@ SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& ho
         ReportMissing(store, host);
         SaveResult result;
         result.Outcome = StoreOutcome::Missing;
-        result.Message = kMapMissingText;
+        result.Message = store::StoreMessage(store::StoreWork::Save, result.Outcome);
         return result;
     }
     PausedGame paused(host);
-    const world::GameState& world = host.World();
-    SaveResult result = StoreMap(store, world, world.Balance, world.CurrentDate);
+    SaveResult result = store::StoreMap(store, host.World());
     paused.Restore();
     if (result.Ok()) {
         host.ShowStoreMessage(result.Message);
     } else {
         // A folder the player cannot write is named, with the system's reason.
-        const std::optional<std::string> folder =
-            result.Outcome == StoreOutcome::Failed ? UnwritableStoreFolder(store) : std::nullopt;
+        const std::optional<std::string> folder = result.Outcome == StoreOutcome::Failed
+                                                      ? store::UnwritableStoreFolder(store)
+                                                      : std::nullopt;
         host.ShowStoreMessage(folder ? std::string_view(*folder) : result.Message);
         host.PlaySound(kErrorSound);
     }
@@ -94,7 +100,7 @@ namespace {
 // LOAD once the "Loading..." message shows.
 LoadResult FinishLoad(const std::filesystem::path& store, MapCommandHost& host,
                       PausedGame& paused) {
-    LoadResult result = LoadMap(store);
+    LoadResult result = store::LoadMap(store);
     if (result.Outcome != StoreOutcome::Done && result.Outcome != StoreOutcome::NoMap) {
         paused.Restore();
         host.ShowStoreMessage(result.Message);
@@ -102,7 +108,7 @@ LoadResult FinishLoad(const std::filesystem::path& store, MapCommandHost& host,
         return result;
     }
     if (result.Map) {
-        AdoptLoadedMap(host.World(), std::move(*result.Map));
+        store::AdoptLoadedMap(host.World(), std::move(*result.Map));
         result.Map.reset();
         host.ApplyCursor("");
         host.EscapeKey();
@@ -121,7 +127,7 @@ void RunLoadCommand(const std::filesystem::path& store, MapCommandHost& host,
         ReportMissing(store, host);
         LoadResult result;
         result.Outcome = StoreOutcome::Missing;
-        result.Message = kMapMissingText;
+        result.Message = store::StoreMessage(store::StoreWork::Load, result.Outcome);
         if (done) {
             done(std::move(result));
         }
@@ -137,4 +143,4 @@ void RunLoadCommand(const std::filesystem::path& store, MapCommandHost& host,
     });
 }
 
-}  // namespace store
+}  // namespace shell

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Temporary folders and the copy of the game folder for scenario runs.
-#include "shell/ScenarioFiles.h"
+#include "scenario/ScenarioFiles.h"
 
 #include <cstdlib>
 #include <string>

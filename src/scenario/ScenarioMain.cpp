@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolvane-scenario SCRIPT [--game-dir DIR] [--config-dir DIR] [--display-modes LIST]
 // [--installed] [--data-dir DIR]: plays a script against the real game, headless and on a
 // virtual clock.
@@ -7,11 +8,11 @@
 #include <sstream>
 #include <string>
 
+#include "scenario/ScenarioFiles.h"
+#include "scenario/ScenarioRunner.h"
+#include "scenario/ScenarioScript.h"
 #include "shell/DisplayService.h"
 #include "shell/Program.h"
-#include "shell/ScenarioFiles.h"
-#include "shell/ScenarioRunner.h"
-#include "shell/ScenarioScript.h"
 #include "store/UserFolders.h"
 
 namespace {

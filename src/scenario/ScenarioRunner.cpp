@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scenario runner's commands.
-#include "shell/ScenarioRunner.h"
+#include "scenario/ScenarioRunner.h"
 
 #include <charconv>
 #include <fstream>
@@ -7,10 +8,10 @@
 
 #include "platform/SyntheticInput.h"
 #include "platform/Window.h"
+#include "scenario/StateReport.h"
 #include "shell/Launcher.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
-#include "shell/StateReport.h"
 
 namespace shell {
 

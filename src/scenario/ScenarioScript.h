@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scenario runner's script language: one command per line, parsed before anything runs.
 #pragma once
 
