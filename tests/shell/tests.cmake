@@ -1,6 +1,7 @@
 # The shell's own tests: the state report and its text, scripts, screen mode, launcher, main
 # window and dispatcher.
 tolvane_add_test(shell_tests
+    shell/CommandLineTest.cpp
     shell/DispatcherTest.cpp
     shell/StateTextTest.cpp
     shell/LauncherTest.cpp
@@ -12,3 +13,9 @@ tolvane_add_test(shell_tests
     shell/StateReportTest.cpp
 )
 add_dependencies(shell_tests tolvane_game_folder)
+
+# The real executable's command line: --help, --version and the refusals, with their statuses.
+add_test(NAME shell.command_line
+    COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:tolvane> -DVERSION=${PROJECT_VERSION}
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/shell/RunCommandLine.cmake)
+set_tests_properties(shell.command_line PROPERTIES TIMEOUT 60)
