@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder, lists it, runs lintian on it (where lintian
-# is installed), unpacks it with dpkg-deb -x, runs the desktop-entry and the pedantic AppStream
-# validators on the unpacked files, asks the unpacked executable for its version, plays the
-# installed-game scenarios against the unpacked game files and starts the unpacked executable
-# on a private X server (SAVE lands in the player's folder, EXIT ends it).
+# Builds the Debian package from the build folder, lists it, checks that cmake --install keeps
+# bin/ and share/tolvane/, runs lintian on the package (where lintian is installed), unpacks it
+# with dpkg-deb -x, runs the desktop-entry and the pedantic AppStream validators on the
+# unpacked files, asks the unpacked executable for its version, plays the installed-game
+# scenarios against the unpacked game files and starts the unpacked executable on a private
+# X server (SAVE lands in the player's folder, EXIT ends it).
 #
 # Usage: check_package.sh CPACK BUILD_DIR SOURCE_DIR SCENARIO_RUNNER VERSION WORK_DIR EXE GAME
 #   EXE, GAME  the executable and the game's folder in the package (usr/games/tolvane and
@@ -57,6 +58,17 @@ for size in 32 48 64 128 256; do
     grep -q " ./usr/share/icons/hicolor/${size}x${size}/apps/tolvane.png\$" "$work/contents.txt" ||
         fail "the package lacks the ${size} px icon"
 done
+
+echo "== cmake --install keeps its own layout"
+plain="$work/plain"
+cmake --install "$build" --prefix "$plain" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+for path in bin/tolvane share/tolvane/map.mdb share/tolvane/data/buildings.ini \
+    share/doc/tolvane/copyright share/man/man6/tolvane.6.gz; do
+    [[ -e $plain/$path ]] || fail "cmake --install did not install $path"
+done
+[[ ! -e $plain/games && ! -e $plain/share/games ]] ||
+    fail "cmake --install installed the package's layout for games as well"
 
 echo "== lintian"
 if command -v lintian >/dev/null; then
