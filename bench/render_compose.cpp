@@ -36,7 +36,7 @@ const platform::Surface& GameTerrain() {
 }
 
 void PlaceTower(world::GameState& state, int x, int y) {
-    auto b = std::make_shared<world::cBuilding>();
+    auto b = std::make_shared<world::Building>();
     b->Key = std::string("b").append(std::to_string(state.Buildings.Count() + 1));
     b->BuildingType = "Office";
     b->Textures = {"BLD_8B"};
@@ -45,7 +45,7 @@ void PlaceTower(world::GameState& state, int x, int y) {
     b->X = static_cast<float>(x);
     b->Y = static_cast<float>(y);
     state.Buildings.Add(b->Key, b);
-    state.cCells.Add(b->X, b->Y, b->Key);
+    state.Tiles.Add(b->X, b->Y, b->Key);
     world::AddToCellList(state.CellList, b->X, b->Y);
 }
 
@@ -61,14 +61,14 @@ std::unique_ptr<world::GameState> BusiestWorld() {
         }
     }
     world::ViewStateRecord& v = state->ViewState;
-    v.mX = 320;
-    v.mY = 96;
+    v.OriginX = 320;
+    v.OriginY = 96;
     v.ToolActive = true;
     v.Tool = world::kToolInfo;
-    v.CX = 640;
-    v.CY = 320;
+    v.HoveredX = 640;
+    v.HoveredY = 320;
     for (int i = 0; i < 20; ++i) {
-        auto t = std::make_shared<world::cTransaction>();
+        auto t = std::make_shared<world::MoneyLabel>();
         t->Key = std::string("t").append(std::to_string(1000 + i));
         t->Amount = i % 2 ? "Rs.12,500" : "Rs.-1,250";
         t->Color = i % 2 ? world::kIncomeColor : world::kCostColor;
@@ -119,8 +119,8 @@ BENCHMARK(BM_RenderBusiestView)->Unit(benchmark::kMicrosecond);
 void BM_RenderBusiestViewScrolling(benchmark::State& bench) {
     const auto world = BusiestWorld();
     ComposeLoop(bench, *world, true, [](world::GameState& w, long frame) {
-        w.ViewState.mX = 320 + static_cast<int>(frame % 200) - 100;
-        w.ViewState.mY = 96 + static_cast<int>(frame % 150) - 75;
+        w.ViewState.OriginX = 320 + static_cast<int>(frame % 200) - 100;
+        w.ViewState.OriginY = 96 + static_cast<int>(frame % 150) - 75;
     });
 }
 BENCHMARK(BM_RenderBusiestViewScrolling)->Unit(benchmark::kMicrosecond);
@@ -136,8 +136,8 @@ BENCHMARK(BM_RenderBusiestViewDirect)->Unit(benchmark::kMicrosecond);
 // drawn again around that tile each time): the frame after an animation tick or a placement.
 void BM_RenderBusiestViewChanging(benchmark::State& bench) {
     const auto world = BusiestWorld();
-    world::cBuilding& tower =
-        **world->Buildings.Find(world->cCells.Item(world::CellKey(640, 320))->Data);
+    world::Building& tower =
+        **world->Buildings.Find(world->Tiles.Item(world::CellKey(640, 320))->Data);
     tower.Textures.push_back("GRASS");
     ComposeLoop(bench, *world, true, [&tower](world::GameState&, long frame) {
         tower.CurPhase = static_cast<float>(1 + frame % 2);
@@ -147,8 +147,8 @@ BENCHMARK(BM_RenderBusiestViewChanging)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderEmptyMap(benchmark::State& bench) {
     world::GameState world;
-    world.ViewState.mX = 320;
-    world.ViewState.mY = 96;
+    world.ViewState.OriginX = 320;
+    world.ViewState.OriginY = 96;
     ComposeLoop(bench, world, true, Still);
 }
 BENCHMARK(BM_RenderEmptyMap)->Unit(benchmark::kMicrosecond);

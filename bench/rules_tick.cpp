@@ -50,8 +50,8 @@ void BM_AnimationTickFullMap(benchmark::State& st) {
     rules::Rules rules(state, host, objects);
     for (int y = 0; y + 32 < 640; y += 32) {
         for (int x = 0; x + 64 <= 1280; x += 64) {
-            state.ViewState.CX = x;
-            state.ViewState.CY = y;
+            state.ViewState.HoveredX = x;
+            state.ViewState.HoveredY = y;
             rules.ConstructBuilding();
         }
     }

@@ -86,7 +86,7 @@ void BM_StateReport(benchmark::State& state) {
     Game game;
     auto& world = game.program->Main()->State();
     for (int i = 0; i < state.range(0); ++i) {
-        auto b = std::make_shared<world::cBuilding>();
+        auto b = std::make_shared<world::Building>();
         b->Key = std::string("b").append(std::to_string(i + 1));
         b->Textures = {"HOUSE1_1", "HOUSE1_2", "HOUSE1_3"};
         world.Buildings.Add(b->Key, b);

@@ -14,25 +14,25 @@ world::GameState FullMap() {
     for (int y = 0; y + world::kTileHeight < world::kMapHeight; y += world::kTileHeight / 2) {
         const int startX = (y / (world::kTileHeight / 2)) % 2 == 0 ? 0 : world::kTileWidth / 2;
         for (int x = startX; x + world::kTileWidth <= world::kMapWidth; x += world::kTileWidth) {
-            auto b = std::make_shared<world::cBuilding>();
+            auto b = std::make_shared<world::Building>();
             b->Key = s.PropCount.NextKey("b");
             b->X = static_cast<float>(x);
             b->Y = static_cast<float>(y);
             s.Buildings.Add(b->Key, b);
-            s.cCells.Add(b->X, b->Y, b->Key);
+            s.Tiles.Add(b->X, b->Y, b->Key);
             world::AddToCellList(s.CellList, b->X, b->Y);
         }
     }
     return s;
 }
 
-// Every CellList entry to its object, through cCells and Buildings, as a frame does.
+// Every CellList entry to its object, through TileIndex and Buildings, as a frame does.
 void BM_FrameLookups(benchmark::State& state) {
     const world::GameState s = FullMap();
     for (auto _ : state) {
         for (const std::string& entry : *s.CellList) {
             const auto pos = world::ParseCellListEntry(entry);
-            const world::cCell* cell = s.cCells.Item(world::CellKey(pos->X, pos->Y));
+            const world::OccupiedTile* cell = s.Tiles.Item(world::CellKey(pos->X, pos->Y));
             benchmark::DoNotOptimize(s.Buildings.Find(cell->Data));
         }
     }

@@ -8,7 +8,7 @@
 
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
-#include "platform/MessageWindow.h"
+#include "platform/FallbackMessageWindow.h"
 #include "platform/Platform.h"
 
 namespace platform {
@@ -61,7 +61,7 @@ void ShowMessageBox(const std::string& title, const std::string& text, MessageBo
         ownLoop = std::make_unique<EventLoop>(*clock);
         loop = ownLoop.get();
     }
-    MessageWindow window(*loop, title, text);
+    FallbackMessageWindow window(*loop, title, text);
     window.RunModal();
 }
 

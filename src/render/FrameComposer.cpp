@@ -20,13 +20,13 @@ platform::Rect HoverArea(const MapView& view, const HoverDraw& hover,
                          const std::vector<SceneItem>& items) {
     const int selW = hover.select ? hover.select->Picture.Width() : 0;
     const int selH = hover.select ? hover.select->Picture.Height() : 0;
-    int x0 = hover.CX - view.mX, y0 = hover.CY - view.mY;
+    int x0 = hover.HoveredX - view.OriginX, y0 = hover.HoveredY - view.OriginY;
     int x1 = x0 + selW, y1 = y0 + selH;
     for (const SceneItem& item : items) {
-        if (item.building->X == static_cast<float>(hover.CX) &&
-            item.building->Y == static_cast<float>(hover.CY)) {
-            const int x = item.ViewX(view.mX);
-            const int y = item.ViewY(view.mY);
+        if (item.building->X == static_cast<float>(hover.HoveredX) &&
+            item.building->Y == static_cast<float>(hover.HoveredY)) {
+            const int x = item.ViewX(view.OriginX);
+            const int y = item.ViewY(view.OriginY);
             x0 = std::min(x0, x);
             y0 = std::min(y0, y);
             x1 = std::max(x1, x + item.Width());
@@ -91,8 +91,8 @@ bool FrameComposer::ObjectsFromLayer(const world::GameState& state, const MapVie
 void FrameComposer::Render(world::GameState& state, int viewWidth, int viewHeight) {
     stats_.RenderStart = clock_();
     world::ViewStateRecord& v = state.ViewState;
-    const MapView view{v.mX, v.mY, viewWidth, viewHeight};
-    const HoverDraw hover{v.ToolActive, v.CX, v.CY, textures_.GetTexture("SELECT")};
+    const MapView view{v.OriginX, v.OriginY, viewWidth, viewHeight};
+    const HoverDraw hover{v.ToolActive, v.HoveredX, v.HoveredY, textures_.GetTexture("SELECT")};
     const HighlightFn highlight = [this](const Texture& t) -> const platform::Surface& {
         return HighlightCopy(t);
     };
@@ -106,7 +106,8 @@ void FrameComposer::Render(world::GameState& state, int viewWidth, int viewHeigh
     if (ObjectsFromLayer(state, view)) {
         // The layer holds the frame as it is without the tile highlight; only the area that
         // the highlight touches is composed again.
-        dc.Copy(layer_.Picture(), platform::Rect{view.mX, view.mY, view.width, view.height}, 0, 0);
+        dc.Copy(layer_.Picture(),
+                platform::Rect{view.OriginX, view.OriginY, view.width, view.height}, 0, 0);
         if (hover.toolActive) {
             DrawHover(view, hover, highlight);
         }
@@ -130,17 +131,19 @@ void FrameComposer::DrawHover(const MapView& view, const HoverDraw& hover,
     if (area.w <= 0) {
         return;
     }
-    const platform::Rect onMap{area.x + view.mX, area.y + view.mY, area.w, area.h};
+    const platform::Rect onMap{area.x + view.OriginX, area.y + view.OriginY, area.w, area.h};
     hovered_.clear();
     for (const SceneItem& item : items_) {
-        const world::cBuilding& b = *item.building;
-        if (b.X == static_cast<float>(hover.CX) && b.Y == static_cast<float>(hover.CY)) {
+        const world::Building& b = *item.building;
+        if (b.X == static_cast<float>(hover.HoveredX) &&
+            b.Y == static_cast<float>(hover.HoveredY)) {
             hovered_.push_back({&b, item.sprite, world::IsNonCatalogue(b)});
         }
     }
     HoverPatch& p = hoverPatch_;
-    if (p.valid && p.layerVersion == layer_.Version() && p.CX == hover.CX && p.CY == hover.CY &&
-        p.select == hover.select && p.hovered == hovered_ && Intersect(onMap, p.onMap) == onMap) {
+    if (p.valid && p.layerVersion == layer_.Version() && p.HoveredX == hover.HoveredX &&
+        p.HoveredY == hover.HoveredY && p.select == hover.select && p.hovered == hovered_ &&
+        Intersect(onMap, p.onMap) == onMap) {
         dc.Copy(p.picture,
                 platform::Rect{onMap.x - p.onMap.x, onMap.y - p.onMap.y, onMap.w, onMap.h}, area.x,
                 area.y);
@@ -151,8 +154,8 @@ void FrameComposer::DrawHover(const MapView& view, const HoverDraw& hover,
               p.picture.Resize(area.w, area.h);
     p.picture.Copy(dc, area, 0, 0);
     p.layerVersion = layer_.Version();
-    p.CX = hover.CX;
-    p.CY = hover.CY;
+    p.HoveredX = hover.HoveredX;
+    p.HoveredY = hover.HoveredY;
     p.select = hover.select;
     p.hovered = hovered_;
     p.onMap = onMap;
@@ -166,9 +169,9 @@ void FrameComposer::ComposeHover(const MapView& view, const HoverDraw& hover,
     std::size_t building = items_.size();
     int buildings = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        const world::cBuilding& b = *items_[i].building;
-        if (b.X == static_cast<float>(hover.CX) && b.Y == static_cast<float>(hover.CY) &&
-            !world::IsNonCatalogue(b)) {
+        const world::Building& b = *items_[i].building;
+        if (b.X == static_cast<float>(hover.HoveredX) &&
+            b.Y == static_cast<float>(hover.HoveredY) && !world::IsNonCatalogue(b)) {
             building = i;
             ++buildings;
         }
@@ -181,8 +184,8 @@ void FrameComposer::ComposeHover(const MapView& view, const HoverDraw& hover,
     // pixels are the frame's but for the highlighted copy, which has the plain sprite's shape:
     // it goes over them, and the objects in front of the building go over it again.
     const platform::Surface& select = hover.select->Picture;
-    const int selX = hover.CX - view.mX;
-    const int selY = hover.CY - view.mY;
+    const int selX = hover.HoveredX - view.OriginX;
+    const int selY = hover.HoveredY - view.OriginY;
     DrawScene(dc, terrain_, view,
               Intersect(platform::Rect{selX, selY, select.Width(), select.Height()}, area), items_,
               hover, highlight);
@@ -192,8 +195,8 @@ void FrameComposer::ComposeHover(const MapView& view, const HoverDraw& hover,
     const SceneItem& item = items_[building];
     const int w = item.Width();
     const int h = item.Height();
-    const int x = item.ViewX(view.mX);
-    const int y = item.ViewY(view.mY);
+    const int x = item.ViewX(view.OriginX);
+    const int y = item.ViewY(view.OriginY);
     const platform::Rect clip = Intersect(platform::Rect{x, y, w, h}, area);
     CopyClipped(dc, highlight(*item.sprite), platform::Rect{0, 0, w, h}, x, y, clip,
                 platform::kPureGreen);
@@ -202,7 +205,8 @@ void FrameComposer::ComposeHover(const MapView& view, const HoverDraw& hover,
     for (std::size_t i = building + 1; i < items_.size(); ++i) {
         const SceneItem& front = items_[i];
         CopyClipped(dc, front.sprite->Picture, platform::Rect{0, 0, front.Width(), front.Height()},
-                    front.ViewX(view.mX), front.ViewY(view.mY), clip, platform::kPureGreen);
+                    front.ViewX(view.OriginX), front.ViewY(view.OriginY), clip,
+                    platform::kPureGreen);
     }
 }
 
@@ -223,8 +227,8 @@ void FrameComposer::DrawLabels(const world::GameState& state, const MapView& vie
         }
         pic.frame = frame;
         const int w = pic.width;
-        const int x = static_cast<int>(RoundHalfEven(label->X + 32 - w / 2 - view.mX));
-        const int y = static_cast<int>(RoundHalfEven(label->Y - view.mY));
+        const int x = static_cast<int>(RoundHalfEven(label->X + 32 - w / 2 - view.OriginX));
+        const int y = static_cast<int>(RoundHalfEven(label->Y - view.OriginY));
         dc.DrawText(pic.shadow, x, y + 1);
         dc.DrawText(pic.text, x, y);
     }

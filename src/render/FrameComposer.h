@@ -91,14 +91,14 @@ private:
     // it was composed from: while these stay the same, a frame copies it instead.
     struct HoverPatch {
         struct Hovered {
-            const world::cBuilding* building;
+            const world::Building* building;
             const Texture* sprite;
             bool nonCatalogue;
             bool operator==(const Hovered&) const = default;
         };
         bool valid = false;
         std::uint64_t layerVersion = 0;
-        int CX = 0, CY = 0;
+        int HoveredX = 0, HoveredY = 0;
         const Texture* select = nullptr;
         std::vector<Hovered> hovered;
         platform::Rect onMap;

@@ -28,7 +28,7 @@ ObjectLayer::Fit ObjectLayer::Check(const MapView& view,
     if (!valid_) {
         return Fit::Stale;
     }
-    const platform::Rect onMap{view.mX, view.mY, view.width, view.height};
+    const platform::Rect onMap{view.OriginX, view.OriginY, view.width, view.height};
     if (Intersect(onMap, platform::Rect{0, 0, picture_.Width(), picture_.Height()}) != onMap) {
         return Fit::Unusable;
     }
@@ -37,7 +37,7 @@ ObjectLayer::Fit ObjectLayer::Check(const MapView& view,
     auto nextLiveItem = [&](Fit& fit) -> const SceneItem* {
         while (next < items.size()) {
             const SceneItem& item = items[next++];
-            const platform::Rect r{item.ViewX(view.mX), item.ViewY(view.mY), item.Width(),
+            const platform::Rect r{item.ViewX(view.OriginX), item.ViewY(view.OriginY), item.Width(),
                                    item.Height()};
             if (!Overlaps(r, view.Rect())) {
                 continue;
@@ -55,7 +55,7 @@ ObjectLayer::Fit ObjectLayer::Check(const MapView& view,
         if (!Overlaps(d.rect, onMap)) {
             continue;
         }
-        if (!(d.tileX + world::kTileWidth > view.mX && d.tileX < view.mX + view.width)) {
+        if (!(d.tileX + world::kTileWidth > view.OriginX && d.tileX < view.OriginX + view.width)) {
             return Fit::Unusable;  // the frame leaves this one out; a redraw would not help
         }
         Fit fit = Fit::Usable;
@@ -116,13 +116,14 @@ bool ObjectLayer::Update(const MapView& view, const std::vector<SceneItem>& item
         terrain.Height() != picture_.Height()) {
         return false;
     }
-    const platform::Rect onMap{view.mX, view.mY, view.width, view.height};
+    const platform::Rect onMap{view.OriginX, view.OriginY, view.width, view.height};
     // The drawn objects a frame of this view would have among its items (the same tests as
     // CollectSceneItems), and those Check compares: when the frame lacks one, it is gone.
     auto inScope = [&](const Drawn& d) {
-        const bool column = d.tileX + world::kTileWidth > view.mX && d.tileX < view.mX + view.width;
-        const bool row = d.tileY + world::kTileHeight > view.mY &&
-                         d.tileY - (d.rect.h - kGroundHeight) < view.mY + view.height;
+        const bool column =
+            d.tileX + world::kTileWidth > view.OriginX && d.tileX < view.OriginX + view.width;
+        const bool row = d.tileY + world::kTileHeight > view.OriginY &&
+                         d.tileY - (d.rect.h - kGroundHeight) < view.OriginY + view.height;
         return column && (row || Overlaps(d.rect, onMap));
     };
     auto changed = [this](const platform::Rect& r) {

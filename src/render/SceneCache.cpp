@@ -9,12 +9,12 @@ namespace render {
 
 bool SceneCache::Current(const world::GameState& state, const Textures& textures) const {
     return walked_ && textures_ == &textures && textures.Count() == textureCount_ &&
-           state.cCells.Stamp() == cellsStamp_ && state.Buildings.Stamp() == buildingsStamp_ &&
+           state.Tiles.Stamp() == cellsStamp_ && state.Buildings.Stamp() == buildingsStamp_ &&
            state.CellList.has_value() == hadList_ && (!hadList_ || *state.CellList == cellList_);
 }
 
 void SceneCache::ChooseSprite(Entry& e, const Textures& textures) const {
-    const world::cBuilding& b = *e.building;
+    const world::Building& b = *e.building;
     e.X = b.X;
     e.Y = b.Y;
     e.CurPhase = b.CurPhase;
@@ -36,7 +36,7 @@ void SceneCache::Walk(const world::GameState& state, const Textures& textures) {
     walked_ = true;
     textures_ = &textures;
     textureCount_ = textures.Count();
-    cellsStamp_ = state.cCells.Stamp();
+    cellsStamp_ = state.Tiles.Stamp();
     buildingsStamp_ = state.Buildings.Stamp();
     hadList_ = state.CellList.has_value();
     entries_.clear();
@@ -50,11 +50,11 @@ void SceneCache::Walk(const world::GameState& state, const Textures& textures) {
         if (!tile) {
             continue;
         }
-        const world::cCell* cell = state.cCells.Item(world::CellKey(tile->X, tile->Y));
+        const world::OccupiedTile* cell = state.Tiles.Item(world::CellKey(tile->X, tile->Y));
         if (cell == nullptr) {
             continue;
         }
-        const std::shared_ptr<world::cBuilding>* found = state.Buildings.Find(cell->Data);
+        const std::shared_ptr<world::Building>* found = state.Buildings.Find(cell->Data);
         if (found == nullptr || !*found) {
             continue;
         }
@@ -75,10 +75,10 @@ void SceneCache::Collect(const world::GameState& state, const Textures& textures
     for (Entry& e : entries_) {
         const int x = e.tileX;
         const int y = e.tileY;
-        if (!(x + world::kTileWidth > view.mX && x < view.mX + view.width)) {
+        if (!(x + world::kTileWidth > view.OriginX && x < view.OriginX + view.width)) {
             continue;
         }
-        const world::cBuilding& b = *e.building;
+        const world::Building& b = *e.building;
         if (b.CurPhase != e.CurPhase || b.X != e.X || b.Y != e.Y ||
             b.Textures.size() != e.textureCount ||
             (e.phaseShown && b.Textures[static_cast<std::size_t>(RoundHalfEven(b.CurPhase)) - 1] !=
@@ -90,8 +90,8 @@ void SceneCache::Collect(const world::GameState& state, const Textures& textures
         }
         const int w = e.sprite->Picture.Width();
         const int h = e.sprite->Picture.Height();
-        if (!(y + world::kTileHeight > view.mY &&
-              y - (h - kGroundHeight) < view.mY + view.height)) {
+        if (!(y + world::kTileHeight > view.OriginY &&
+              y - (h - kGroundHeight) < view.OriginY + view.height)) {
             continue;
         }
         items.push_back(SceneItem{&b, e.sprite, x, y, b.X - (w - world::kTileWidth) / 2.0,

@@ -14,7 +14,7 @@ namespace render {
 class SceneCache {
 public:
     // Fills items exactly as CollectSceneItems(state, textures, view, items) does. CellList and
-    // its lookups are walked again only when CellList, cCells or Buildings changed (or another
+    // its lookups are walked again only when CellList, TileIndex or Buildings changed (or another
     // state or set of sprites is given); an object whose position, phase or sprite list changed
     // is looked up again on its own.
     void Collect(const world::GameState& state, const Textures& textures, const MapView& view,
@@ -26,7 +26,7 @@ public:
 private:
     // One CellList entry whose tile has an object.
     struct Entry {
-        std::shared_ptr<const world::cBuilding> building;
+        std::shared_ptr<const world::Building> building;
         int tileX = 0, tileY = 0;
         // What the sprite was chosen from; when any differs, the sprite is chosen again.
         float X = 0, Y = 0, CurPhase = 0;

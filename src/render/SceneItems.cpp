@@ -9,11 +9,11 @@
 
 namespace render {
 
-int SceneItem::ViewX(int mX) const {
-    return static_cast<int>(RoundHalfEven(mapX - mX));
+int SceneItem::ViewX(int OriginX) const {
+    return static_cast<int>(RoundHalfEven(mapX - OriginX));
 }
-int SceneItem::ViewY(int mY) const {
-    return static_cast<int>(RoundHalfEven(mapY - mY));
+int SceneItem::ViewY(int OriginY) const {
+    return static_cast<int>(RoundHalfEven(mapY - OriginY));
 }
 
 void CollectSceneItems(const world::GameState& state, const Textures& textures, const MapView& view,
@@ -29,18 +29,18 @@ void CollectSceneItems(const world::GameState& state, const Textures& textures, 
         }
         const int x = tile->X;
         const int y = tile->Y;
-        if (!(x + world::kTileWidth > view.mX && x < view.mX + view.width)) {
+        if (!(x + world::kTileWidth > view.OriginX && x < view.OriginX + view.width)) {
             continue;
         }
-        const world::cCell* cell = state.cCells.Item(world::CellKey(x, y));
+        const world::OccupiedTile* cell = state.Tiles.Item(world::CellKey(x, y));
         if (cell == nullptr) {
             continue;
         }
-        const std::shared_ptr<world::cBuilding>* found = state.Buildings.Find(cell->Data);
+        const std::shared_ptr<world::Building>* found = state.Buildings.Find(cell->Data);
         if (found == nullptr || !*found) {
             continue;
         }
-        const world::cBuilding& b = **found;
+        const world::Building& b = **found;
         const long phase = RoundHalfEven(b.CurPhase);
         if (phase < 1 || phase > static_cast<long>(b.Textures.size())) {
             continue;
@@ -51,8 +51,8 @@ void CollectSceneItems(const world::GameState& state, const Textures& textures, 
         }
         const int w = sprite->Picture.Width();
         const int h = sprite->Picture.Height();
-        if (!(y + world::kTileHeight > view.mY &&
-              y - (h - kGroundHeight) < view.mY + view.height)) {
+        if (!(y + world::kTileHeight > view.OriginY &&
+              y - (h - kGroundHeight) < view.OriginY + view.height)) {
             continue;
         }
         items.push_back(SceneItem{&b, sprite, x, y, b.X - (w - world::kTileWidth) / 2.0,
@@ -69,15 +69,16 @@ void DrawScene(platform::Surface& dst, const platform::Surface& terrain, const M
         return;
     }
     // Black shows only where the terrain does not reach; elsewhere the copy covers it.
-    const Rect terrainInView{-view.mX, -view.mY, terrain.Width(), terrain.Height()};
+    const Rect terrainInView{-view.OriginX, -view.OriginY, terrain.Width(), terrain.Height()};
     if (Intersect(clip, terrainInView) != clip) {
         dst.Fill(clip, platform::Rgb{0, 0, 0});
     }
-    dst.Copy(terrain, Rect{view.mX + clip.x, view.mY + clip.y, clip.w, clip.h}, clip.x, clip.y);
+    dst.Copy(terrain, Rect{view.OriginX + clip.x, view.OriginY + clip.y, clip.w, clip.h}, clip.x,
+             clip.y);
 
     const platform::Surface* select = hover.select ? &hover.select->Picture : nullptr;
-    const int selX = hover.CX - view.mX;
-    const int selY = hover.CY - view.mY;
+    const int selX = hover.HoveredX - view.OriginX;
+    const int selY = hover.HoveredY - view.OriginY;
     if (hover.toolActive && select) {
         CopyClipped(dst, *select, Rect{0, 0, select->Width(), select->Height()}, selX, selY, clip,
                     platform::kPureGreen);
@@ -85,12 +86,12 @@ void DrawScene(platform::Surface& dst, const platform::Surface& terrain, const M
     for (const SceneItem& item : items) {
         const int w = item.Width();
         const int h = item.Height();
-        const int x = item.ViewX(view.mX);
-        const int y = item.ViewY(view.mY);
+        const int x = item.ViewX(view.OriginX);
+        const int y = item.ViewY(view.OriginY);
         CopyClipped(dst, item.sprite->Picture, Rect{0, 0, w, h}, x, y, clip, platform::kPureGreen);
-        const world::cBuilding& b = *item.building;
-        if (!hover.toolActive || b.X != static_cast<float>(hover.CX) ||
-            b.Y != static_cast<float>(hover.CY)) {
+        const world::Building& b = *item.building;
+        if (!hover.toolActive || b.X != static_cast<float>(hover.HoveredX) ||
+            b.Y != static_cast<float>(hover.HoveredY)) {
             continue;
         }
         if (world::IsNonCatalogue(b)) {

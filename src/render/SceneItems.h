@@ -17,13 +17,13 @@ inline constexpr int kSelectFrontRows = 16;
 
 // A view onto the map: the map point shown at its top-left corner and its size.
 struct MapView {
-    int mX = 0, mY = 0, width = 0, height = 0;
+    int OriginX = 0, OriginY = 0, width = 0, height = 0;
     platform::Rect Rect() const { return {0, 0, width, height}; }
 };
 
 // One object as a frame draws it.
 struct SceneItem {
-    const world::cBuilding* building = nullptr;
+    const world::Building* building = nullptr;
     const Texture* sprite = nullptr;
     int tileX = 0, tileY = 0;   // tile origin, from the CellList entry
     double mapX = 0, mapY = 0;  // sprite's top-left corner on the map (before rounding)
@@ -31,8 +31,8 @@ struct SceneItem {
     int Width() const { return sprite->Picture.Width(); }
     int Height() const { return sprite->Picture.Height(); }
     // Top-left corner in the view, rounded half to even as pixel positions are.
-    int ViewX(int mX) const;
-    int ViewY(int mY) const;
+    int ViewX(int OriginX) const;
+    int ViewY(int OriginY) const;
 };
 
 // Walks CellList back to front and keeps the objects that the view may show: an entry outside
@@ -44,7 +44,7 @@ void CollectSceneItems(const world::GameState& state, const Textures& textures, 
 // What the tile highlight needs: the hovered tile and the sprites involved.
 struct HoverDraw {
     bool toolActive = false;
-    int CX = 0, CY = 0;
+    int HoveredX = 0, HoveredY = 0;
     const Texture* select = nullptr;
 };
 

@@ -37,16 +37,16 @@ void KeyDown(world::ViewStateRecord& view, int key, ViewHost& host) {
     }
     switch (key) {
         case platform::keys::Left:
-            view.mX -= kArrowStep;
+            view.OriginX -= kArrowStep;
             break;
         case platform::keys::Right:
-            view.mX += kArrowStep;
+            view.OriginX += kArrowStep;
             break;
         case platform::keys::Up:
-            view.mY -= kArrowStep;
+            view.OriginY -= kArrowStep;
             break;
         case platform::keys::Down:
-            view.mY += kArrowStep;
+            view.OriginY += kArrowStep;
             break;
         default:
             break;
@@ -56,30 +56,31 @@ void KeyDown(world::ViewStateRecord& view, int key, ViewHost& host) {
 }
 
 void ScrollStep(world::ViewStateRecord& view, ViewHost& host) {
-    const int dx = DragStep(view.CurX - view.oX);
-    const int dy = DragStep(view.CurY - view.oY);
-    view.mX = view.lmX + dx;
-    view.mY = view.lmY + dy;
+    const int dx = DragStep(view.PointerX - view.AnchorX);
+    const int dy = DragStep(view.PointerY - view.AnchorY);
+    view.OriginX = view.LastOriginX + dx;
+    view.OriginY = view.LastOriginY + dy;
     // The cursor shows the pull, decided before the view is clamped at the map's edges.
     host.ApplyCursor(ScrollCursorName(dx, dy));
     host.ValidateMovement();
     host.Render();
-    host.DrawSpot(view.oX, view.oY);
-    view.lmX = view.mX;
-    view.lmY = view.mY;
+    host.DrawSpot(view.AnchorX, view.AnchorY);
+    view.LastOriginX = view.OriginX;
+    view.LastOriginY = view.OriginY;
 }
 
 void HoverTick(world::ViewStateRecord& view, ViewHost& host) {
     if (!view.ToolActive) {
         return;
     }
-    const world::TileOrigin16 tile = host.PickTile(view.mX + view.CurX, view.mY + view.CurY);
-    if (tile.X != view.CX) {
-        view.CX = tile.X;
+    const world::TileOrigin16 tile =
+        host.PickTile(view.OriginX + view.PointerX, view.OriginY + view.PointerY);
+    if (tile.X != view.HoveredX) {
+        view.HoveredX = tile.X;
         view.SelectionDrawn = false;
     }
-    if (tile.Y != view.CY) {
-        view.CY = tile.Y;
+    if (tile.Y != view.HoveredY) {
+        view.HoveredY = tile.Y;
         view.SelectionDrawn = false;
     }
     if (!view.SelectionDrawn && !host.DragScrolling()) {

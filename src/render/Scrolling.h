@@ -13,7 +13,7 @@ namespace render {
 class ViewHost {
 public:
     virtual ~ViewHost() = default;
-    virtual void ValidateMovement() = 0;  // clamps mX, mY
+    virtual void ValidateMovement() = 0;  // clamps OriginX, OriginY
     virtual void Render() = 0;            // composes a frame into the back buffer
     virtual void DrawSpot(int x, int y) = 0;
     virtual bool DragScrolling() const = 0;  // the scroll timer is running

@@ -40,10 +40,10 @@ CellInfo DescribeCell(const world::GameState& state, std::int32_t X, std::int32_
     info.Name.Text = "Grass";
     info.Name.Color = kGrassColor;
 
-    const world::cCell* cell = state.cCells.Item(world::CellKey(X, Y));
+    const world::OccupiedTile* cell = state.Tiles.Item(world::CellKey(X, Y));
     const bool explosion =
         cell != nullptr && !cell->Data.empty() && cell->Data[0] == world::kExplosionPrefix;
-    const world::cBuilding* object = nullptr;
+    const world::Building* object = nullptr;
     if (cell != nullptr && !explosion) {
         if (const auto* found = state.Buildings.Find(cell->Data)) {
             object = found->get();

@@ -8,8 +8,8 @@
 namespace rules {
 
 void Rules::ConstructBuilding() {
-    const std::int32_t X = state_.ViewState.CX;
-    const std::int32_t Y = state_.ViewState.CY;
+    const std::int32_t X = state_.ViewState.HoveredX;
+    const std::int32_t Y = state_.ViewState.HoveredY;
     if (!TileAccepted(X, Y)) {
         return;
     }
@@ -31,7 +31,7 @@ void Rules::ConstructBuilding() {
     }
 
     const world::Date today = state_.CurrentDate;
-    auto building = std::make_shared<world::cBuilding>();
+    auto building = std::make_shared<world::Building>();
     building->Key = state_.PropCount.NextKey(std::string(1, world::kBuildingPrefix));
     building->Name = entry->BuildingName;
     building->BuildingType = entry->BuildingType;

@@ -52,15 +52,15 @@ void Rules::DateChanged(world::Date dDate) {
     // read-only: a building's tax date is nothing the pictures of the map depend on, and
     // walking the list for writing would count as a change to it.
     for (const auto& entry : std::as_const(state_.Buildings)) {
-        world::cBuilding* b = entry.Value.get();
+        world::Building* b = entry.Value.get();
         if (b == nullptr || world::IsNonCatalogue(*b) || b->CurPhase != b->MaxPhases ||
             world::DaysBetween(b->LastTaxPaid, dDate) != kTaxIntervalDays) {
             continue;
         }
         const double x = b->X;
         const double y = b->Y;
-        const bool visible = x + world::kTileWidth > view.mX && x < view.mX + viewWidth &&
-                             y + world::kTileHeight > view.mY && y < view.mY + viewHeight;
+        const bool visible = x + world::kTileWidth > view.OriginX && x < view.OriginX + viewWidth &&
+                             y + world::kTileHeight > view.OriginY && y < view.OriginY + viewHeight;
         if (b->TaxPayment > 0 && visible) {
             host_.PlaySound("INCOME");
         }
@@ -80,12 +80,12 @@ void Rules::AnimationTick() {
     // Advances one entry; returns true when the entry was taken out of Animations.
     auto step = [&](const world::AnimationEntry& entry) -> bool {
         const std::string key = world::AnimationKey(entry);
-        if (const auto* label = std::get_if<std::shared_ptr<world::cTransaction>>(&entry)) {
+        if (const auto* label = std::get_if<std::shared_ptr<world::MoneyLabel>>(&entry)) {
             if (!*label) {
                 state_.Animations.Remove(key);
                 return true;
             }
-            world::cTransaction& t = **label;
+            world::MoneyLabel& t = **label;
             ++t.CurPhase;
             t.Y -= kLabelRise;
             changed = true;
@@ -96,12 +96,12 @@ void Rules::AnimationTick() {
             }
             return false;
         }
-        const auto& pointer = std::get<std::shared_ptr<world::cBuilding>>(entry);
+        const auto& pointer = std::get<std::shared_ptr<world::Building>>(entry);
         if (!pointer) {
             state_.Animations.Remove(key);
             return true;
         }
-        world::cBuilding& b = *pointer;
+        world::Building& b = *pointer;
         if (world::IsExplosion(b)) {
             b.CurPhase += kExplosionStep;
             changed = true;
@@ -111,10 +111,10 @@ void Rules::AnimationTick() {
             // Only the explosion's own cell and drawing entry go; a tile taken over in the
             // meantime keeps its new object.
             const std::string cellKey = world::CellKey(b.X, b.Y);
-            if (const world::cCell* cell = state_.cCells.Item(cellKey);
+            if (const world::OccupiedTile* cell = state_.Tiles.Item(cellKey);
                 cell != nullptr && cell->Data == key) {
                 world::RemoveFromCellList(state_.CellList, b.X, b.Y);
-                state_.cCells.Remove(cellKey);
+                state_.Tiles.Remove(cellKey);
             }
             state_.Buildings.Remove(key);
             state_.Animations.Remove(key);

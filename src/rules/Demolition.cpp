@@ -9,15 +9,15 @@
 namespace rules {
 
 void Rules::BlastCell() {
-    const std::int32_t X = state_.ViewState.CX;
-    const std::int32_t Y = state_.ViewState.CY;
+    const std::int32_t X = state_.ViewState.HoveredX;
+    const std::int32_t Y = state_.ViewState.HoveredY;
     if (!TileAccepted(X, Y)) {
         return;
     }
     const std::string cellKey = world::CellKey(X, Y);
     std::string occupant;
     std::int64_t cost = 0;
-    if (const world::cCell* cell = state_.cCells.Item(cellKey)) {
+    if (const world::OccupiedTile* cell = state_.Tiles.Item(cellKey)) {
         occupant = cell->Data;
         if (const auto* object = state_.Buildings.Find(occupant); object && *object) {
             cost = (*object)->CostToClear;
@@ -42,13 +42,13 @@ void Rules::BlastCell() {
     if (!CanAfford(charge, "clear this area")) {
         return;
     }
-    const bool occupied = state_.cCells.Item(cellKey) != nullptr;
+    const bool occupied = state_.Tiles.Item(cellKey) != nullptr;
     if (occupied) {
         RemoveObject(occupant);
-        state_.cCells.Remove(cellKey);
+        state_.Tiles.Remove(cellKey);
     }
 
-    auto explosion = std::make_shared<world::cBuilding>();
+    auto explosion = std::make_shared<world::Building>();
     explosion->Key = state_.PropCount.NextKey(std::string(1, world::kExplosionPrefix));
     explosion->BuildingType = world::kExplosionType;
     explosion->Textures = ExplosionTextures();

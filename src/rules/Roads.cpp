@@ -12,8 +12,8 @@ constexpr const char* kNoRoadMessage = "There is no road to build:\r\nno road sh
 }  // namespace
 
 void Rules::BuildRoad() {
-    const std::int32_t X = state_.ViewState.CX;
-    const std::int32_t Y = state_.ViewState.CY;
+    const std::int32_t X = state_.ViewState.HoveredX;
+    const std::int32_t Y = state_.ViewState.HoveredY;
     if (!TileAccepted(X, Y)) {
         return;
     }
@@ -43,7 +43,7 @@ void Rules::BuildRoad() {
         return;
     }
 
-    auto road = std::make_shared<world::cBuilding>();
+    auto road = std::make_shared<world::Building>();
     road->Key = state_.PropCount.NextKey(std::string(1, world::kRoadPrefix));
     road->Name = "Road";
     road->BuildingType = world::kRoadType;

@@ -58,8 +58,8 @@ private:
     void RemoveObject(const std::string& key);
     // Puts a new object on tile (X, Y): into the object and cell containers, and into the tile
     // list when newTile (a tile taken over from what stood there is in it already).
-    void PlaceObject(const std::shared_ptr<world::cBuilding>& object, std::int32_t X,
-                     std::int32_t Y, bool newTile);
+    void PlaceObject(const std::shared_ptr<world::Building>& object, std::int32_t X, std::int32_t Y,
+                     bool newTile);
 
     world::GameState& state_;
     GameHost& host_;

@@ -18,7 +18,7 @@ bool Rules::TileAccepted(std::int32_t x, std::int32_t y) {
 }
 
 Rules::TileState Rules::ClearExplosionFor(const std::string& cellKey) {
-    const world::cCell* cell = state_.cCells.Item(cellKey);
+    const world::OccupiedTile* cell = state_.Tiles.Item(cellKey);
     if (cell == nullptr) {
         return TileState::Free;
     }
@@ -29,7 +29,7 @@ Rules::TileState Rules::ClearExplosionFor(const std::string& cellKey) {
     }
     const std::string explosion = cell->Data;  // the cell goes away below
     RemoveObject(explosion);
-    state_.cCells.Remove(cellKey);
+    state_.Tiles.Remove(cellKey);
     return TileState::ReplacedExplosion;
 }
 
@@ -39,12 +39,12 @@ void Rules::RemoveObject(const std::string& key) {
     state_.Buildings.Remove(key);
 }
 
-void Rules::PlaceObject(const std::shared_ptr<world::cBuilding>& object, std::int32_t X,
+void Rules::PlaceObject(const std::shared_ptr<world::Building>& object, std::int32_t X,
                         std::int32_t Y, bool newTile) {
     object->X = static_cast<float>(X);
     object->Y = static_cast<float>(Y);
     state_.Buildings.Add(object->Key, object);
-    state_.cCells.Add(object->X, object->Y, object->Key);
+    state_.Tiles.Add(object->X, object->Y, object->Key);
     if (newTile) {
         world::AddToCellList(state_.CellList, object->X, object->Y);
     }

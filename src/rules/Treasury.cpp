@@ -23,7 +23,7 @@ bool Rules::CanAfford(std::int64_t amount, std::string_view actionText) {
 
 void Rules::AddTransaction(float X, float Y, std::int64_t amount, bool silent) {
     if (!silent) {
-        auto label = std::make_shared<world::cTransaction>();
+        auto label = std::make_shared<world::MoneyLabel>();
         label->Key = state_.PropCount.NextKey(std::string(1, world::kTransactionPrefix));
         label->X = X;
         label->Y = Y;

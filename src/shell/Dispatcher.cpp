@@ -132,7 +132,7 @@ void MainWindow::ViewMouseDown(platform::MouseButton button, int x, int y) {
         return;
     }
     const auto& view = state_.ViewState;
-    Status("CX: " + std::to_string(view.CX) + "  CY: " + std::to_string(view.CY), "");
+    Status("CX: " + std::to_string(view.HoveredX) + "  CY: " + std::to_string(view.HoveredY), "");
     const std::int32_t keysBefore = state_.PropCount.Value;
     if (button == platform::MouseButton::Left) {
         switch (view.Tool) {
@@ -149,7 +149,7 @@ void MainWindow::ViewMouseDown(platform::MouseButton button, int x, int y) {
                 rules_.BlastCell();
                 break;
             case world::kToolInfo: {
-                infoWindow_.SetCoordinates(view.CX, view.CY);
+                infoWindow_.SetCoordinates(view.HoveredX, view.HoveredY);
                 infoWindow_.ShowWindow();
                 break;
             }
@@ -172,11 +172,11 @@ void MainWindow::ViewWheel(int dx, int dy, bool shift) {
     auto& view = state_.ViewState;
     // A turn away from the player moves the view up (with Shift: left).
     if (shift) {
-        view.mX -= dy * render::kArrowStep;
+        view.OriginX -= dy * render::kArrowStep;
     } else {
-        view.mY -= dy * render::kArrowStep;
+        view.OriginY -= dy * render::kArrowStep;
     }
-    view.mX += dx * render::kArrowStep;
+    view.OriginX += dx * render::kArrowStep;
     ValidateMovement();
     Render();
 }
@@ -195,10 +195,10 @@ void MainWindow::MapPointerAction(int kind, int x, int y) {
     switch (kind) {
         case kBeginDragScroll:
             ApplyCursor("SCROLL");
-            view.oX = x;
-            view.oY = y;
-            view.lmX = view.mX;
-            view.lmY = view.mY;
+            view.AnchorX = x;
+            view.AnchorY = y;
+            view.LastOriginX = view.OriginX;
+            view.LastOriginY = view.OriginY;
             scrollTimer_.SetEnabled(true);
             break;
         case kEndDragScroll: {
@@ -224,7 +224,7 @@ void MainWindow::MapPointerAction(int kind, int x, int y) {
             BeginTimedAction();
             centreStep_.Start(kCentrePauseMs, [this, x, y] {
                 const auto& v = state_.ViewState;
-                CentreViewOn(v.mX + x, v.mY + y);
+                CentreViewOn(v.OriginX + x, v.OriginY + y);
                 EndTimedAction();
             });
             break;

@@ -69,9 +69,9 @@ Launcher::Launcher(Program& program, Mode mode)
     logo_.Canvas().RectOutline({0, 0, 222, 167}, kLogoFrame);
     logo_.Invalidate();
 
-    start_.Click = [this] { PressStart(); };
-    exit_.Click = [this] { PressExit(); };
-    sounds_.Click = [this] { program_.SoundsEnabled = sounds_.Value(); };
+    start_.onPressed = [this] { PressStart(); };
+    exit_.onPressed = [this] { PressExit(); };
+    sounds_.onPressed = [this] { program_.SoundsEnabled = sounds_.Value(); };
     auto activation = [this] {
         if (MainWindow* main = program_.Main()) {
             main->ActivationChanged();
@@ -98,7 +98,7 @@ Launcher::Launcher(Program& program, Mode mode)
         }
         return true;
     };
-    scale_.Click = [this] { program_.SetWindowScaleSetting(scale_.ListIndex()); };
+    scale_.onPressed = [this] { program_.SetWindowScaleSetting(scale_.ListIndex()); };
     // At start-up Enter presses Start and Esc presses Exit; an open list only closes.
     window_.onKeyPreview = [this](const platform::KeyEvent& e) {
         const bool enter = e.key == platform::keys::Return;

@@ -93,24 +93,24 @@ void MainWindow::BuildLayout() {
 
     // The status bar is docked at the bottom, over the view's last 18 pixels.
     statusBar_.Move(0, 480 - ui::StatusBar::kHeight);
-    toolbar_.ButtonClicked = [this](const std::string& key, int state) {
+    toolbar_.onButtonClicked = [this](const std::string& key, int state) {
         ButtonClicked(key, state);
     };
-    toolbar_.PlaySound = [this](const std::string& name) { PlaySound(name); };
+    toolbar_.onSound = [this](const std::string& name) { PlaySound(name); };
     // The tool windows are dragged within the map view.
     for (ui::ToolWindow* w : std::initializer_list<ui::ToolWindow*>{
              &catalogueWindow_, &roadWindow_, &infoWindow_, &debugWindow_, &messageWindow_,
              &musicWindow_, &overviewWindow_, &questionWindow_}) {
         w->SetMapView(mapView_.Bounds());
     }
-    overviewWindow_.CentreOn = [this](int x, int y) { CentreViewOn(x, y); };
+    overviewWindow_.onCentreOn = [this](int x, int y) { CentreViewOn(x, y); };
 
     // The road palette is the one tool window shown from the start.
     roadWindow_.SetVisible(true);
-    catalogueWindow_.ItemClicked = [this] { ItemClicked(); };
-    roadWindow_.RoadClicked = [this] { RoadClicked(); };
+    catalogueWindow_.onItemPicked = [this] { ItemClicked(); };
+    roadWindow_.onRoadPicked = [this] { RoadClicked(); };
     // The pressed road again while another tool is active takes up the road tool.
-    roadWindow_.PressedRoadClicked = [this] {
+    roadWindow_.onPressedRoadPicked = [this] {
         if (state_.ViewState.Tool != world::kToolRoad) {
             RoadClicked();
         }
@@ -256,8 +256,8 @@ void MainWindow::ApplyCursor(const std::string& name) {
 // ---- Pointer and debug text ---------------------------------------------------------------
 
 void MainWindow::ViewMouseMove(int x, int y) {
-    state_.ViewState.CurX = x;
-    state_.ViewState.CurY = y;
+    state_.ViewState.PointerX = x;
+    state_.ViewState.PointerY = y;
     Status("", "");
     ArmWatchTimer();  // the hover tracker follows the pointer on its next tick
 }
@@ -271,10 +271,11 @@ void MainWindow::Status(const std::string& text, const std::string& statistics) 
     }
     const auto& v = state_.ViewState;
     auto n = [](std::int32_t i) { return std::to_string(i); };
-    debugText_ = "mX: " + n(v.mX) + "   mY: " + n(v.mY) + "\r\n" + "lmX: " + n(v.lmX) +
-                 "   lmY: " + n(v.lmY) + "\r\n" + "oX: " + n(v.oX) + "   oY: " + n(v.oY) + "\r\n" +
-                 "CurX: " + n(v.CurX) + "   CurY: " + n(v.CurY) + "\r\n" + statusText_ + "\r\n" +
-                 fpsText_;
+    debugText_ = "mX: " + n(v.OriginX) + "   mY: " + n(v.OriginY) + "\r\n" +
+                 "lmX: " + n(v.LastOriginX) + "   lmY: " + n(v.LastOriginY) + "\r\n" +
+                 "oX: " + n(v.AnchorX) + "   oY: " + n(v.AnchorY) + "\r\n" +
+                 "CurX: " + n(v.PointerX) + "   CurY: " + n(v.PointerY) + "\r\n" + statusText_ +
+                 "\r\n" + fpsText_;
     debugWindow_.SetStatus(debugText_);
 }
 
@@ -299,7 +300,8 @@ bool MainWindow::HoverMayChange() const {
     if (!v.ToolActive) {
         return false;
     }
-    return !v.SelectionDrawn || hoverSeen_ != HoverSeen{v.mX, v.mY, v.CurX, v.CurY, v.CX, v.CY};
+    return !v.SelectionDrawn || hoverSeen_ != HoverSeen{v.OriginX,  v.OriginY,  v.PointerX,
+                                                        v.PointerY, v.HoveredX, v.HoveredY};
 }
 
 void MainWindow::ActivationChanged() {
@@ -320,7 +322,7 @@ void MainWindow::WatchTick() {
     }
     render::HoverTick(state_.ViewState, *this);
     const world::ViewStateRecord& v = state_.ViewState;
-    hoverSeen_ = HoverSeen{v.mX, v.mY, v.CurX, v.CurY, v.CX, v.CY};
+    hoverSeen_ = HoverSeen{v.OriginX, v.OriginY, v.PointerX, v.PointerY, v.HoveredX, v.HoveredY};
     ArmWatchTimer();
 }
 

@@ -24,16 +24,16 @@
 #include "rules/GameHost.h"
 #include "rules/Rules.h"
 #include "store/MapCommands.h"
+#include "ui/BuildingCatalogueWindow.h"
+#include "ui/DebugWindow.h"
+#include "ui/JukeboxWindow.h"
+#include "ui/MapOverviewWindow.h"
+#include "ui/MessageWindow.h"
+#include "ui/QuestionWindow.h"
+#include "ui/RoadPaletteWindow.h"
 #include "ui/StatusBar.h"
+#include "ui/TileInfoWindow.h"
 #include "ui/Toolbar.h"
-#include "ui/WndBuildings.h"
-#include "ui/WndDebug.h"
-#include "ui/WndInfo.h"
-#include "ui/WndMap.h"
-#include "ui/WndMsgBox.h"
-#include "ui/WndMusic.h"
-#include "ui/WndQuestion.h"
-#include "ui/WndRoads.h"
 #include "world/GameState.h"
 #include "world/Geometry.h"
 #include "world/TileMask.h"
@@ -130,7 +130,7 @@ public:
     void LoadMapCommand();
     // An object was placed or blasted since the last save or load.
     bool MapChanged() const { return mapChanged_; }
-    const ui::WndQuestion& Question() const { return questionWindow_; }
+    const ui::QuestionWindow& Question() const { return questionWindow_; }
 
     // rules::GameHost.
     void ShowMessage(const std::string& text) override;
@@ -154,9 +154,9 @@ public:
     bool DateTimerRunning() const { return dateTimer_.Enabled(); }
     const ui::StatusBar& StatusBar() const { return statusBar_; }
     const ui::Toolbar& Toolbar() const { return toolbar_; }
-    const ui::WndBuildings& Buildings() const { return catalogueWindow_; }
-    const ui::WndInfo& Info() const { return infoWindow_; }
-    const ui::WndMusic& MusicBox() const { return musicWindow_; }
+    const ui::BuildingCatalogueWindow& Buildings() const { return catalogueWindow_; }
+    const ui::TileInfoWindow& Info() const { return infoWindow_; }
+    const ui::JukeboxWindow& MusicBox() const { return musicWindow_; }
     const std::vector<std::string>& PlayedSounds() const { return sounds_.Started(); }
     bool Music() const { return musicWindow_.Music(); }
     int Volume() const { return musicWindow_.Volume(); }
@@ -221,17 +221,17 @@ private:
     // The controls, back to front.
     platform::Panel mapView_;
     ui::Toolbar toolbar_;
-    ui::WndBuildings catalogueWindow_;
-    ui::WndRoads roadWindow_;
-    ui::WndInfo infoWindow_;
-    ui::WndDebug debugWindow_;
-    ui::WndMsgBox messageWindow_;
-    ui::WndMusic musicWindow_;
-    ui::WndMap overviewWindow_;
+    ui::BuildingCatalogueWindow catalogueWindow_;
+    ui::RoadPaletteWindow roadWindow_;
+    ui::TileInfoWindow infoWindow_;
+    ui::DebugWindow debugWindow_;
+    ui::MessageWindow messageWindow_;
+    ui::JukeboxWindow musicWindow_;
+    ui::MapOverviewWindow overviewWindow_;
     ui::StatusBar statusBar_;
     platform::Panel blocker_;        // covers the window while a modal window is open
     platform::Panel questionCover_;  // the same while the question waits for its answer
-    ui::WndQuestion questionWindow_;
+    ui::QuestionWindow questionWindow_;
 
     rules::Rules rules_;
     std::unique_ptr<MapHost> mapHost_;
@@ -252,7 +252,7 @@ private:
     bool watchPending_ = true;   // a game window's focus changed since the watch timer last ticked
     // What the last hover tick left: view origin, pointer and hovered tile.
     struct HoverSeen {
-        std::int32_t mX, mY, CurX, CurY, CX, CY;
+        std::int32_t OriginX, OriginY, PointerX, PointerY, HoveredX, HoveredY;
         bool operator==(const HoverSeen&) const = default;
     };
     std::optional<HoverSeen> hoverSeen_;

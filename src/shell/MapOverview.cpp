@@ -13,8 +13,8 @@ void MainWindow::ShowMap() {
 
 void MainWindow::CentreViewOn(int mapX, int mapY) {
     auto& view = state_.ViewState;
-    view.mX = mapX - kViewWidth / 2;
-    view.mY = mapY - kViewHeight / 2;
+    view.OriginX = mapX - kViewWidth / 2;
+    view.OriginY = mapY - kViewHeight / 2;
     ValidateMovement();
     Render();
 }

@@ -37,7 +37,7 @@ Json Rgb(const world::RgbColor& c) {
     return Json::array({c.R, c.G, c.B});
 }
 
-Json BuildingValue(const world::cBuilding& b) {
+Json BuildingValue(const world::Building& b) {
     Json o = Json::object();
     o["Key"] = b.Key;
     o["Name"] = b.Name;
@@ -83,16 +83,16 @@ void Money(Json& s, const Sources& src) {
 void View(Json& s, const Sources& src) {
     const world::ViewStateRecord* v = src.main ? &src.main->State().ViewState : nullptr;
     auto field = [&](const char* key, std::int32_t value) { s[key] = v ? Json(value) : Json(); };
-    field("mX", v ? v->mX : 0);
-    field("mY", v ? v->mY : 0);
-    field("lmX", v ? v->lmX : 0);
-    field("lmY", v ? v->lmY : 0);
-    field("oX", v ? v->oX : 0);
-    field("oY", v ? v->oY : 0);
-    field("CurX", v ? v->CurX : 0);
-    field("CurY", v ? v->CurY : 0);
-    field("CX", v ? v->CX : 0);
-    field("CY", v ? v->CY : 0);
+    field("mX", v ? v->OriginX : 0);
+    field("mY", v ? v->OriginY : 0);
+    field("lmX", v ? v->LastOriginX : 0);
+    field("lmY", v ? v->LastOriginY : 0);
+    field("oX", v ? v->AnchorX : 0);
+    field("oY", v ? v->AnchorY : 0);
+    field("CurX", v ? v->PointerX : 0);
+    field("CurY", v ? v->PointerY : 0);
+    field("CX", v ? v->HoveredX : 0);
+    field("CY", v ? v->HoveredY : 0);
     field("Tool", v ? v->Tool : 0);
     s["ToolActive"] = v ? Json(v->ToolActive) : Json();
     s["SelectionDrawn"] = v ? Json(v->SelectionDrawn) : Json();
@@ -116,7 +116,7 @@ void World(Json& s, const Sources& src) {
     }
     s["buildings"] = std::move(buildings);
     Json cells = Json::array();
-    for (const auto& e : w.cCells) {
+    for (const auto& e : w.Tiles) {
         cells.push_back(Json::object({{"key", e.Key}, {"Data", e.Value.Data}}));
     }
     s["cells"] = std::move(cells);
@@ -340,7 +340,7 @@ void QuestionKey(Json& s, const Sources& src) {
         s["question"] = nullptr;
         return;
     }
-    const ui::WndQuestion& q = src.main->Question();
+    const ui::QuestionWindow& q = src.main->Question();
     Json buttons = Json::array();
     for (int i = 0; i < q.ButtonCount(); ++i) {
         const ui::LineButton& b = q.Button(i);

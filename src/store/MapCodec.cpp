@@ -24,7 +24,7 @@ namespace {
     throw MapStoreError(StoreFailure::Damaged, what);
 }
 
-BuildingRecord EncodeBuilding(const world::cBuilding& b) {
+BuildingRecord EncodeBuilding(const world::Building& b) {
     BuildingRecord r;
     r.Key = b.Key;
     r.Name = b.Name;
@@ -124,10 +124,10 @@ void CheckPhases(const BuildingRecord& r, std::size_t textureCount) {
     }
 }
 
-std::shared_ptr<world::cBuilding> DecodeBuilding(const BuildingRecord& r, std::int32_t propCount) {
+std::shared_ptr<world::Building> DecodeBuilding(const BuildingRecord& r, std::int32_t propCount) {
     CheckKey(r, propCount);
     CheckPlacement(r);
-    auto b = std::make_shared<world::cBuilding>();
+    auto b = std::make_shared<world::Building>();
     b->Textures = SplitAtNul(r.Textures);
     CheckPhases(r, b->Textures.size());
     b->Key = r.Key;
@@ -173,8 +173,8 @@ MapRecords EncodeMap(const world::GameState& state, std::int32_t balance, world:
     InformationRecord& info = records.Information.emplace();
     info.Balance = balance;
     info.CurrentDate = currentDate.ToIso();
-    info.mX = state.ViewState.mX;
-    info.mY = state.ViewState.mY;
+    info.OriginX = state.ViewState.OriginX;
+    info.OriginY = state.ViewState.OriginY;
     info.PropCount = state.PropCount.Value;
     info.BuildingCount = static_cast<std::int32_t>(state.Buildings.Count());
     info.AnimationCount = static_cast<std::int32_t>(state.Animations.Count());
@@ -182,7 +182,7 @@ MapRecords EncodeMap(const world::GameState& state, std::int32_t balance, world:
         info.CellList = JoinWithNul(*state.CellList);
     }
     for (const auto& entry : state.Animations) {
-        if (std::holds_alternative<std::shared_ptr<world::cBuilding>>(entry.Value)) {
+        if (std::holds_alternative<std::shared_ptr<world::Building>>(entry.Value)) {
             std::string& keys = info.Animations ? *info.Animations : info.Animations.emplace();
             keys += entry.Key;
             keys.push_back('\0');
@@ -204,11 +204,12 @@ LoadedMap DecodeMap(const MapRecords& records) {
     world::GameState& state = loaded.State;
     loaded.Balance = info.Balance;
     loaded.CurrentDate = DecodeDate(info.CurrentDate, "CurrentDate");
-    if (info.mX < 0 || info.mX > world::kMapWidth || info.mY < 0 || info.mY > world::kMapHeight) {
+    if (info.OriginX < 0 || info.OriginX > world::kMapWidth || info.OriginY < 0 ||
+        info.OriginY > world::kMapHeight) {
         Reject("the view origin lies off the map");
     }
-    state.ViewState.mX = info.mX;
-    state.ViewState.mY = info.mY;
+    state.ViewState.OriginX = info.OriginX;
+    state.ViewState.OriginY = info.OriginY;
     // A view origin on the map but past the scroll limits would show black until the first
     // scroll: it comes back where scrolling would have stopped.
     world::ValidateMovement(state.ViewState, world::kMapViewWidth, world::kMapViewHeight,
@@ -232,11 +233,11 @@ LoadedMap DecodeMap(const MapRecords& records) {
     std::unordered_set<std::string> animating = DecodeAnimatingKeys(info.Animations);
     std::size_t animatingFound = 0;
     for (const BuildingRecord& record : records.Buildings) {
-        std::shared_ptr<world::cBuilding> b = DecodeBuilding(record, info.PropCount);
+        std::shared_ptr<world::Building> b = DecodeBuilding(record, info.PropCount);
         if (!state.Buildings.Add(b->Key, b)) {
             Reject("the object key " + b->Key + " appears twice");
         }
-        if (!state.cCells.Add(b->X, b->Y, b->Key)) {
+        if (!state.Tiles.Add(b->X, b->Y, b->Key)) {
             Reject("two objects stand on the tile " + world::CellKey(b->X, b->Y));
         }
         if (animating.contains(b->Key)) {

@@ -10,7 +10,7 @@
 namespace store {
 
 // A map read from the store: a complete new world (its view holds only the stored view origin
-// mX, mY) with the balance and the game date that were saved with it.
+// OriginX, OriginY) with the balance and the game date that were saved with it.
 struct LoadedMap {
     world::GameState State;
     std::int32_t Balance = 0;

@@ -13,8 +13,8 @@ namespace store {
 struct InformationRecord {
     std::int32_t Balance = 0;
     std::string CurrentDate;
-    std::int32_t mX = 0;
-    std::int32_t mY = 0;
+    std::int32_t OriginX = 0;
+    std::int32_t OriginY = 0;
     std::int32_t PropCount = 0;
     std::int32_t BuildingCount = 0;
     std::int32_t AnimationCount = 0;

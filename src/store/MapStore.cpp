@@ -122,13 +122,13 @@ LoadResult LoadMap(const std::filesystem::path& store) {
 void AdoptLoadedMap(world::GameState& state, LoadedMap&& loaded) noexcept {
     world::GameState& next = loaded.State;
     state.Buildings = std::move(next.Buildings);
-    state.cCells = std::move(next.cCells);
+    state.Tiles = std::move(next.Tiles);
     state.CellList = std::move(next.CellList);
     state.Animations = std::move(next.Animations);
     state.Transactions = std::move(next.Transactions);
     state.PropCount = next.PropCount;
-    state.ViewState.mX = next.ViewState.mX;
-    state.ViewState.mY = next.ViewState.mY;
+    state.ViewState.OriginX = next.ViewState.OriginX;
+    state.ViewState.OriginY = next.ViewState.OriginY;
     state.ViewState.ToolActive = false;
     state.ViewState.SelectionDrawn = false;
     state.ViewState.Tool = world::kToolNone;

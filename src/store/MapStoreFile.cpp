@@ -86,8 +86,8 @@ void InsertInformation(SqliteDb& db, const InformationRecord& info) {
     int n = 1;
     insert.BindInt(n++, info.Balance);
     insert.BindText(n++, info.CurrentDate);
-    insert.BindInt(n++, info.mX);
-    insert.BindInt(n++, info.mY);
+    insert.BindInt(n++, info.OriginX);
+    insert.BindInt(n++, info.OriginY);
     insert.BindInt(n++, info.PropCount);
     insert.BindInt(n++, info.BuildingCount);
     insert.BindInt(n++, info.AnimationCount);
@@ -222,8 +222,8 @@ InformationRecord ReadInformation(const RowReader& r, const MapReadLimits& limit
     InformationRecord info;
     info.Balance = r.Int32(0);
     info.CurrentDate = r.ShortText(1);
-    info.mX = r.Int32(2);
-    info.mY = r.Int32(3);
+    info.OriginX = r.Int32(2);
+    info.OriginY = r.Int32(3);
     info.PropCount = r.Int32(4);
     // "BuildingCount" (5) and "AnimationCount" (6) are written for the record only.
     info.CellList = r.OptionalText(7, limits.MaxLongText);

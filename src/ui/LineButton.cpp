@@ -205,8 +205,8 @@ void LineButton::OnClick(platform::MouseButton b) {
     } else if (selected_) {
         return;
     }
-    if (Click)
-        Click();
+    if (onPressed)
+        onPressed();
 }
 
 void LineButton::OnResize() {

@@ -75,7 +75,7 @@ public:
     bool HoverTimerRunning() const { return hoverTimer_.Enabled(); }
 
     // Raised by a left click as the click rules allow.
-    std::function<void()> Click;
+    std::function<void()> onPressed;
 
     void PaintBevel(int state);
     void LayoutContents();

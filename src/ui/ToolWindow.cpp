@@ -45,7 +45,7 @@ ToolWindow::ToolWindow(platform::Panel& host, platform::EventLoop& loop,
     closeProps.ColorDark = dark_;
     closeButton_ =
         std::make_unique<LineButton>(*this, loop_, platform::Rect{0, 0, 11, 14}, closeProps);
-    closeButton_->Click = [this] {
+    closeButton_->onPressed = [this] {
         Hide();
         AfterClose();
     };

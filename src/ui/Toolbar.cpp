@@ -64,7 +64,7 @@ void Toolbar::AddButton(int buttonType, const std::string& key, const platform::
     button->SetPicture(picture);
     button->SetVisible(buttonType != kSeparator);
     button->SetToolTip(toolTip);
-    button->Click = [this, n] { EntryClicked(n); };
+    button->onPressed = [this, n] { EntryClicked(n); };
     entries_.push_back({std::move(button), key});
 }
 
@@ -120,12 +120,12 @@ void Toolbar::EntryClicked(int index) {
     }
     if (suppress_)
         return;
-    if (PlaySound)
-        PlaySound("BEEP");
-    if (ButtonClicked) {
+    if (onSound)
+        onSound("BEEP");
+    if (onButtonClicked) {
         // Copy the key: the handler may do anything, including changing the toolbar.
         const std::string key = entries_[index].key;
-        ButtonClicked(key, entries_[index].button->Selected() ? 1 : 0);
+        onButtonClicked(key, entries_[index].button->Selected() ? 1 : 0);
     }
 }
 

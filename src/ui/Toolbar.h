@@ -15,7 +15,7 @@
 namespace ui {
 
 // Entries 1..n are buttons and separators in a row; check buttons between two separators form
-// a radio group. Every user click plays "BEEP" and raises ButtonClicked. The pointer over the
+// a radio group. Every user click plays "BEEP" and raises onButtonClicked. The pointer over the
 // toolbar is the panel's own cursor (SetCursor).
 class Toolbar : public platform::Panel {
 public:
@@ -32,15 +32,15 @@ public:
     // Sets that entry's Selected only: no group update, no sound, no event.
     void SetButtonSelected(std::string_view key, bool selected);
     // Clicks an entry from code: it becomes Selected, its group is cleared, and unless
-    // dontRaiseEvent is set the sound plays and ButtonClicked is raised.
+    // dontRaiseEvent is set the sound plays and onButtonClicked is raised.
     void ButtonClick(std::string_view key, bool dontRaiseEvent);
     // Clears Selected on every check button; raises nothing.
     void SelectNone();
 
     // Raised once per click with the entry's key and 1 if it is now selected, else 0.
-    std::function<void(const std::string& key, int state)> ButtonClicked;
+    std::function<void(const std::string& key, int state)> onButtonClicked;
     // Plays a named sound effect; nothing by default.
-    std::function<void(const std::string& name)> PlaySound;
+    std::function<void(const std::string& name)> onSound;
 
     // Entries for inspection: 1..EntryCount(); entry 0 is the hidden template.
     int EntryCount() const { return static_cast<int>(entries_.size()) - 1; }

@@ -7,9 +7,9 @@
 
 namespace world {
 
-cCell* cCells::Add(float X, float Y, std::string Data) {
+OccupiedTile* TileIndex::Add(float X, float Y, std::string Data) {
     const std::string key = CellKey(X, Y);
-    if (!cells_.Add(key, cCell{X, Y, std::move(Data)})) {
+    if (!cells_.Add(key, OccupiedTile{X, Y, std::move(Data)})) {
         return nullptr;
     }
     return cells_.Find(key);

@@ -10,11 +10,11 @@
 
 namespace world {
 
-using BuildingList = KeyedList<std::shared_ptr<cBuilding>>;
-using TransactionList = KeyedList<std::shared_ptr<cTransaction>>;
+using BuildingList = KeyedList<std::shared_ptr<Building>>;
+using TransactionList = KeyedList<std::shared_ptr<MoneyLabel>>;
 
 // An Animations entry is the very object held by Buildings or Transactions.
-using AnimationEntry = std::variant<std::shared_ptr<cBuilding>, std::shared_ptr<cTransaction>>;
+using AnimationEntry = std::variant<std::shared_ptr<Building>, std::shared_ptr<MoneyLabel>>;
 using AnimationList = KeyedList<AnimationEntry>;
 
 // The Key of the object an entry refers to (empty for a null entry).

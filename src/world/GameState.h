@@ -41,7 +41,7 @@ struct GameState {
 
     ViewStateRecord ViewState;
     BuildingList Buildings;
-    world::cCells cCells;
+    world::TileIndex Tiles;
     CellListType CellList;
     AnimationList Animations;
     TransactionList Transactions;

@@ -16,7 +16,7 @@ inline constexpr int kMapHeight = 640;
 inline constexpr int kMapViewWidth = 640;
 inline constexpr int kMapViewHeight = 454;
 
-// The key under which cCells registers a tile: "96,48", "32,-16".
+// The key under which TileIndex registers a tile: "96,48", "32,-16".
 std::string CellKeyOf(std::int64_t x, std::int64_t y);
 
 template <std::integral X, std::integral Y>

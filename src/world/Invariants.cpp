@@ -32,16 +32,16 @@ private:
     static bool IsWhole(float v) { return std::isfinite(v) && v == std::floor(v); }
 
     void CheckCells() {
-        for (const auto& [key, cell] : s_.cCells) {
+        for (const auto& [key, cell] : s_.Tiles) {
             if (key != CellKey(cell.X, cell.Y)) {
-                Fail("cCells: cell of tile " + CellKey(cell.X, cell.Y) + " is registered under " +
+                Fail("Tiles: cell of tile " + CellKey(cell.X, cell.Y) + " is registered under " +
                      key);
             }
             const auto* b = s_.Buildings.Find(cell.Data);
             if (!b || !*b) {
-                Fail("cCells: cell " + key + " names " + cell.Data + ", which is not in Buildings");
+                Fail("Tiles: cell " + key + " names " + cell.Data + ", which is not in Buildings");
             } else if ((*b)->X != cell.X || (*b)->Y != cell.Y) {
-                Fail("cCells: cell " + key + " names " + cell.Data + ", which stands on " +
+                Fail("Tiles: cell " + key + " names " + cell.Data + ", which stands on " +
                      CellKey((*b)->X, (*b)->Y));
             }
         }
@@ -61,11 +61,11 @@ private:
                 Fail("Buildings: " + key + " is not on a tile origin (" + std::to_string(b->X) +
                      ", " + std::to_string(b->Y) + ")");
             }
-            const cCell* cell = s_.cCells.Item(CellKey(b->X, b->Y));
+            const OccupiedTile* cell = s_.Tiles.Item(CellKey(b->X, b->Y));
             if (!cell) {
-                Fail("cCells: no cell for " + key + " on " + CellKey(b->X, b->Y));
+                Fail("Tiles: no cell for " + key + " on " + CellKey(b->X, b->Y));
             } else if (cell->Data != key) {
-                Fail("cCells: tile " + CellKey(b->X, b->Y) + " of " + key + " names " + cell->Data);
+                Fail("Tiles: tile " + CellKey(b->X, b->Y) + " of " + key + " names " + cell->Data);
             }
         }
     }
@@ -110,7 +110,7 @@ private:
 
     void CheckAnimations() {
         for (const auto& [key, entry] : s_.Animations) {
-            if (const auto* pb = std::get_if<std::shared_ptr<cBuilding>>(&entry)) {
+            if (const auto* pb = std::get_if<std::shared_ptr<Building>>(&entry)) {
                 const auto* held = s_.Buildings.Find(key);
                 if (!*pb) {
                     Fail("Animations: " + key + " holds no object");
@@ -122,7 +122,7 @@ private:
                     Fail("Animations: object " + (*pb)->Key + " is held under the key " + key);
                 }
             } else {
-                const auto& t = std::get<std::shared_ptr<cTransaction>>(entry);
+                const auto& t = std::get<std::shared_ptr<MoneyLabel>>(entry);
                 const auto* held = s_.Transactions.Find(key);
                 if (!t) {
                     Fail("Animations: " + key + " holds no object");
@@ -151,7 +151,7 @@ private:
     }
 
     // Explosions always animate; other catalogue buildings while under construction.
-    static bool NeedsAnimation(const cBuilding& b) {
+    static bool NeedsAnimation(const Building& b) {
         if (IsExplosion(b)) {
             return true;
         }

@@ -9,8 +9,10 @@
 namespace world {
 
 // Describes every broken rule (empty when the world is consistent):
-// 1. every cCell sits under its own tile's key and names an object of Buildings on that tile;
-// 2. every object of Buildings is on a valid tile whose cCell names it, and CellList (sorted,
+// 1. every OccupiedTile sits under its own tile's key and names an object of Buildings on that
+// tile;
+// 2. every object of Buildings is on a valid tile whose OccupiedTile names it, and CellList
+// (sorted,
 //    without duplicates) holds exactly one entry per object and no other;
 // 3. Animations holds exactly the buildings under construction, the explosions and the money
 //    labels of Transactions, each as the very object those lists hold;

@@ -31,7 +31,7 @@ inline constexpr const char* kRoadType = "_Road";
 inline constexpr const char* kExplosionType = "_explosion";
 
 // One object on a tile: a catalogue building, a road piece or an explosion.
-struct cBuilding {
+struct Building {
     std::string Key;
     std::string Name;
     std::string BuildingType;
@@ -49,19 +49,19 @@ struct cBuilding {
     float X = 0;
     float Y = 0;
 
-    bool operator==(const cBuilding&) const = default;
+    bool operator==(const Building&) const = default;
 };
 
 // True for roads and explosions (a BuildingType beginning with "_").
-inline bool IsNonCatalogue(const cBuilding& b) {
+inline bool IsNonCatalogue(const Building& b) {
     return !b.BuildingType.empty() && b.BuildingType[0] == '_';
 }
-inline bool IsExplosion(const cBuilding& b) {
+inline bool IsExplosion(const Building& b) {
     return b.BuildingType == kExplosionType;
 }
 
 // One money label rising from a tile.
-struct cTransaction {
+struct MoneyLabel {
     std::string Key;
     std::string Amount;
     RgbColor Color;
@@ -69,16 +69,16 @@ struct cTransaction {
     float X = 0;
     float Y = 0;
 
-    bool operator==(const cTransaction&) const = default;
+    bool operator==(const MoneyLabel&) const = default;
 };
 
 // One occupied tile: its position and the key of the object on it.
-struct cCell {
+struct OccupiedTile {
     float X = 0;
     float Y = 0;
     std::string Data;
 
-    bool operator==(const cCell&) const = default;
+    bool operator==(const OccupiedTile&) const = default;
 };
 
 }  // namespace world

@@ -15,31 +15,31 @@ GameState CloneState(const GameState& state) {
     copy.Clock = state.Clock;
     copy.PickedBuilding = state.PickedBuilding;
     copy.SelectedRoad = state.SelectedRoad;
-    for (const auto& cell : state.cCells) {
-        copy.cCells.Add(cell.Value.X, cell.Value.Y, cell.Value.Data);
+    for (const auto& cell : state.Tiles) {
+        copy.Tiles.Add(cell.Value.X, cell.Value.Y, cell.Value.Data);
     }
     for (const auto& e : state.Buildings) {
-        copy.Buildings.Add(e.Key, e.Value ? std::make_shared<cBuilding>(*e.Value) : nullptr);
+        copy.Buildings.Add(e.Key, e.Value ? std::make_shared<Building>(*e.Value) : nullptr);
     }
     for (const auto& e : state.Transactions) {
-        copy.Transactions.Add(e.Key, e.Value ? std::make_shared<cTransaction>(*e.Value) : nullptr);
+        copy.Transactions.Add(e.Key, e.Value ? std::make_shared<MoneyLabel>(*e.Value) : nullptr);
     }
     for (const auto& e : state.Animations) {
-        if (const auto* b = std::get_if<std::shared_ptr<cBuilding>>(&e.Value)) {
+        if (const auto* b = std::get_if<std::shared_ptr<Building>>(&e.Value)) {
             // Share the copy made for Buildings when the original was shared with it.
             const auto* held = state.Buildings.Find(e.Key);
             if (held && *held == *b) {
                 copy.Animations.Add(e.Key, copy.Buildings.Item(e.Key));
             } else {
-                copy.Animations.Add(e.Key, *b ? std::make_shared<cBuilding>(**b) : nullptr);
+                copy.Animations.Add(e.Key, *b ? std::make_shared<Building>(**b) : nullptr);
             }
         } else {
-            const auto& t = std::get<std::shared_ptr<cTransaction>>(e.Value);
+            const auto& t = std::get<std::shared_ptr<MoneyLabel>>(e.Value);
             const auto* held = state.Transactions.Find(e.Key);
             if (held && *held == t) {
                 copy.Animations.Add(e.Key, copy.Transactions.Item(e.Key));
             } else {
-                copy.Animations.Add(e.Key, t ? std::make_shared<cTransaction>(*t) : nullptr);
+                copy.Animations.Add(e.Key, t ? std::make_shared<MoneyLabel>(*t) : nullptr);
             }
         }
     }
@@ -83,13 +83,13 @@ bool SameWorld(const GameState& a, const GameState& b) {
             x);
     };
     if (a.ViewState != b.ViewState || a.PropCount != b.PropCount || a.CellList != b.CellList ||
-        a.cCells.Count() != b.cCells.Count() || a.Balance != b.Balance ||
+        a.Tiles.Count() != b.Tiles.Count() || a.Balance != b.Balance ||
         a.CurrentDate != b.CurrentDate || a.Clock != b.Clock ||
         a.PickedBuilding != b.PickedBuilding || a.SelectedRoad != b.SelectedRoad) {
         return false;
     }
-    auto cb = b.cCells.begin();
-    for (const auto& ca : a.cCells) {
+    auto cb = b.Tiles.begin();
+    for (const auto& ca : a.Tiles) {
         if (ca.Key != cb->Key || !(ca.Value == cb->Value)) {
             return false;
         }

@@ -5,18 +5,18 @@ namespace world {
 
 void ValidateMovement(ViewStateRecord& view, std::int32_t viewWidth, std::int32_t viewHeight,
                       std::int32_t terrainWidth, std::int32_t terrainHeight) {
-    if (view.mX < 0) {
-        view.mX = 0;
+    if (view.OriginX < 0) {
+        view.OriginX = 0;
     }
-    if (view.mY < 0) {
-        view.mY = 0;
+    if (view.OriginY < 0) {
+        view.OriginY = 0;
     }
     // 64-bit sums: an origin near the 32-bit limit must not overflow the comparison.
-    if (static_cast<std::int64_t>(view.mX) + viewWidth > terrainWidth) {
-        view.mX = terrainWidth - viewWidth;
+    if (static_cast<std::int64_t>(view.OriginX) + viewWidth > terrainWidth) {
+        view.OriginX = terrainWidth - viewWidth;
     }
-    if (static_cast<std::int64_t>(view.mY) + viewHeight > terrainHeight) {
-        view.mY = terrainHeight - viewHeight;
+    if (static_cast<std::int64_t>(view.OriginY) + viewHeight > terrainHeight) {
+        view.OriginY = terrainHeight - viewHeight;
     }
 }
 

@@ -13,16 +13,16 @@ inline constexpr std::int32_t kToolBlast = 3;      // "BLAST"
 inline constexpr std::int32_t kToolInfo = 4;       // "INFO"
 
 struct ViewStateRecord {
-    std::int32_t mX = 0;   // map x shown at the view's left edge
-    std::int32_t mY = 0;   // map y shown at the view's top edge
-    std::int32_t lmX = 0;  // view origin after the previous scroll step
-    std::int32_t lmY = 0;
-    std::int32_t oX = 0;  // drag-scroll anchor in view pixels
-    std::int32_t oY = 0;
-    std::int32_t CurX = 0;  // pointer in view pixels
-    std::int32_t CurY = 0;
-    std::int32_t CX = 0;  // origin of the hovered tile in map pixels
-    std::int32_t CY = 0;
+    std::int32_t OriginX = 0;      // map x shown at the view's left edge
+    std::int32_t OriginY = 0;      // map y shown at the view's top edge
+    std::int32_t LastOriginX = 0;  // view origin after the previous scroll step
+    std::int32_t LastOriginY = 0;
+    std::int32_t AnchorX = 0;  // drag-scroll anchor in view pixels
+    std::int32_t AnchorY = 0;
+    std::int32_t PointerX = 0;  // pointer in view pixels
+    std::int32_t PointerY = 0;
+    std::int32_t HoveredX = 0;  // origin of the hovered tile in map pixels
+    std::int32_t HoveredY = 0;
     bool ToolActive = false;
     bool SelectionDrawn = false;
     std::int32_t Tool = kToolNone;
@@ -30,8 +30,8 @@ struct ViewStateRecord {
     bool operator==(const ViewStateRecord&) const = default;
 };
 
-// Clamps mX, mY so that the view stays on the terrain. The lower bound is applied first, so a
-// view larger than the terrain would end with a negative origin.
+// Clamps OriginX, OriginY so that the view stays on the terrain. The lower bound is applied first,
+// so a view larger than the terrain would end with a negative origin.
 void ValidateMovement(ViewStateRecord& view, std::int32_t viewWidth, std::int32_t viewHeight,
                       std::int32_t terrainWidth, std::int32_t terrainHeight);
 

@@ -8,8 +8,8 @@
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/EventLoop.h"
+#include "platform/FallbackMessageWindow.h"
 #include "platform/MessageBox.h"
-#include "platform/MessageWindow.h"
 #include "platform/Platform.h"
 #include "platform/SyntheticInput.h"
 #include "platform/Window.h"
@@ -503,7 +503,7 @@ TEST(MessageWindowTest, ShowsTheTextWrappedWithAnOkButtonAndClosesOnEnterEscOrOk
         "640x480 screen mode either not supported by your graphics card or windows requires "
         "restart when display mode is changed; hence game cannot continue.";
     for (int way = 0; way < 4; ++way) {
-        MessageWindow box(loop, "Quenmar Tolvane", text);
+        FallbackMessageWindow box(loop, "Quenmar Tolvane", text);
         Window& w = box.GetWindow();
         EXPECT_LE(w.ClientWidth(), 420);  // the long line is wrapped
         EXPECT_GT(w.ClientHeight(), 80);

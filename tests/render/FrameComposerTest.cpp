@@ -65,8 +65,8 @@ protected:
 };
 
 TEST_F(Compose, EmptyMapIsTheTerrainAtTheViewOrigin) {
-    state.ViewState.mX = 37;
-    state.ViewState.mY = 100;
+    state.ViewState.OriginX = 37;
+    state.ViewState.OriginY = 100;
     Render();
     for (auto [x, y] : {std::pair{0, 0}, {639, 453}, {320, 17}}) {
         EXPECT_EQ(At(x, y), TerrainAt(37 + x, 100 + y));
@@ -76,7 +76,7 @@ TEST_F(Compose, EmptyMapIsTheTerrainAtTheViewOrigin) {
 
 TEST_F(Compose, TallBuildingStandsOnItsTileBaseLine) {
     Place(state, "b1", "House", {"B88"}, 128, 64);
-    state.ViewState.mX = 100;
+    state.ViewState.OriginX = 100;
     Render();
     // Top-left corner at view (28, 7); 64 x 88.
     EXPECT_EQ(At(28, 7), kBuilding);
@@ -97,7 +97,7 @@ TEST_F(Compose, WideSpriteIsCentredOnTheTile) {
 }
 
 TEST_F(Compose, HorizontalVisibilityIsJudgedOnTheTileNotTheSprite) {
-    state.ViewState.mX = 320;
+    state.ViewState.OriginX = 320;
     Place(state, "b1", "House", {"P1"}, 260, 64);    // 60 left of the view: still drawn
     Place(state, "b2", "House", {"B66"}, 256, 128);  // 64 left: skipped, though 66 wide
     Place(state, "b3", "House", {"B66"}, 960, 192);  // at the right edge: skipped
@@ -120,7 +120,7 @@ TEST_F(Compose, TallBuildingBelowTheViewStillReachesIntoIt) {
 TEST_F(Compose, PhaseRoundsHalvesToEven) {
     const std::pair<float, int> cases[] = {{1, 0},    {1.25f, 0}, {1.5f, 1}, {2, 1},
                                            {2.5f, 1}, {2.75f, 2}, {3, 2}};
-    world::cBuilding& b = Place(state, "e1", "_explosion", {"P1", "P2", "P3"}, 64, 64);
+    world::Building& b = Place(state, "e1", "_explosion", {"P1", "P2", "P3"}, 64, 64);
     for (auto [phase, sprite] : cases) {
         b.CurPhase = phase;
         Render();
@@ -129,7 +129,7 @@ TEST_F(Compose, PhaseRoundsHalvesToEven) {
 }
 
 TEST_F(Compose, PhaseWithoutSpriteDrawsNothing) {
-    world::cBuilding& b = Place(state, "b1", "House", {"P1", "NO_SUCH_SPRITE"}, 64, 64);
+    world::Building& b = Place(state, "b1", "House", {"P1", "NO_SUCH_SPRITE"}, 64, 64);
     for (float phase : {0.0f, 2.0f, 3.0f}) {
         b.CurPhase = phase;
         Render();
@@ -148,9 +148,9 @@ TEST_F(Compose, BackToFrontByRowThenColumn) {
 TEST_F(Compose, SelectOnAnEmptyHoveredTile) {
     auto& v = state.ViewState;
     v.ToolActive = true;
-    v.CX = 160;
-    v.CY = 48;
-    v.mX = 64;
+    v.HoveredX = 160;
+    v.HoveredY = 48;
+    v.OriginX = 64;
     Render();
     EXPECT_EQ(At(96 + 32, 48 + 15), kSelect);
     EXPECT_EQ(At(96, 48), TerrainAt(160, 48));  // corner: transparent
@@ -160,8 +160,8 @@ TEST_F(Compose, SelectOnAnEmptyHoveredTile) {
 TEST_F(Compose, SelectShowsOverARoad) {
     Place(state, "r1", "_Road", {"ROAD"}, 128, 64);
     state.ViewState.ToolActive = true;
-    state.ViewState.CX = 128;
-    state.ViewState.CY = 64;
+    state.ViewState.HoveredX = 128;
+    state.ViewState.HoveredY = 64;
     Render();
     EXPECT_EQ(At(160, 64 + 15), kSelect);
 
@@ -173,8 +173,8 @@ TEST_F(Compose, SelectShowsOverARoad) {
 TEST_F(Compose, HoveredBuildingIsHighlightedWithTheFrontHalfOfSelect) {
     Place(state, "b1", "House", {"B88"}, 128, 64);
     state.ViewState.ToolActive = true;
-    state.ViewState.CX = 128;
-    state.ViewState.CY = 64;
+    state.ViewState.HoveredX = 128;
+    state.ViewState.HoveredY = 64;
     Render();
     const platform::Rgb lit = platform::AdjustColor(kBuilding, kHighlightAdjustment);
     ASSERT_NE(lit, kBuilding);
@@ -191,11 +191,11 @@ TEST_F(Compose, HighlightBufferCopiesOnlyTheSpriteSize) {
     Place(state, "b1", "House", {"B88"}, 128, 64);
     Place(state, "b2", "House", {"P1"}, 256, 128);
     state.ViewState.ToolActive = true;
-    state.ViewState.CX = 128;
-    state.ViewState.CY = 64;
+    state.ViewState.HoveredX = 128;
+    state.ViewState.HoveredY = 64;
     Render();
-    state.ViewState.CX = 256;
-    state.ViewState.CY = 128;
+    state.ViewState.HoveredX = 256;
+    state.ViewState.HoveredY = 128;
     Render();
     EXPECT_EQ(At(260, 128 + 5), platform::AdjustColor(kPhase[0], kHighlightAdjustment));
     EXPECT_EQ(At(260, 128 + 40), TerrainAt(260, 168));
@@ -227,8 +227,8 @@ TEST_F(Compose, DrawSpotCentresSpotWithItsOwnKeyColour) {
 
 TEST_F(Compose, MoneyLabelIsCentredWithAShadowOneLower) {
     testing::AddLabel(state, "t1", "Rs.1,500", world::kCostColor, 64, 100);
-    state.ViewState.mX = 10;
-    state.ViewState.mY = 20;
+    state.ViewState.OriginX = 10;
+    state.ViewState.OriginY = 20;
     Render();
 
     const int w = fonts.measure.TextWidth("Rs.1,500");
@@ -274,7 +274,7 @@ TEST(FrameStatistics, DailyReportText) {
 
 TEST_F(Compose, CellListEntriesWithoutObjectsAreSkipped) {
     world::AddToCellList(state.CellList, 64, 64);  // no cell registered
-    state.cCells.Add(128, 64, "b404");             // cell naming a missing object
+    state.Tiles.Add(128, 64, "b404");              // cell naming a missing object
     world::AddToCellList(state.CellList, 128, 64);
     Render();
     EXPECT_EQ(At(96, 70), TerrainAt(96, 70));

@@ -26,8 +26,8 @@ protected:
         testing::Place(state, "r3", "_Road", {"ROAD_1"}, 96, 112);
         testing::Place(state, "r4", "_Road", {"ROAD_HOOK_NE"}, 128, 128);
         testing::AddLabel(state, "t5", "Rs.-12,500", world::kCostColor, 192, 80);
-        state.ViewState.mX = 64;
-        state.ViewState.mY = 16;
+        state.ViewState.OriginX = 64;
+        state.ViewState.OriginY = 16;
         state.ViewState.ToolActive = true;
         state.ViewState.Tool = world::kToolInfo;
     }
@@ -48,14 +48,14 @@ protected:
 };
 
 TEST_F(Golden, HighlightOverARoad) {
-    state.ViewState.CX = 128;
-    state.ViewState.CY = 128;
+    state.ViewState.HoveredX = 128;
+    state.ViewState.HoveredY = 128;
     Compare("road_highlight");
 }
 
 TEST_F(Golden, HighlightedBuilding) {
-    state.ViewState.CX = 192;
-    state.ViewState.CY = 96;
+    state.ViewState.HoveredX = 192;
+    state.ViewState.HoveredY = 96;
     Compare("building_highlight");
 }
 

@@ -37,7 +37,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             const int y = row(rng) * 16;
             const int x = col(rng) * 64 + ((y / 16) % 2 != 0 ? 32 : 0);
-            if (state.cCells.Item(world::CellKey(x, y)) != nullptr) {
+            if (state.Tiles.Item(world::CellKey(x, y)) != nullptr) {
                 continue;
             }
             const std::string key = "b" + std::to_string(++keys);
@@ -87,19 +87,19 @@ TEST_F(LayerEquivalence, RandomScenesViewsAndChanges) {
         auto& v = state.ViewState;
         switch (rng() % 5 + (rng() % 20 == 0)) {
             case 0:  // jump anywhere, sometimes beyond the map
-                v.mX = originX(rng);
-                v.mY = originY(rng);
+                v.OriginX = originX(rng);
+                v.OriginY = originY(rng);
                 break;
             case 1:  // scroll a little
-                v.mX += int(rng() % 21) - 10;
-                v.mY += int(rng() % 21) - 10;
+                v.OriginX += int(rng() % 21) - 10;
+                v.OriginY += int(rng() % 21) - 10;
                 break;
             case 2: {  // hover a tile in view, often an occupied one
                 v.ToolActive = rng() % 4 ? true : false;
                 auto it = state.Buildings.begin();
                 std::advance(it, rng() % state.Buildings.Count());
-                v.CX = int(it->Value->X);
-                v.CY = int(it->Value->Y);
+                v.HoveredX = int(it->Value->X);
+                v.HoveredY = int(it->Value->Y);
                 break;
             }
             case 3: {  // an object changes its phase
@@ -134,13 +134,13 @@ TEST_F(LayerEquivalence, WideSpriteBesideTheView) {
     // pixel column of it would reach in; the layer has it drawn.
     testing::Place(state, "b1", "House", {"S2"}, 64, 64);
     testing::Place(state, "b2", "House", {"S2"}, 320, 64);
-    state.ViewState.mX = 128;
+    state.ViewState.OriginX = 128;
     ExpectSameFrame("left");
-    state.ViewState.mX = 120;
+    state.ViewState.OriginX = 120;
     ExpectSameFrame("right");
     EXPECT_EQ(composerLayered.FramesFromLayer(), 0u);
     EXPECT_EQ(composerLayered.LayerRebuilds(), 1u);  // no redraw can help such a view
-    state.ViewState.mX = 140;
+    state.ViewState.OriginX = 140;
     ExpectSameFrame("clear of both");
     EXPECT_EQ(composerLayered.FramesFromLayer(), 1u);
 }
@@ -150,22 +150,22 @@ TEST_F(LayerEquivalence, HighlightOfAWideSpriteOverItsNeighbours) {
         testing::Place(state, "b" + std::to_string(x), "House", {"S2"}, float(x), 64);
         testing::Place(state, "c" + std::to_string(x), "House", {"S1"}, float(x + 32), 80);
     }
-    state.ViewState.mX = 64;
+    state.ViewState.OriginX = 64;
     state.ViewState.ToolActive = true;
     for (int cx : {128, 192}) {
-        state.ViewState.CX = cx;
-        state.ViewState.CY = 64;
+        state.ViewState.HoveredX = cx;
+        state.ViewState.HoveredY = 64;
         ExpectSameFrame("hover " + std::to_string(cx));
     }
-    state.ViewState.CX = 160;  // a tall building in front
-    state.ViewState.CY = 80;
+    state.ViewState.HoveredX = 160;  // a tall building in front
+    state.ViewState.HoveredY = 80;
     ExpectSameFrame("hover front");
     EXPECT_EQ(composerLayered.FramesFromLayer(), 3u);
 }
 
 TEST_F(LayerEquivalence, ObjectsMovedOrAddedAfterTheLayerWasDrawn) {
-    world::cBuilding& moved = testing::Place(state, "b1", "House", {"S0"}, 128, 64);
-    state.ViewState.mX = 65;  // odd: half pixels round away from the layer's position
+    world::Building& moved = testing::Place(state, "b1", "House", {"S0"}, 128, 64);
+    state.ViewState.OriginX = 65;  // odd: half pixels round away from the layer's position
     ExpectSameFrame("first");
     moved.X += 0.5f;
     ExpectSameFrame("half a pixel right");

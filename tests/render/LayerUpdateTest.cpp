@@ -30,13 +30,13 @@ protected:
         std::uniform_int_distribution<int> col(-1, 19), row(-1, 39);
         const int y = row(rng) * 16;
         const int x = col(rng) * 64 + ((y / 16) % 2 != 0 ? 32 : 0);
-        if (state.cCells.Item(world::CellKey(x, y)) != nullptr) {
+        if (state.Tiles.Item(world::CellKey(x, y)) != nullptr) {
             return std::nullopt;
         }
         return std::pair{x, y};
     }
 
-    world::cBuilding* Random() {
+    world::Building* Random() {
         if (state.Buildings.Count() == 0) {
             return nullptr;
         }
@@ -51,10 +51,10 @@ protected:
                        1 + float(rng() % 3));
     }
 
-    void Remove(const world::cBuilding& b) {
+    void Remove(const world::Building& b) {
         const float x = b.X, y = b.Y;
         const std::string key = b.Key;
-        state.cCells.Remove(world::CellKey(x, y));
+        state.Tiles.Remove(world::CellKey(x, y));
         world::RemoveFromCellList(state.CellList, x, y);
         state.Buildings.Remove(key);
     }
@@ -67,12 +67,12 @@ protected:
                 }
                 break;
             case 1:
-                if (world::cBuilding* b = Random()) {
+                if (world::Building* b = Random()) {
                     Remove(*b);
                 }
                 break;
             case 2:  // a phase change, often to the same sprite or past the last one
-                if (world::cBuilding* b = Random()) {
+                if (world::Building* b = Random()) {
                     b->CurPhase = 1 + float(rng() % 8) * 0.5f;
                 }
                 break;
@@ -89,14 +89,14 @@ protected:
                 }
                 break;
             case 4:  // replaced by another object on the same tile
-                if (world::cBuilding* b = Random()) {
+                if (world::Building* b = Random()) {
                     const int x = int(b->X), y = int(b->Y);
                     Remove(*b);
                     Add(x, y);
                 }
                 break;
             case 5:  // a tile's object moves half a pixel (its rounding in the layer is fixed)
-                if (world::cBuilding* b = Random()) {
+                if (world::Building* b = Random()) {
                     b->X += rng() % 2 ? 0.5f : -0.5f;
                 }
                 break;
@@ -186,12 +186,12 @@ TEST_F(LayerUpdate, ViewsOfAMapChangingOutsideThemToo) {
             RandomChange();
         }
         if (rng() % 3 == 0) {
-            view.mX = originX(rng);
-            view.mY = originY(rng);
+            view.OriginX = originX(rng);
+            view.OriginY = originY(rng);
         }
         // The layer may lag outside the views seen so far, never inside the one shown.
         if (Refresh(view)) {
-            ExpectSameAsFresh(platform::Rect{view.mX, view.mY, view.width, view.height},
+            ExpectSameAsFresh(platform::Rect{view.OriginX, view.OriginY, view.width, view.height},
                               "step " + std::to_string(step));
         }
         if (HasFailure()) {

@@ -35,7 +35,7 @@ protected:
         }
     }
 
-    world::cBuilding& Building(const std::string& key) { return **state.Buildings.Find(key); }
+    world::Building& Building(const std::string& key) { return **state.Buildings.Find(key); }
 
     Textures textures;
     world::GameState state;
@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(SceneCacheTest, WalksOnlyWhenTheContainersChange) {
-    world::cBuilding& b1 = Building("b1");  // before the first walk: Find may write
+    world::Building& b1 = Building("b1");  // before the first walk: Find may write
     ExpectFreshItems(wide, "first");
     ExpectFreshItems(MapView{100, 40, 200, 150}, "another view");
     EXPECT_EQ(cache.Walks(), 1u);
@@ -62,11 +62,11 @@ TEST_F(SceneCacheTest, WalksOnlyWhenTheContainersChange) {
     ExpectFreshItems(wide, "back");
     EXPECT_EQ(cache.Walks(), 1u);
 
-    // Buildings, cCells and CellList changes are each noticed.
+    // Buildings, TileIndex and CellList changes are each noticed.
     const std::uint64_t walks = cache.Walks();
     testing::Place(state, "b4", "House", {"TALL"}, 192, 64);
     ExpectFreshItems(wide, "placed");
-    state.cCells.Item(world::CellKey(640, 320))->Data = "b2";
+    state.Tiles.Item(world::CellKey(640, 320))->Data = "b2";
     ExpectFreshItems(wide, "cell pointing elsewhere");
     world::RemoveFromCellList(state.CellList, 192, 64);
     ExpectFreshItems(wide, "tile left out of CellList");

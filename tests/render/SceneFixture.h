@@ -13,11 +13,11 @@
 
 namespace render::testing {
 
-// Places an object on a tile the way the game's rules do: Buildings, cCells and CellList.
-inline world::cBuilding& Place(world::GameState& state, const std::string& key,
-                               const std::string& type, std::vector<std::string> textures, float x,
-                               float y, float phase = 1) {
-    auto b = std::make_shared<world::cBuilding>();
+// Places an object on a tile the way the game's rules do: Buildings, TileIndex and CellList.
+inline world::Building& Place(world::GameState& state, const std::string& key,
+                              const std::string& type, std::vector<std::string> textures, float x,
+                              float y, float phase = 1) {
+    auto b = std::make_shared<world::Building>();
     b->Key = key;
     b->BuildingType = type;
     b->Textures = std::move(textures);
@@ -26,15 +26,15 @@ inline world::cBuilding& Place(world::GameState& state, const std::string& key,
     b->X = x;
     b->Y = y;
     state.Buildings.Add(key, b);
-    state.cCells.Add(x, y, key);
+    state.Tiles.Add(x, y, key);
     world::AddToCellList(state.CellList, x, y);
     return *b;
 }
 
-inline world::cTransaction& AddLabel(world::GameState& state, const std::string& key,
-                                     const std::string& amount, world::RgbColor color, float x,
-                                     float y) {
-    auto t = std::make_shared<world::cTransaction>();
+inline world::MoneyLabel& AddLabel(world::GameState& state, const std::string& key,
+                                   const std::string& amount, world::RgbColor color, float x,
+                                   float y) {
+    auto t = std::make_shared<world::MoneyLabel>();
     t->Key = key;
     t->Amount = amount;
     t->Color = color;

@@ -66,14 +66,15 @@ TEST(DragScroll, CursorNamePutsTheVerticalLetterFirst) {
     EXPECT_EQ(ScrollCursorName(-4, 1), "SCROLL_SW");
 }
 
-world::ViewStateRecord DragFrom(int mX, int mY, int oX, int oY, int curX, int curY) {
+world::ViewStateRecord DragFrom(int OriginX, int OriginY, int AnchorX, int AnchorY, int curX,
+                                int curY) {
     world::ViewStateRecord v;
-    v.mX = v.lmX = mX;
-    v.mY = v.lmY = mY;
-    v.oX = oX;
-    v.oY = oY;
-    v.CurX = curX;
-    v.CurY = curY;
+    v.OriginX = v.LastOriginX = OriginX;
+    v.OriginY = v.LastOriginY = OriginY;
+    v.AnchorX = AnchorX;
+    v.AnchorY = AnchorY;
+    v.PointerX = curX;
+    v.PointerY = curY;
     return v;
 }
 
@@ -82,14 +83,14 @@ TEST(DragScroll, StepMovesAppliesCursorComposesDrawsSpotInThatOrder) {
     FakeHost host(v);
     host.dragging = true;
     ScrollStep(v, host);
-    EXPECT_EQ(v.mX, 102);
-    EXPECT_EQ(v.mY, 50);
-    EXPECT_EQ(v.lmX, 102);
-    EXPECT_EQ(v.lmY, 50);
+    EXPECT_EQ(v.OriginX, 102);
+    EXPECT_EQ(v.OriginY, 50);
+    EXPECT_EQ(v.LastOriginX, 102);
+    EXPECT_EQ(v.LastOriginY, 50);
     EXPECT_EQ(host.log,
               (std::vector<std::string>{"cursor SCROLL_E", "validate", "render", "spot 300,200"}));
     ScrollStep(v, host);  // the view keeps moving while the pointer stays
-    EXPECT_EQ(v.mX, 104);
+    EXPECT_EQ(v.OriginX, 104);
 }
 
 TEST(DragScroll, PullDecidesTheStepAndTheCursor) {
@@ -111,17 +112,17 @@ TEST(DragScroll, PullDecidesTheStepAndTheCursor) {
         SCOPED_TRACE(c.what);
         FakeHost host(c.view);
         ScrollStep(c.view, host);
-        EXPECT_EQ(c.view.mX, c.wantX);
-        EXPECT_EQ(c.view.mY, c.wantY);
-        EXPECT_EQ(c.view.lmX, c.wantX);
-        EXPECT_EQ(c.view.lmY, c.wantY);
+        EXPECT_EQ(c.view.OriginX, c.wantX);
+        EXPECT_EQ(c.view.OriginY, c.wantY);
+        EXPECT_EQ(c.view.LastOriginX, c.wantX);
+        EXPECT_EQ(c.view.LastOriginY, c.wantY);
         EXPECT_EQ(host.cursors, std::vector<std::string>{c.cursor});
     }
 }
 
 TEST(ArrowKeys, MoveClampAndCompose) {
     struct Case {
-        int key, mX, mY, wantX, wantY;
+        int key, OriginX, OriginY, wantX, wantY;
     };
     const Case cases[] = {
         {platform::keys::Left, 100, 100, 90, 100}, {platform::keys::Right, 100, 100, 110, 100},
@@ -131,46 +132,46 @@ TEST(ArrowKeys, MoveClampAndCompose) {
     };
     for (const Case& c : cases) {
         world::ViewStateRecord v;
-        v.mX = c.mX;
-        v.mY = c.mY;
+        v.OriginX = c.OriginX;
+        v.OriginY = c.OriginY;
         FakeHost host(v);
         KeyDown(v, c.key, host);
-        EXPECT_EQ(v.mX, c.wantX) << c.key;
-        EXPECT_EQ(v.mY, c.wantY) << c.key;
+        EXPECT_EQ(v.OriginX, c.wantX) << c.key;
+        EXPECT_EQ(v.OriginY, c.wantY) << c.key;
         EXPECT_EQ(host.log, (std::vector<std::string>{"validate", "render"})) << c.key;
     }
 }
 
 TEST(ArrowKeys, IgnoredDuringDragScroll) {
     world::ViewStateRecord v;
-    v.mX = 100;
+    v.OriginX = 100;
     FakeHost host(v);
     host.dragging = true;
     KeyDown(v, platform::keys::Left, host);
-    EXPECT_EQ(v.mX, 100);
+    EXPECT_EQ(v.OriginX, 100);
     EXPECT_TRUE(host.log.empty());
 }
 
 TEST(Hover, ComposesOncePerTileCrossing) {
     world::ViewStateRecord v;
     v.ToolActive = true;
-    v.CurX = 96;  // centre of tile (64, 32)
-    v.CurY = 48;
+    v.PointerX = 96;  // centre of tile (64, 32)
+    v.PointerY = 48;
     FakeHost host(v);
     HoverTick(v, host);
-    EXPECT_EQ(v.CX, 64);
-    EXPECT_EQ(v.CY, 32);
+    EXPECT_EQ(v.HoveredX, 64);
+    EXPECT_EQ(v.HoveredY, 32);
     EXPECT_EQ(host.renders, 1);
     v.SelectionDrawn = true;  // what the composed frame does
 
-    v.CurX = 100;  // same tile
+    v.PointerX = 100;  // same tile
     HoverTick(v, host);
     HoverTick(v, host);
     EXPECT_EQ(host.renders, 1);
 
-    v.CurX = 96 + 64;  // next tile to the right
+    v.PointerX = 96 + 64;  // next tile to the right
     HoverTick(v, host);
-    EXPECT_EQ(v.CX, 128);
+    EXPECT_EQ(v.HoveredX, 128);
     EXPECT_EQ(v.SelectionDrawn, false);
     EXPECT_EQ(host.renders, 2);
 }
@@ -178,44 +179,44 @@ TEST(Hover, ComposesOncePerTileCrossing) {
 TEST(Hover, UsesTheViewOriginAndKeepsCutTiles) {
     world::ViewStateRecord v;
     v.ToolActive = true;
-    v.CX = 5;
-    v.CurX = 2;  // top-left corner region of the first cell
-    v.CurY = 2;
+    v.HoveredX = 5;
+    v.PointerX = 2;  // top-left corner region of the first cell
+    v.PointerY = 2;
     FakeHost host(v);
     HoverTick(v, host);
-    EXPECT_EQ(v.CX, -32);
-    EXPECT_EQ(v.CY, -16);
+    EXPECT_EQ(v.HoveredX, -32);
+    EXPECT_EQ(v.HoveredY, -16);
 
-    v.mX = 64;
-    v.mY = 32;
-    v.CurX = 32;
-    v.CurY = 16;
+    v.OriginX = 64;
+    v.OriginY = 32;
+    v.PointerX = 32;
+    v.PointerY = 16;
     HoverTick(v, host);
-    EXPECT_EQ(v.CX, 64);
-    EXPECT_EQ(v.CY, 32);
+    EXPECT_EQ(v.HoveredX, 64);
+    EXPECT_EQ(v.HoveredY, 32);
 }
 
 TEST(Hover, NothingWithoutToolAndNoFrameDuringDragScroll) {
     world::ViewStateRecord v;
-    v.CurX = 96;
-    v.CurY = 48;
+    v.PointerX = 96;
+    v.PointerY = 48;
     FakeHost host(v);
     HoverTick(v, host);
-    EXPECT_EQ(v.CX, 0);
+    EXPECT_EQ(v.HoveredX, 0);
     EXPECT_EQ(host.renders, 0);
 
     v.ToolActive = true;
     host.dragging = true;
     HoverTick(v, host);
-    EXPECT_EQ(v.CX, 64);  // still tracked
+    EXPECT_EQ(v.HoveredX, 64);  // still tracked
     EXPECT_EQ(host.renders, 0);
 }
 
 TEST(Hover, ComposesAfterAToolBecomesActiveOnTheSameTile) {
     world::ViewStateRecord v;
     v.ToolActive = true;
-    v.CurX = 32;
-    v.CurY = 16;  // tile (0, 0), which is already CX, CY
+    v.PointerX = 32;
+    v.PointerY = 16;  // tile (0, 0), which is already HoveredX, HoveredY
     FakeHost host(v);
     HoverTick(v, host);
     EXPECT_EQ(host.renders, 1);

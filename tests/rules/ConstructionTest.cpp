@@ -144,7 +144,7 @@ TEST_F(Construction, FreeBuildingShowsGreenZeroLabel) {
 
 TEST_F(Construction, ReplacesARunningExplosion) {
     Blast(64, 32);
-    const std::string explosion = state_.cCells.Item("64,32")->Data;
+    const std::string explosion = state_.Tiles.Item("64,32")->Data;
     ASSERT_EQ(explosion[0], 'e');
     Tick(3);
     host_.ClearRecords();

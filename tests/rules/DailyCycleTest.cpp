@@ -48,7 +48,7 @@ TEST_F(DailyCycle, TaxLabelShowsOnTheDayItIsBooked) {
     state_.CurrentDate = state_.CurrentDate.AddDays(1);
     rules_->DateChanged(state_.CurrentDate);
     ASSERT_EQ(state_.Transactions.Count(), 1u);
-    const world::cTransaction& t = *state_.Transactions.begin()->Value;
+    const world::MoneyLabel& t = *state_.Transactions.begin()->Value;
     EXPECT_EQ(t.Amount, "Income:Rs.750");
     EXPECT_EQ(t.Color, world::kIncomeColor);
     EXPECT_EQ(t.X, 64.0f);
@@ -58,7 +58,7 @@ TEST_F(DailyCycle, TaxLabelShowsOnTheDayItIsBooked) {
 
 TEST_F(DailyCycle, TaxVisibilityDecidesLabelSoundAndKey) {
     struct Case {
-        std::int32_t x, y, mX, mY;
+        std::int32_t x, y, OriginX, OriginY;
         bool visible;
     } cases[] = {
         {0, 0, 0, 0, true},    {0, 0, 64, 0, false},   {0, 0, 60, 0, true},  {576, 0, 0, 0, true},
@@ -67,12 +67,13 @@ TEST_F(DailyCycle, TaxVisibilityDecidesLabelSoundAndKey) {
     };
     UseEntry(CatalogueEntry{.phases = 1});
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " view " << c.mX << "," << c.mY);
+        SCOPED_TRACE(testing::Message()
+                     << c.x << "," << c.y << " view " << c.OriginX << "," << c.OriginY);
         FreshWorld(200000);
         Construct(c.x, c.y);
         Tick(20);
-        state_.ViewState.mX = c.mX;
-        state_.ViewState.mY = c.mY;
+        state_.ViewState.OriginX = c.OriginX;
+        state_.ViewState.OriginY = c.OriginY;
         const std::int32_t keys = state_.PropCount.Value;
         host_.ClearRecords();
         for (int day = 0; day < 30; ++day) {

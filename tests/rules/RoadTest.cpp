@@ -78,7 +78,7 @@ TEST_F(Roads, MissingCostMakesPiecesFree) {
 
 TEST_F(Roads, ReplacesARunningExplosion) {
     Blast(64, 32);
-    const std::string explosion = state_.cCells.Item("64,32")->Data;
+    const std::string explosion = state_.Tiles.Item("64,32")->Data;
     host_.ClearRecords();
     Road(64, 32);
     EXPECT_TRUE(host_.messages.empty());

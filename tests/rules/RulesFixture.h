@@ -83,8 +83,8 @@ protected:
     }
 
     void Hover(std::int32_t x, std::int32_t y) {
-        state_.ViewState.CX = x;
-        state_.ViewState.CY = y;
+        state_.ViewState.HoveredX = x;
+        state_.ViewState.HoveredY = y;
     }
     void Construct(std::int32_t x, std::int32_t y) {
         Hover(x, y);
@@ -122,8 +122,8 @@ protected:
         }
     }
 
-    std::shared_ptr<world::cBuilding> BuildingAt(std::int32_t x, std::int32_t y) {
-        const world::cCell* cell = state_.cCells.Item(world::CellKeyOf(x, y));
+    std::shared_ptr<world::Building> BuildingAt(std::int32_t x, std::int32_t y) {
+        const world::OccupiedTile* cell = state_.Tiles.Item(world::CellKeyOf(x, y));
         if (cell == nullptr) {
             return nullptr;
         }

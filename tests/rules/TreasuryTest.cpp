@@ -53,7 +53,7 @@ TEST_F(Treasury, LabelsTakeKeysColoursAndTexts) {
     auto it = state_.Transactions.begin();
     auto anim = state_.Animations.begin();
     for (const Expected& e : expected) {
-        const world::cTransaction& t = *it->Value;
+        const world::MoneyLabel& t = *it->Value;
         EXPECT_EQ(t.Key, e.key);
         EXPECT_EQ(t.Amount, e.amount);
         EXPECT_EQ(t.Color, e.color);

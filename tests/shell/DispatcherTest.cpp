@@ -112,28 +112,28 @@ TEST_F(DispatcherTest, EscapeHidesEveryWindowReleasesTheToolsAndRedraws) {
 }
 
 TEST_F(DispatcherTest, ALeftClickWithoutAToolCentresTheViewAfterItsWait) {
-    main_->State().ViewState.mX = 100;
+    main_->State().ViewState.OriginX = 100;
     const auto before = clock_.NowMs();
     main_->Window().DispatchMouseDown(platform::MouseButton::Left, 400, 26 + 100);
     main_->Window().DispatchMouseUp(platform::MouseButton::Left, 400, 26 + 100);
-    EXPECT_EQ(View().mX, 100);  // the spot shows; the view moves after the pause
+    EXPECT_EQ(View().OriginX, 100);  // the spot shows; the view moves after the pause
     EXPECT_TRUE(main_->Busy());
     Settle();
-    EXPECT_EQ(View().mX, 180);
-    EXPECT_EQ(View().mY, 0);  // 0 + (100 - 227) is clamped
+    EXPECT_EQ(View().OriginX, 180);
+    EXPECT_EQ(View().OriginY, 0);  // 0 + (100 - 227) is clamped
     EXPECT_EQ(clock_.NowMs() - before, 200u);
     EXPECT_NE(main_->DebugText().find("CX: 0  CY: 0"), std::string::npos);
 }
 
 TEST_F(DispatcherTest, TheRightButtonDragsAndItsReleaseRestoresTheToolCursor) {
     ClickButton("ROAD");
-    main_->State().ViewState.mX = 40;
+    main_->State().ViewState.OriginX = 40;
     main_->Window().DispatchMouseDown(platform::MouseButton::Right, 300, 226);
     EXPECT_TRUE(main_->ScrollTimerEnabled());
     EXPECT_EQ(main_->AppliedCursor(), "CURSOR_SCROLL");
-    EXPECT_EQ(View().oX, 300);
-    EXPECT_EQ(View().oY, 200);
-    EXPECT_EQ(View().lmX, 40);
+    EXPECT_EQ(View().AnchorX, 300);
+    EXPECT_EQ(View().AnchorY, 200);
+    EXPECT_EQ(View().LastOriginX, 40);
     main_->Window().DispatchMouseUp(platform::MouseButton::Right, 300, 226);
     EXPECT_FALSE(main_->ScrollTimerEnabled());
     EXPECT_EQ(main_->AppliedCursor(), "CURSOR_ROAD");
@@ -151,8 +151,8 @@ TEST_F(DispatcherTest, PickingInTheCatalogueSelectsTheConstructToolWithoutAnEven
 
 TEST_F(DispatcherTest, AClickWithTheConstructToolBuildsOnTheHoveredTile) {
     ClickButton("CONSTRUCT");
-    main_->State().ViewState.CX = 128;
-    main_->State().ViewState.CY = 64;
+    main_->State().ViewState.HoveredX = 128;
+    main_->State().ViewState.HoveredY = 64;
     main_->Window().DispatchMouseDown(platform::MouseButton::Left, 300, 200);
     main_->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
     EXPECT_EQ(main_->State().Buildings.Count(), 1u);
@@ -164,8 +164,8 @@ TEST_F(DispatcherTest, WithAToolTheHoveredTileIsTrackedAndHighlighted) {
     ClickButton("CONSTRUCT");
     main_->Window().DispatchMouseMove(100, 26 + 50);  // map pixel (100, 50)
     program_->Loop().AdvanceBy(20);
-    EXPECT_EQ(View().CX, 64);
-    EXPECT_EQ(View().CY, 32);
+    EXPECT_EQ(View().HoveredX, 64);
+    EXPECT_EQ(View().HoveredY, 32);
     EXPECT_NE(View().SelectionDrawn, false);
     const int frames = main_->FrameCount();
     main_->Window().DispatchMouseMove(101, 26 + 50);  // the same tile: no new frame
@@ -216,9 +216,9 @@ TEST_F(DispatcherTest, ARightDragMovesSixtyFourStepsASecond) {
     main_->Window().DispatchMouseDown(platform::MouseButton::Right, 300, 226);
     main_->Window().DispatchMouseMove(340, 226);
     program_->Loop().AdvanceBy(500);
-    EXPECT_EQ(View().mX, 64);
+    EXPECT_EQ(View().OriginX, 64);
     program_->Loop().AdvanceBy(500);
-    EXPECT_EQ(View().mX, 128);
+    EXPECT_EQ(View().OriginX, 128);
     main_->Window().DispatchMouseUp(platform::MouseButton::Right, 340, 226);
 }
 
@@ -258,8 +258,8 @@ namespace {
 TEST_F(DispatcherTest, PauseStopsTheCalendarMidDayAndResumesFromThere) {
     auto& loop = program_->Loop();
     ClickButton("CONSTRUCT");
-    main_->State().ViewState.CX = 128;
-    main_->State().ViewState.CY = 64;
+    main_->State().ViewState.HoveredX = 128;
+    main_->State().ViewState.HoveredY = 64;
     main_->Window().DispatchMouseDown(platform::MouseButton::Left, 300, 200);
     main_->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
     ASSERT_EQ(main_->State().Buildings.Count(), 1u);

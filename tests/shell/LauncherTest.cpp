@@ -175,7 +175,7 @@ TEST_F(LauncherTest, WhileAboutIsOpenTheMainWindowTakesNoInput) {
     main->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
     main->Window().DispatchKeyPress(27);
     main->Window().DispatchCloseRequest();
-    EXPECT_EQ(main->State().ViewState.mX, 0);                    // no centring click
+    EXPECT_EQ(main->State().ViewState.OriginX, 0);               // no centring click
     EXPECT_TRUE(main->ToolWindowByName("WndDebug")->Visible());  // no Esc
     EXPECT_FALSE(program_->Ended());                             // no close
 

@@ -13,8 +13,8 @@ TEST_F(MainWindowTest, ANewGameStartsAtTheMapsCornerWithNoTool) {
     ASSERT_NE(main, nullptr);
     const auto& view = main->State().ViewState;
     EXPECT_EQ(main->State().Balance, 200000);
-    EXPECT_EQ(view.mX, 0);
-    EXPECT_EQ(view.mY, 0);
+    EXPECT_EQ(view.OriginX, 0);
+    EXPECT_EQ(view.OriginY, 0);
     EXPECT_EQ(view.Tool, world::kToolNone);
     EXPECT_EQ(view.ToolActive, false);
     EXPECT_EQ(main->AppliedCursor(), "CURSOR");
@@ -222,8 +222,8 @@ TEST_F(MainWindowTest, MovingThePointerTracksItAndRewritesTheDebugTextWithoutAFr
     ASSERT_NE(main, nullptr);
     const int frames = main->FrameCount();
     main->Window().DispatchMouseMove(150, 126);  // (150, 100) in the view
-    EXPECT_EQ(main->State().ViewState.CurX, 150);
-    EXPECT_EQ(main->State().ViewState.CurY, 100);
+    EXPECT_EQ(main->State().ViewState.PointerX, 150);
+    EXPECT_EQ(main->State().ViewState.PointerY, 100);
     EXPECT_EQ(main->FrameCount(), frames);
     // The frame statistics of the day that passed during the start-up follow.
     EXPECT_EQ(main->DebugText().rfind(

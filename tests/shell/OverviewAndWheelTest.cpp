@@ -37,27 +37,27 @@ TEST_F(OverviewAndWheelTest, TheMapButtonOpensAndClosesTheOverviewAndEscHidesIt)
 TEST_F(OverviewAndWheelTest, APressOrDragInTheOverviewCentresTheViewClamped) {
     Click(91, 13);
     const platform::Point at = Overview().WindowPosition();
-    const platform::Rect pic = ui::WndMap::kPicture;
+    const platform::Rect pic = ui::MapOverviewWindow::kPicture;
     // Overview pixel (100, 40) is map pixel (804, 324): the view's middle goes there.
     Window().DispatchMouseDown(platform::MouseButton::Left, at.x + pic.x + 100, at.y + pic.y + 40);
-    EXPECT_EQ(View().mX, 804 - 320);
-    EXPECT_EQ(View().mY, 324 - 227);
+    EXPECT_EQ(View().OriginX, 804 - 320);
+    EXPECT_EQ(View().OriginY, 324 - 227);
     // Dragged past the picture's bottom-right corner: the view stops at the map's corner.
     Window().DispatchMouseMove(at.x + pic.x + 400, at.y + pic.y + 300);
-    EXPECT_EQ(View().mX, 640);
-    EXPECT_EQ(View().mY, 186);
+    EXPECT_EQ(View().OriginX, 640);
+    EXPECT_EQ(View().OriginY, 186);
     Window().DispatchMouseUp(platform::MouseButton::Left, at.x + pic.x + 400, at.y + pic.y + 300);
     // A press on the caption drags the window instead.
     Window().DispatchMouseDown(platform::MouseButton::Left, at.x + 80, at.y + 5);
     Window().DispatchMouseUp(platform::MouseButton::Left, at.x + 80, at.y + 5);
-    EXPECT_EQ(View().mX, 640);
+    EXPECT_EQ(View().OriginX, 640);
 }
 
 TEST_F(OverviewAndWheelTest, TheWheelScrollsTheMapByTheArrowStepClamped) {
     struct Case {
         int startX, startY, dx, dy;
         bool shift;
-        int mX, mY;
+        int OriginX, OriginY;
     };
     const Case cases[] = {
         {100, 100, 0, 1, false, 100, 90},    // away from the player: up
@@ -69,22 +69,22 @@ TEST_F(OverviewAndWheelTest, TheWheelScrollsTheMapByTheArrowStepClamped) {
         {635, 180, 0, -3, true, 640, 180},
     };
     for (const Case& c : cases) {
-        View().mX = c.startX;
-        View().mY = c.startY;
+        View().OriginX = c.startX;
+        View().OriginY = c.startY;
         Window().DispatchMouseWheel(300, 200, c.dx, c.dy, c.shift);
-        EXPECT_EQ(View().mX, c.mX) << c.startX << "," << c.dy << "," << c.shift;
-        EXPECT_EQ(View().mY, c.mY) << c.startY << "," << c.dy << "," << c.shift;
+        EXPECT_EQ(View().OriginX, c.OriginX) << c.startX << "," << c.dy << "," << c.shift;
+        EXPECT_EQ(View().OriginY, c.OriginY) << c.startY << "," << c.dy << "," << c.shift;
     }
 }
 
 TEST_F(OverviewAndWheelTest, TheWheelLeavesTheMapAloneOverAWindowAndDuringADragScroll) {
-    View().mY = 100;
+    View().OriginY = 100;
     Click(251, 13);  // the debug window, at (6, 300)
     Window().DispatchMouseWheel(50, 350, 0, 1, false);
-    EXPECT_EQ(View().mY, 100);
+    EXPECT_EQ(View().OriginY, 100);
     Window().DispatchMouseDown(platform::MouseButton::Right, 300, 200);
     Window().DispatchMouseWheel(300, 200, 0, 1, false);
-    EXPECT_EQ(View().mY, 100);
+    EXPECT_EQ(View().OriginY, 100);
     Window().DispatchMouseUp(platform::MouseButton::Right, 300, 200);
 }
 

@@ -27,8 +27,8 @@ protected:
     // A cottage on the tile (128, 64) with the construct tool: the map changes.
     void Build() {
         Click(123, 13);  // CONSTRUCT
-        main_->State().ViewState.CX = 128;
-        main_->State().ViewState.CY = 64;
+        main_->State().ViewState.HoveredX = 128;
+        main_->State().ViewState.HoveredY = 64;
         Click(300, 200);
         ASSERT_TRUE(main_->MapChanged());
     }
@@ -46,8 +46,8 @@ protected:
 
 TEST_F(QuestionTest, ARefusedClickIsNoChange) {
     Click(123, 13);
-    main_->State().ViewState.CX = -32;  // outside the map: refused
-    main_->State().ViewState.CY = -16;
+    main_->State().ViewState.HoveredX = -32;  // outside the map: refused
+    main_->State().ViewState.HoveredY = -16;
     Click(300, 200);
     EXPECT_FALSE(main_->MapChanged());
     ClickExit();
@@ -113,10 +113,10 @@ TEST_F(QuestionTest, EscCancelsAndKeepsTheToolEnterTakesTheFirstButton) {
     EXPECT_EQ(main_->State().ViewState.Tool, world::kToolConstruct);  // Esc went to the question
     EXPECT_TRUE(main_->ToolWindowByName("WndBuildings")->Visible());
 
-    const auto mX = main_->State().ViewState.mX;
+    const auto OriginX = main_->State().ViewState.OriginX;
     ClickExit();
     Window().DispatchKeyDown({platform::keys::Right});  // keys wait for the answer
-    EXPECT_EQ(main_->State().ViewState.mX, mX);
+    EXPECT_EQ(main_->State().ViewState.OriginX, OriginX);
     Window().DispatchKeyDown({platform::keys::Return});
     Window().DispatchKeyPress('\r');  // Save
     EXPECT_TRUE(program_->Ended());
@@ -148,8 +148,8 @@ TEST_F(QuestionTest, LoadAsksOnlyAfterAChange) {
     EXPECT_EQ(main_->State().Buildings.Count(), 1u);
 
     Click(123, 13);
-    main_->State().ViewState.CX = 256;
-    main_->State().ViewState.CY = 128;
+    main_->State().ViewState.HoveredX = 256;
+    main_->State().ViewState.HoveredY = 128;
     Click(300, 200);
     ASSERT_EQ(main_->State().Buildings.Count(), 2u);
     ClickLoad();

@@ -22,9 +22,9 @@
 
 namespace {
 
-using test_support::ReadFile;
 using storetest::FakeMapHost;
 using storetest::ScratchDir;
+using test_support::ReadFile;
 
 // How the store file is reached.
 enum class Layout {
@@ -175,8 +175,8 @@ TEST_P(CraftedStoreTest, LoadRefusesOrAcceptsAndSaveNeverLies) {
             EXPECT_EQ(host.State.Balance, 1000);
             EXPECT_EQ(host.State.CurrentDate, c.LoadedDate.value_or(kSavedDay));
             if (c.LoadedView) {
-                EXPECT_EQ(host.State.ViewState.mX, c.LoadedView->first);
-                EXPECT_EQ(host.State.ViewState.mY, c.LoadedView->second);
+                EXPECT_EQ(host.State.ViewState.OriginX, c.LoadedView->first);
+                EXPECT_EQ(host.State.ViewState.OriginY, c.LoadedView->second);
             }
             break;
         case Load::Damaged:

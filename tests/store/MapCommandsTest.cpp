@@ -108,7 +108,7 @@ TEST(LoadCommand, ReplacesTheWorldAndRestarts) {
     EXPECT_FALSE(host.Timers[store::MapTimer::Scroll]);
     EXPECT_EQ(host.State.Buildings.Count(), 4u);
     EXPECT_EQ(host.State.PropCount.Value, 57);
-    EXPECT_EQ(host.State.ViewState.mX, 120);
+    EXPECT_EQ(host.State.ViewState.OriginX, 120);
     EXPECT_EQ(host.State.ViewState.Tool, world::kToolNone);
     EXPECT_EQ(host.State.ViewState.ToolActive, false);
 }

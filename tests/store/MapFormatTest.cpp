@@ -188,8 +188,8 @@ TEST(MapFormatFixture, HandWrittenStoreLoads) {
     EXPECT_EQ(loaded.Map->Balance, 187250);
     EXPECT_EQ(loaded.Map->CurrentDate, world::Date(2005, 3, 9));
     EXPECT_EQ(s.PropCount.Value, 12);
-    EXPECT_EQ(s.ViewState.mX, 200);
-    EXPECT_EQ(s.ViewState.mY, 100);
+    EXPECT_EQ(s.ViewState.OriginX, 200);
+    EXPECT_EQ(s.ViewState.OriginY, 100);
     ASSERT_EQ(s.Buildings.Count(), 3u);
     EXPECT_EQ(s.CellList, (std::vector<std::string>{"0016,0032", "0032,0064", "0064,0128"}));
     EXPECT_EQ(s.Animations.Count(), 2u);

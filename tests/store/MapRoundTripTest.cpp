@@ -34,8 +34,8 @@ void ExpectSameObjects(const world::GameState& saved, const world::GameState& lo
     }
     EXPECT_EQ(saved.CellList, loaded.CellList);
     EXPECT_EQ(saved.PropCount, loaded.PropCount);
-    EXPECT_EQ(saved.ViewState.mX, loaded.ViewState.mX);
-    EXPECT_EQ(saved.ViewState.mY, loaded.ViewState.mY);
+    EXPECT_EQ(saved.ViewState.OriginX, loaded.ViewState.OriginX);
+    EXPECT_EQ(saved.ViewState.OriginY, loaded.ViewState.OriginY);
 }
 
 store::LoadedMap SaveAndLoad(const world::GameState& world, std::int32_t balance = 200000) {
@@ -73,8 +73,8 @@ TEST(MapRoundTrip, EveryKindOfObjectComesBackInOrder) {
     EXPECT_EQ(map.Balance, -1500);
     EXPECT_EQ(map.CurrentDate, kToday);
     EXPECT_EQ(map.State.PropCount.Value, 57);
-    EXPECT_EQ(map.State.ViewState.mX, 120);
-    EXPECT_EQ(map.State.ViewState.mY, 64);
+    EXPECT_EQ(map.State.ViewState.OriginX, 120);
+    EXPECT_EQ(map.State.ViewState.OriginY, 64);
     // The building under construction and the explosion animate again; the money label is gone.
     EXPECT_EQ(AnimationKeys(map.State), (std::vector<std::string>{"b1", "e4"}));
     EXPECT_EQ(map.State.Transactions.Count(), 0u);
@@ -83,9 +83,9 @@ TEST(MapRoundTrip, EveryKindOfObjectComesBackInOrder) {
     EXPECT_EQ((*explosion)->Textures, storetest::ExplosionTextures());
     EXPECT_FLOAT_EQ((*explosion)->CurPhase, 2.75f);
     // An animation entry is the very object that Buildings holds.
-    EXPECT_EQ(std::get<std::shared_ptr<world::cBuilding>>(*map.State.Animations.Find("b1")),
+    EXPECT_EQ(std::get<std::shared_ptr<world::Building>>(*map.State.Animations.Find("b1")),
               *map.State.Buildings.Find("b1"));
-    EXPECT_EQ(map.State.cCells.Item("96,48")->Data, "e4");
+    EXPECT_EQ(map.State.Tiles.Item("96,48")->Data, "e4");
 }
 
 TEST(MapRoundTrip, FullMapComesBackWhole) {
@@ -122,9 +122,9 @@ TEST(MapRoundTrip, ExtremeValuesSurvive) {
 
 TEST(MapRoundTrip, AdoptingReplacesTheWorldAndKeepsThePointer) {
     world::GameState playing = storetest::FullWorld();
-    playing.ViewState.CurX = 300;
-    playing.ViewState.CX = 96;
-    playing.ViewState.CY = 48;
+    playing.ViewState.PointerX = 300;
+    playing.ViewState.HoveredX = 96;
+    playing.ViewState.HoveredY = 48;
     playing.ViewState.Tool = world::kToolBlast;
     playing.ViewState.ToolActive = true;
     playing.ViewState.SelectionDrawn = true;
@@ -134,9 +134,9 @@ TEST(MapRoundTrip, AdoptingReplacesTheWorldAndKeepsThePointer) {
     store::AdoptLoadedMap(playing, std::move(map));
     ExpectSameObjects(sample, playing);
     EXPECT_EQ(playing.Transactions.Count(), 0u);
-    EXPECT_EQ(playing.cCells.Count(), 4u);
-    EXPECT_EQ(playing.ViewState.CurX, 300);
-    EXPECT_EQ(playing.ViewState.CX, 96);
+    EXPECT_EQ(playing.Tiles.Count(), 4u);
+    EXPECT_EQ(playing.ViewState.PointerX, 300);
+    EXPECT_EQ(playing.ViewState.HoveredX, 96);
     EXPECT_EQ(playing.ViewState.Tool, world::kToolNone);
     EXPECT_EQ(playing.ViewState.ToolActive, false);
     EXPECT_EQ(playing.ViewState.SelectionDrawn, false);
@@ -147,7 +147,7 @@ TEST(MapRoundTrip, AnEmptyMapEmptiesAFullWorld) {
     world::GameState playing = storetest::FullWorld();
     store::AdoptLoadedMap(playing, SaveAndLoad(world::GameState{}));
     EXPECT_EQ(playing.Buildings.Count(), 0u);
-    EXPECT_EQ(playing.cCells.Count(), 0u);
+    EXPECT_EQ(playing.Tiles.Count(), 0u);
     EXPECT_EQ(playing.Animations.Count(), 0u);
     EXPECT_EQ(playing.Transactions.Count(), 0u);
     EXPECT_EQ(playing.CellList, std::vector<std::string>{});

@@ -37,20 +37,20 @@ std::filesystem::path MakeEmptyStore(const std::filesystem::path& dir) {
 
 namespace {
 
-std::shared_ptr<world::cBuilding> Put(world::GameState& s, std::shared_ptr<world::cBuilding> b,
-                                      bool animating) {
+std::shared_ptr<world::Building> Put(world::GameState& s, std::shared_ptr<world::Building> b,
+                                     bool animating) {
     std::string cellKey = world::CellKey(b->X, b->Y);
-    if (const world::cCell* old = s.cCells.Item(cellKey)) {
+    if (const world::OccupiedTile* old = s.Tiles.Item(cellKey)) {
         // A new object replaces a running explosion; the CellList entry stays.
         std::string oldKey = old->Data;
         s.Animations.Remove(oldKey);
         s.Buildings.Remove(oldKey);
-        s.cCells.Remove(cellKey);
+        s.Tiles.Remove(cellKey);
     } else {
         world::AddToCellList(s.CellList, b->X, b->Y);
     }
     s.Buildings.Add(b->Key, b);
-    s.cCells.Add(b->X, b->Y, b->Key);
+    s.Tiles.Add(b->X, b->Y, b->Key);
     if (animating) {
         s.Animations.Add(b->Key, b);
     }
@@ -59,10 +59,10 @@ std::shared_ptr<world::cBuilding> Put(world::GameState& s, std::shared_ptr<world
 
 }  // namespace
 
-std::shared_ptr<world::cBuilding> PlaceBuilding(world::GameState& s, float x, float y,
-                                                std::int16_t phases, float curPhase,
-                                                world::Date start) {
-    auto b = std::make_shared<world::cBuilding>();
+std::shared_ptr<world::Building> PlaceBuilding(world::GameState& s, float x, float y,
+                                               std::int16_t phases, float curPhase,
+                                               world::Date start) {
+    auto b = std::make_shared<world::Building>();
     b->Key = s.PropCount.NextKey("b");
     b->Name = "Cottage";
     b->BuildingType = "House";
@@ -85,9 +85,9 @@ std::shared_ptr<world::cBuilding> PlaceBuilding(world::GameState& s, float x, fl
     return Put(s, b, curPhase < phases);
 }
 
-std::shared_ptr<world::cBuilding> PlaceRoad(world::GameState& s, float x, float y,
-                                            const std::string& texture) {
-    auto b = std::make_shared<world::cBuilding>();
+std::shared_ptr<world::Building> PlaceRoad(world::GameState& s, float x, float y,
+                                           const std::string& texture) {
+    auto b = std::make_shared<world::Building>();
     b->Key = s.PropCount.NextKey("r");
     b->Name = "Road";
     b->BuildingType = world::kRoadType;
@@ -116,9 +116,9 @@ std::vector<std::string> ExplosionTextures() {
     return names;
 }
 
-std::shared_ptr<world::cBuilding> PlaceExplosion(world::GameState& s, float x, float y,
-                                                 float curPhase, world::Date start) {
-    auto b = std::make_shared<world::cBuilding>();
+std::shared_ptr<world::Building> PlaceExplosion(world::GameState& s, float x, float y,
+                                                float curPhase, world::Date start) {
+    auto b = std::make_shared<world::Building>();
     b->Key = s.PropCount.NextKey("e");
     b->BuildingType = world::kExplosionType;
     b->Textures = ExplosionTextures();
@@ -131,9 +131,9 @@ std::shared_ptr<world::cBuilding> PlaceExplosion(world::GameState& s, float x, f
     return Put(s, b, true);
 }
 
-std::shared_ptr<world::cTransaction> AddMoneyLabel(world::GameState& s, float x, float y,
-                                                   const std::string& amount) {
-    auto t = std::make_shared<world::cTransaction>();
+std::shared_ptr<world::MoneyLabel> AddMoneyLabel(world::GameState& s, float x, float y,
+                                                 const std::string& amount) {
+    auto t = std::make_shared<world::MoneyLabel>();
     t->Key = s.PropCount.NextKey("t");
     t->Amount = amount;
     t->Color = world::kCostColor;
@@ -181,8 +181,8 @@ world::GameState FullWorld() {
     for (int n = 0; n < 5; ++n) {
         AddMoneyLabel(s, 64.0f * n, 32, "Cost:Rs.100");
     }
-    s.ViewState.mX = 320;
-    s.ViewState.mY = 96;
+    s.ViewState.OriginX = 320;
+    s.ViewState.OriginY = 96;
     return s;
 }
 
@@ -195,8 +195,8 @@ world::GameState SampleWorld() {
     PlaceExplosion(s, 96, 48, 2.75f, start);
     AddMoneyLabel(s, 128, 60, "Cost:Rs.5,000");
     s.PropCount.Value = 57;
-    s.ViewState.mX = 120;
-    s.ViewState.mY = 64;
+    s.ViewState.OriginX = 120;
+    s.ViewState.OriginY = 64;
     return s;
 }
 

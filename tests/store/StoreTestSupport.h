@@ -29,16 +29,16 @@ private:
 // Creates "map.mdb" with both tables and no records in `dir`; returns its path.
 std::filesystem::path MakeEmptyStore(const std::filesystem::path& dir);
 
-// Places objects the way the game rules do: next key, Buildings, cCells, CellList, Animations.
-std::shared_ptr<world::cBuilding> PlaceBuilding(world::GameState& s, float x, float y,
-                                                std::int16_t phases, float curPhase,
-                                                world::Date start);
-std::shared_ptr<world::cBuilding> PlaceRoad(world::GameState& s, float x, float y,
-                                            const std::string& texture);
-std::shared_ptr<world::cBuilding> PlaceExplosion(world::GameState& s, float x, float y,
-                                                 float curPhase, world::Date start);
-std::shared_ptr<world::cTransaction> AddMoneyLabel(world::GameState& s, float x, float y,
-                                                   const std::string& amount);
+// Places objects the way the game rules do: next key, Buildings, TileIndex, CellList, Animations.
+std::shared_ptr<world::Building> PlaceBuilding(world::GameState& s, float x, float y,
+                                               std::int16_t phases, float curPhase,
+                                               world::Date start);
+std::shared_ptr<world::Building> PlaceRoad(world::GameState& s, float x, float y,
+                                           const std::string& texture);
+std::shared_ptr<world::Building> PlaceExplosion(world::GameState& s, float x, float y,
+                                                float curPhase, world::Date start);
+std::shared_ptr<world::MoneyLabel> AddMoneyLabel(world::GameState& s, float x, float y,
+                                                 const std::string& amount);
 
 // The 44 texture names of an explosion.
 std::vector<std::string> ExplosionTextures();

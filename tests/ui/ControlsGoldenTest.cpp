@@ -6,10 +6,10 @@
 
 #include "UiFixture.h"
 #include "platform/Timer.h"
+#include "ui/MessageWindow.h"
 #include "ui/StatusBar.h"
 #include "ui/ToolWindow.h"
 #include "ui/Toolbar.h"
-#include "ui/WndMsgBox.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST_F(GoldenTest, ToolWindowFrameAtRestAndDuringTheFlash) {
 }
 
 TEST_F(GoldenTest, MessageWindowWithTwoLines) {
-    ui::WndMsgBox box(Root(), loop);
+    ui::MessageWindow box(Root(), loop);
     box.SetMessage("There is not enough money in the\r\nbank to construct this building.");
     box.ShowWindow();
     ExpectGolden(Snapshot(box), "msgbox_two_lines");

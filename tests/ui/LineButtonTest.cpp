@@ -22,7 +22,7 @@ struct LineButtonTest : ui_test::UiFixture {
         p.ColorDark = kDark;
         p.Style = 1;
         button = std::make_unique<LineButton>(Root(), loop, r, p);
-        button->Click = [this] { ++clicks; };
+        button->onPressed = [this] { ++clicks; };
         return *button;
     }
     // Top-left and bottom-right bevel colours as drawn, checked on all four lines.

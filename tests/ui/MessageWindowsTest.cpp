@@ -2,16 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "ui/WndDebug.h"
-#include "ui/WndMsgBox.h"
+#include "ui/DebugWindow.h"
+#include "ui/MessageWindow.h"
 
-using ui::WndDebug;
-using ui::WndMsgBox;
+using ui::DebugWindow;
+using ui::MessageWindow;
 
 namespace {
 
 struct MsgBoxTest : ui_test::UiFixture {
-    WndMsgBox box{Root(), loop};
+    MessageWindow box{Root(), loop};
     // Moves the clock to an absolute time.
     void At(std::uint64_t ms) { loop.AdvanceBy(ms - clock.NowMs()); }
 };
@@ -78,7 +78,7 @@ TEST_F(MsgBoxTest, EachLineIsCentredInWhiteWithABlackShadow) {
 }
 
 struct DebugTest : ui_test::UiFixture {
-    WndDebug debug{Root(), loop};
+    DebugWindow debug{Root(), loop};
 };
 
 TEST_F(DebugTest, TextBoxLayoutAndColours) {
@@ -123,7 +123,7 @@ TEST_F(DebugTest, LongLinesWrapAtTheBoxWidth) {
 
 TEST_F(DebugTest, ClickingTheTextBoxBringsTheWindowToTheFront) {
     debug.ShowWindow();
-    WndMsgBox other(Root(), loop);
+    MessageWindow other(Root(), loop);
     other.ShowWindow();
     ASSERT_EQ(Root().Children().back(), &other);
     ClickOn(debug.TextBox());

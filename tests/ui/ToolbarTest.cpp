@@ -20,8 +20,8 @@ const char* kItems =
 
 struct ToolbarTest : ui_test::UiFixture {
     ToolbarTest() {
-        bar.PlaySound = [this](const std::string& name) { sounds.push_back(name); };
-        bar.ButtonClicked = [this](const std::string& key, int state) {
+        bar.onSound = [this](const std::string& name) { sounds.push_back(name); };
+        bar.onButtonClicked = [this](const std::string& key, int state) {
             events.push_back(key + " " + std::to_string(state));
         };
         // Each icon is a plain square in a colour of its own.

@@ -21,8 +21,8 @@ struct WidgetsTest : ui_test::UiFixture {};
 TEST_F(WidgetsTest, ListViewKeepsItemsInOrderAndReportsClicks) {
     ListView list(Root(), {210, 24, 115, 184});
     std::vector<std::string> log;
-    list.ItemClick = [&](int i) { log.push_back("click " + list.Item(i).key); };
-    list.ItemDoubleClick = [&](int i) { log.push_back("double " + list.Item(i).key); };
+    list.onItemClick = [&](int i) { log.push_back("click " + list.Item(i).key); };
+    list.onItemDoubleClick = [&](int i) { log.push_back("double " + list.Item(i).key); };
     list.Add("Park1", "Garden", "Park");
     list.Add("House1", "Cottage", "House");
     list.Add("Office1", "Tower", "Office");
@@ -66,7 +66,7 @@ TEST_F(WidgetsTest, DropDownOpensChoosesAndClosesOnAPressOutside) {
     combo.AddItem("Full Screen Mode");
     combo.SetListIndex(1);
     int clicks = 0;
-    combo.Click = [&] { ++clicks; };
+    combo.onPressed = [&] { ++clicks; };
     EXPECT_EQ(combo.Text(), "Full Screen Mode");
     ClickOn(combo);
     ASSERT_TRUE(combo.IsOpen());
@@ -88,7 +88,7 @@ TEST_F(WidgetsTest, DropDownOpensChoosesAndClosesOnAPressOutside) {
 TEST_F(WidgetsTest, CheckBoxTogglesOnClicksOnly) {
     CheckBox box(Root(), {240, 78, 97, 13}, "Sound Effects");
     int clicks = 0;
-    box.Click = [&] { ++clicks; };
+    box.onPressed = [&] { ++clicks; };
     box.SetValue(true);
     EXPECT_EQ(clicks, 0);
     ClickOn(box);
@@ -103,7 +103,7 @@ TEST_F(WidgetsTest, CheckBoxTogglesOnClicksOnly) {
 TEST_F(WidgetsTest, PushButtonClicksUnlessDisabled) {
     PushButton start(Root(), {414, 76, 67, 25}, "Start");
     int clicks = 0;
-    start.Click = [&] { ++clicks; };
+    start.onPressed = [&] { ++clicks; };
     ClickOn(start);
     EXPECT_EQ(clicks, 1);
     window.DispatchKeyPress('\r');

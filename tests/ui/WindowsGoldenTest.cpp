@@ -5,10 +5,10 @@
 
 #include "render/Textures.h"
 #include "support/TestFiles.h"
+#include "ui/BuildingCatalogueWindow.h"
 #include "ui/TestCatalogue.h"
+#include "ui/TileInfoWindow.h"
 #include "ui/UiFixture.h"
-#include "ui/WndBuildings.h"
-#include "ui/WndInfo.h"
 #include "world/GameState.h"
 
 using namespace ui_test;
@@ -23,7 +23,7 @@ TEST_F(WindowsGoldenTest, CatalogueWindowWithHouse1) {
     render::Textures textures;
     textures.Add("HOUSE_FULL", MakeSprite(120, 80, {200, 60, 60}));
     world::GameState state;
-    ui::WndBuildings wnd(window.Root(), loop, textures, state, dir.Path());
+    ui::BuildingCatalogueWindow wnd(window.Root(), loop, textures, state, dir.Path());
     wnd.LoadBuildingsData();
     wnd.ShowWindow();
     ASSERT_FALSE(wnd.FlashShown());
@@ -33,7 +33,7 @@ TEST_F(WindowsGoldenTest, CatalogueWindowWithHouse1) {
 TEST_F(WindowsGoldenTest, InformationWindowForABuilding) {
     world::GameState state;
     const world::Date today{2004, 6, 1};
-    auto house = std::make_shared<world::cBuilding>();
+    auto house = std::make_shared<world::Building>();
     house->Key = "b1";
     house->Name = "Cottage";
     house->BuildingType = "House";
@@ -45,9 +45,9 @@ TEST_F(WindowsGoldenTest, InformationWindowForABuilding) {
     house->X = 64;
     house->Y = 32;
     state.Buildings.Add(house->Key, house);
-    state.cCells.Add(64, 32, house->Key);
+    state.Tiles.Add(64, 32, house->Key);
 
-    ui::WndInfo wnd(window.Root(), loop, state, [&] { return today; });
+    ui::TileInfoWindow wnd(window.Root(), loop, state, [&] { return today; });
     wnd.SetCoordinates(64, 32);
     ASSERT_EQ(wnd.ThirdText(), "Days Left: 6");
     wnd.ShowWindow();

@@ -9,9 +9,9 @@ tolvane_add_test(ui_tests
     ui/TickerAndStatusBarTest.cpp
     ui/WidgetsTest.cpp
     ui/ControlsGoldenTest.cpp
-    ui/WndBuildingsTest.cpp
-    ui/WndRoadsTest.cpp
-    ui/WndInfoTest.cpp
+    ui/BuildingCatalogueWindowTest.cpp
+    ui/RoadPaletteWindowTest.cpp
+    ui/TileInfoWindowTest.cpp
     ui/WindowsGoldenTest.cpp
-    ui/WndMusicTest.cpp
+    ui/JukeboxWindowTest.cpp
 )

@@ -63,9 +63,9 @@ TEST(KeyedListTest, CopiesAndMovesKeepTheIndex) {
 }
 
 TEST(CellsTest, RegistryOperations) {
-    cCells cells;
+    TileIndex cells;
     EXPECT_EQ(cells.Item("96,48"), nullptr);  // bare grass: no cell, no error
-    const cCell* c = cells.Add(96, 48, "b3");
+    const OccupiedTile* c = cells.Add(96, 48, "b3");
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->Data, "b3");
     cells.Add(0, 0, "r1");
@@ -114,7 +114,7 @@ TEST(PropCountTest, KeyNumber) {
 TEST(GameStateTest, StartsEmpty) {
     const GameState s;
     EXPECT_EQ(s.Buildings.Count(), 0u);
-    EXPECT_EQ(s.cCells.Count(), 0u);
+    EXPECT_EQ(s.Tiles.Count(), 0u);
     EXPECT_FALSE(s.CellList.has_value());
     EXPECT_EQ(s.Animations.Count(), 0u);
     EXPECT_EQ(s.Transactions.Count(), 0u);
@@ -124,33 +124,33 @@ TEST(GameStateTest, StartsEmpty) {
 
 TEST(AnimationsTest, EntriesAreTheSameObjects) {
     GameState s;
-    auto b = std::make_shared<cBuilding>();
+    auto b = std::make_shared<Building>();
     b->Key = s.PropCount.NextKey("b");
     b->CurPhase = 1;
     b->MaxPhases = 3;
     s.Buildings.Add(b->Key, b);
     s.Animations.Add(b->Key, b);
-    auto t = std::make_shared<cTransaction>();
+    auto t = std::make_shared<MoneyLabel>();
     t->Key = s.PropCount.NextKey("t");
     t->Y = 200;
     s.Transactions.Add(t->Key, t);
     s.Animations.Add(t->Key, t);
 
     for (auto& e : s.Animations) {
-        if (auto* pb = std::get_if<std::shared_ptr<cBuilding>>(&e.Value)) {
+        if (auto* pb = std::get_if<std::shared_ptr<Building>>(&e.Value)) {
             (*pb)->CurPhase += 1;
         } else {
-            std::get<std::shared_ptr<cTransaction>>(e.Value)->Y -= 2;
+            std::get<std::shared_ptr<MoneyLabel>>(e.Value)->Y -= 2;
         }
     }
     EXPECT_EQ(s.Buildings.Item("b1")->CurPhase, 2.0f);
     EXPECT_EQ(s.Transactions.Item("t2")->Y, 198.0f);
     EXPECT_EQ(AnimationKey(*s.Animations.Find("b1")), "b1");
     EXPECT_EQ(AnimationKey(*s.Animations.Find("t2")), "t2");
-    EXPECT_EQ(AnimationKey(AnimationEntry{std::shared_ptr<cTransaction>()}), "");
+    EXPECT_EQ(AnimationKey(AnimationEntry{std::shared_ptr<MoneyLabel>()}), "");
 
     // Removing from Buildings keeps the object alive for Animations until it lets go too.
-    std::weak_ptr<cBuilding> weak = b;
+    std::weak_ptr<Building> weak = b;
     b.reset();
     s.Buildings.Remove("b1");
     EXPECT_FALSE(weak.expired());
@@ -160,22 +160,22 @@ TEST(AnimationsTest, EntriesAreTheSameObjects) {
 
 TEST(StateCopyTest, CloneIsIndependentAndKeepsTheSharing) {
     GameState s;
-    auto b = std::make_shared<cBuilding>();
+    auto b = std::make_shared<Building>();
     b->Key = "b1";
     b->Textures = {"HOUSE_1", "HOUSE_2"};
     b->X = 64;
     b->Y = 32;
     s.Buildings.Add("b1", b);
     s.Animations.Add("b1", b);
-    s.cCells.Add(64, 32, "b1");
+    s.Tiles.Add(64, 32, "b1");
     AddToCellList(s.CellList, 64, 32);
     s.PropCount.Value = 1;
-    s.ViewState.mX = 100;
+    s.ViewState.OriginX = 100;
 
     GameState copy = CloneState(s);
     EXPECT_TRUE(SameWorld(s, copy));
     const auto held = copy.Buildings.Item("b1");
-    const auto animated = std::get<std::shared_ptr<cBuilding>>(*copy.Animations.Find("b1"));
+    const auto animated = std::get<std::shared_ptr<Building>>(*copy.Animations.Find("b1"));
     EXPECT_EQ(held, animated);
     EXPECT_NE(held, b);
 
@@ -184,7 +184,7 @@ TEST(StateCopyTest, CloneIsIndependentAndKeepsTheSharing) {
     EXPECT_FALSE(SameWorld(s, copy));
     b->CurPhase = 2;
     EXPECT_TRUE(SameWorld(s, copy));
-    copy.ViewState.mX = 1;
+    copy.ViewState.OriginX = 1;
     EXPECT_FALSE(SameWorld(s, copy));
 }
 

@@ -51,7 +51,7 @@ TEST(TileOriginTest, InsideTerrainAllowsTheRightEdgeButNotTheBottom) {
 
 TEST(ValidateMovementTest, ClampsToTheTerrain) {
     struct Case {
-        int mX, mY, viewW, viewH;
+        int OriginX, OriginY, viewW, viewH;
         int wantX, wantY;
     };
     const Case cases[] = {
@@ -68,31 +68,31 @@ TEST(ValidateMovementTest, ClampsToTheTerrain) {
     };
     for (const auto& c : cases) {
         ViewStateRecord v;
-        v.mX = c.mX;
-        v.mY = c.mY;
+        v.OriginX = c.OriginX;
+        v.OriginY = c.OriginY;
         ValidateMovement(v, c.viewW, c.viewH, kMapWidth, kMapHeight);
-        EXPECT_EQ(v.mX, c.wantX) << c.mX << "," << c.mY;
-        EXPECT_EQ(v.mY, c.wantY) << c.mX << "," << c.mY;
+        EXPECT_EQ(v.OriginX, c.wantX) << c.OriginX << "," << c.OriginY;
+        EXPECT_EQ(v.OriginY, c.wantY) << c.OriginX << "," << c.OriginY;
     }
 }
 
 TEST(ValidateMovementTest, TouchesOnlyTheOrigin) {
     ViewStateRecord v;
-    v.mX = -3;
-    v.CX = 96;
+    v.OriginX = -3;
+    v.HoveredX = 96;
     v.ToolActive = true;
     v.Tool = kToolBlast;
     ViewStateRecord want = v;
-    want.mX = 0;
+    want.OriginX = 0;
     ValidateMovement(v, 640, 454, kMapWidth, kMapHeight);
     EXPECT_EQ(v, want);
 }
 
 TEST(ViewStateTest, StartsAtZero) {
     const ViewStateRecord v;
-    EXPECT_EQ(v.mX, 0);
-    EXPECT_EQ(v.CX, 0);
-    EXPECT_EQ(v.CY, 0);
+    EXPECT_EQ(v.OriginX, 0);
+    EXPECT_EQ(v.HoveredX, 0);
+    EXPECT_EQ(v.HoveredY, 0);
     EXPECT_FALSE(v.ToolActive);
     EXPECT_FALSE(v.SelectionDrawn);
     EXPECT_EQ(v.Tool, kToolNone);

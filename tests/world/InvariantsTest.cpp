@@ -10,9 +10,9 @@
 namespace world {
 namespace {
 
-std::shared_ptr<cBuilding> NewObject(GameState& s, const char* prefix, const char* type, float x,
-                                     float y, int phases) {
-    auto b = std::make_shared<cBuilding>();
+std::shared_ptr<Building> NewObject(GameState& s, const char* prefix, const char* type, float x,
+                                    float y, int phases) {
+    auto b = std::make_shared<Building>();
     b->Key = s.PropCount.NextKey(prefix);
     b->BuildingType = type;
     b->CurPhase = 1;
@@ -27,7 +27,7 @@ std::shared_ptr<cBuilding> NewObject(GameState& s, const char* prefix, const cha
 }
 
 void AddLabel(GameState& s, float x, float y) {
-    auto t = std::make_shared<cTransaction>();
+    auto t = std::make_shared<MoneyLabel>();
     t->Key = s.PropCount.NextKey("t");
     t->X = x;
     t->Y = y;
@@ -39,16 +39,16 @@ void AddLabel(GameState& s, float x, float y) {
 // replaced and keeps its drawing-order entry.
 void Place(GameState& s, const char* prefix, const char* type, float x, float y, int phases) {
     bool replaced = false;
-    if (const cCell* cell = s.cCells.Item(CellKey(x, y))) {
+    if (const OccupiedTile* cell = s.Tiles.Item(CellKey(x, y))) {
         const std::string old = cell->Data;
         s.Animations.Remove(old);
         s.Buildings.Remove(old);
-        s.cCells.Remove(CellKey(x, y));
+        s.Tiles.Remove(CellKey(x, y));
         replaced = true;
     }
     auto b = NewObject(s, prefix, type, x, y, phases);
     s.Buildings.Add(b->Key, b);
-    s.cCells.Add(x, y, b->Key);
+    s.Tiles.Add(x, y, b->Key);
     if (!replaced) {
         AddToCellList(s.CellList, x, y);
     }
@@ -84,12 +84,12 @@ TEST(InvariantsTest, ConsistentWorldsPass) {
 TEST(InvariantsTest, ExplosionReplacedByABuildingKeepsOneEntry) {
     GameState s;
     Blast(s, 96, 48);
-    const std::string explosion = s.cCells.Item("96,48")->Data;
+    const std::string explosion = s.Tiles.Item("96,48")->Data;
     Place(s, "b", "House", 96, 48, 2);
     EXPECT_FALSE(s.Buildings.Contains(explosion));
     EXPECT_FALSE(s.Animations.Contains(explosion));
-    EXPECT_EQ(s.cCells.Count(), 1u);
-    EXPECT_EQ(s.cCells.Item("96,48")->Data, "b3");
+    EXPECT_EQ(s.Tiles.Count(), 1u);
+    EXPECT_EQ(s.Tiles.Item("96,48")->Data, "b3");
     EXPECT_EQ(*s.CellList, std::vector<std::string>{"0048,0096"});
     EXPECT_TRUE(CheckInvariants(s).empty()) << ::testing::PrintToString(CheckInvariants(s));
 }
@@ -103,9 +103,9 @@ TEST(InvariantsTest, BlastingAgainAndEndingTheExplosion) {
     EXPECT_EQ(s.Buildings.Count(), 1u);
     EXPECT_TRUE(CheckInvariants(s).empty()) << ::testing::PrintToString(CheckInvariants(s));
     // The explosion ends: the tile is grass again and the list is empty, not absent.
-    const std::string key = s.cCells.Item("96,48")->Data;
+    const std::string key = s.Tiles.Item("96,48")->Data;
     RemoveFromCellList(s.CellList, 96, 48);
-    s.cCells.Remove("96,48");
+    s.Tiles.Remove("96,48");
     s.Buildings.Remove(key);
     s.Animations.Remove(key);
     ASSERT_TRUE(s.CellList.has_value());
@@ -122,16 +122,16 @@ TEST(InvariantsTest, EveryBrokenRuleIsReported) {
     };
     const auto building = [](GameState& s, const char* key) { return s.Buildings.Item(key); };
     const Case cases[] = {
-        {"cell names a missing object", [](GameState& s) { s.cCells.Item("128,64")->Data = "b99"; },
+        {"cell names a missing object", [](GameState& s) { s.Tiles.Item("128,64")->Data = "b99"; },
          "not in Buildings"},
-        {"cell moved away from its key", [](GameState& s) { s.cCells.Item("128,64")->X = 0; },
+        {"cell moved away from its key", [](GameState& s) { s.Tiles.Item("128,64")->X = 0; },
          "registered under"},
-        {"object without a cell", [](GameState& s) { s.cCells.Remove("64,64"); }, "no cell for r5"},
+        {"object without a cell", [](GameState& s) { s.Tiles.Remove("64,64"); }, "no cell for r5"},
         {"object off the lattice",
          [&](GameState& s) {
              building(s, "r5")->X = 70;
-             s.cCells.Remove("64,64");
-             s.cCells.Add(70, 64, "r5");
+             s.Tiles.Remove("64,64");
+             s.Tiles.Add(70, 64, "r5");
          },
          "not on a tile origin"},
         {"missing CellList entry", [](GameState& s) { RemoveFromCellList(s.CellList, 64, 64); },
@@ -153,11 +153,11 @@ TEST(InvariantsTest, EveryBrokenRuleIsReported) {
         {"road animated", [&](GameState& s) { s.Animations.Add("r5", building(s, "r5")); },
          "complete but still animated"},
         {"explosion not animated",
-         [](GameState& s) { s.Animations.Remove(s.cCells.Item("96,48")->Data); }, "missing"},
+         [](GameState& s) { s.Animations.Remove(s.Tiles.Item("96,48")->Data); }, "missing"},
         {"animation entry is a copy",
          [&](GameState& s) {
              s.Animations.Remove("b3");
-             s.Animations.Add("b3", std::make_shared<cBuilding>(*building(s, "b3")));
+             s.Animations.Add("b3", std::make_shared<Building>(*building(s, "b3")));
          },
          "not the object Buildings holds"},
         {"label not animated", [](GameState& s) { s.Animations.Remove("t2"); },
@@ -171,14 +171,14 @@ TEST(InvariantsTest, EveryBrokenRuleIsReported) {
              s.Buildings.Remove("b1");
              s.Buildings.Add("house", b);
              b->Key = "house";
-             s.cCells.Item("128,64")->Data = "house";
+             s.Tiles.Item("128,64")->Data = "house";
          },
          "not a letter followed by a number"},
         {"object held under another key", [&](GameState& s) { building(s, "b1")->Key = "b9"; },
          "held under the key b1"},
         {"two objects claim one tile",
          [&](GameState& s) {
-             auto twin = std::make_shared<cBuilding>(*building(s, "b1"));
+             auto twin = std::make_shared<Building>(*building(s, "b1"));
              twin->Key = "b9";
              s.Buildings.Add("b9", twin);
          },

@@ -30,8 +30,8 @@ void CheckBox::SetBackColor(platform::Rgb c) {
 void CheckBox::Toggle() {
     value_ = !value_;
     Redraw();
-    if (Click)
-        Click();
+    if (onPressed)
+        onPressed();
 }
 
 void CheckBox::OnClick(platform::MouseButton b) {

@@ -25,7 +25,7 @@ public:
     void SetBackColor(platform::Rgb c);
 
     // Raised after a click (or Space with the focus) has toggled the tick.
-    std::function<void()> Click;
+    std::function<void()> onPressed;
 
     void OnClick(platform::MouseButton b) override;
     void OnKeyPress(char c) override;

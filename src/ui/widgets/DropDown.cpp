@@ -122,8 +122,8 @@ void DropDown::Choose(int index) {
     Close();
     const bool changed = index != index_;
     SetListIndex(index);
-    if (changed && Click)
-        Click();
+    if (changed && onPressed)
+        onPressed();
 }
 
 void DropDown::OnMouseDown(platform::MouseButton b, int, int) {

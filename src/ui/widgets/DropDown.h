@@ -32,7 +32,7 @@ public:
     void Close();
 
     // Raised when the player chooses an item.
-    std::function<void()> Click;
+    std::function<void()> onPressed;
 
     void OnMouseDown(platform::MouseButton b, int x, int y) override;
     void OnKeyDown(const platform::KeyEvent& e) override;

@@ -87,7 +87,7 @@ void ListView::Relayout() {
     const bool needBar = Count() > VisibleRows();
     if (needBar && !scrollBar_) {
         scrollBar_ = std::make_unique<ScrollBar>(*this, platform::Rect{});
-        scrollBar_->Change = [this](int v) {
+        scrollBar_->onChanged = [this](int v) {
             top_ = v;
             Redraw();
         };
@@ -150,8 +150,8 @@ void ListView::OnClick(platform::MouseButton b) {
         ignoreNextClick_ = false;
         return;
     }
-    if (ItemClick)
-        ItemClick(pressedIndex_);
+    if (onItemClick)
+        onItemClick(pressedIndex_);
 }
 
 void ListView::OnDoubleClick(platform::MouseButton b, int, int y) {
@@ -161,8 +161,8 @@ void ListView::OnDoubleClick(platform::MouseButton b, int, int y) {
     if (index < 0)
         return;
     ignoreNextClick_ = true;
-    if (ItemDoubleClick)
-        ItemDoubleClick(index);
+    if (onItemDoubleClick)
+        onItemDoubleClick(index);
 }
 
 void ListView::OnResize() {

@@ -52,8 +52,8 @@ public:
     void SetTopIndex(int index);
 
     // A click on an item (it is selected first), and a double click on one.
-    std::function<void(int index)> ItemClick;
-    std::function<void(int index)> ItemDoubleClick;
+    std::function<void(int index)> onItemClick;
+    std::function<void(int index)> onItemDoubleClick;
 
     void OnMouseDown(platform::MouseButton b, int x, int y) override;
     void OnClick(platform::MouseButton b) override;

@@ -55,7 +55,7 @@ void MultiLineTextBox::SetBorder(bool on) {
 void MultiLineTextBox::SetScrollBar(bool on) {
     if (on && !scrollBar_) {
         scrollBar_ = std::make_unique<ScrollBar>(*this, platform::Rect{});
-        scrollBar_->Change = [this](int v) {
+        scrollBar_->onChanged = [this](int v) {
             topLine_ = v;
             Redraw();
         };

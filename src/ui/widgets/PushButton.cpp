@@ -53,13 +53,13 @@ void PushButton::OnMouseUp(platform::MouseButton b, int, int) {
 }
 
 void PushButton::OnClick(platform::MouseButton b) {
-    if (enabled_ && b == platform::MouseButton::Left && Click)
-        Click();
+    if (enabled_ && b == platform::MouseButton::Left && onPressed)
+        onPressed();
 }
 
 void PushButton::OnKeyPress(char c) {
-    if (enabled_ && (c == ' ' || c == '\r') && Click)
-        Click();
+    if (enabled_ && (c == ' ' || c == '\r') && onPressed)
+        onPressed();
 }
 
 void PushButton::OnGotFocus() {

@@ -23,7 +23,7 @@ public:
     bool Pressed() const { return pressed_; }
 
     // A left click, or Space or Return while the button has the focus.
-    std::function<void()> Click;
+    std::function<void()> onPressed;
 
     void OnMouseDown(platform::MouseButton b, int x, int y) override;
     void OnMouseMove(platform::ButtonMask held, int x, int y) override;

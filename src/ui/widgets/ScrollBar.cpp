@@ -43,8 +43,8 @@ void ScrollBar::ScrollTo(int value) {
         return;
     value_ = value;
     Redraw();
-    if (Change)
-        Change(value_);
+    if (onChanged)
+        onChanged(value_);
 }
 
 platform::Rect ScrollBar::Thumb() const {

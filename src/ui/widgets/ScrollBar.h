@@ -22,7 +22,7 @@ public:
     void SetValue(int value);
 
     // Raised when the player moves the bar, with the new value.
-    std::function<void(int)> Change;
+    std::function<void(int)> onChanged;
 
     void OnMouseDown(platform::MouseButton b, int x, int y) override;
     void OnMouseMove(platform::ButtonMask held, int x, int y) override;

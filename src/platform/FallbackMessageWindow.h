@@ -14,12 +14,12 @@ class EventLoop;
 
 // A small modal window drawn with the game's own means: the title on its frame, the text
 // wrapped in it, and an OK button. OK, Enter, Esc and the close box close it.
-class MessageWindow {
+class FallbackMessageWindow {
 public:
-    MessageWindow(EventLoop& loop, const std::string& title, const std::string& text);
-    ~MessageWindow();
-    MessageWindow(const MessageWindow&) = delete;
-    MessageWindow& operator=(const MessageWindow&) = delete;
+    FallbackMessageWindow(EventLoop& loop, const std::string& title, const std::string& text);
+    ~FallbackMessageWindow();
+    FallbackMessageWindow(const FallbackMessageWindow&) = delete;
+    FallbackMessageWindow& operator=(const FallbackMessageWindow&) = delete;
 
     // Shows it above every other window with the focus and handles events until it is closed
     // (or the program is asked to end).

@@ -1,4 +1,4 @@
-// WndMsgBox: the red message window that sizes itself to its text and closes after ten seconds.
+// MessageWindow: the red message window that sizes itself to its text and closes after ten seconds.
 #pragma once
 
 #include <string>
@@ -8,13 +8,13 @@
 
 namespace ui {
 
-class WndMsgBox : public ToolWindow {
+class MessageWindow : public ToolWindow {
 public:
     static constexpr int kLineHeight = 13;
     static constexpr std::uint32_t kCloseAfterMs = 10000;
 
-    WndMsgBox(platform::Panel& host, platform::EventLoop& loop,
-              const ToolWindowStyle& style = tool_windows::kMsgBox);
+    MessageWindow(platform::Panel& host, platform::EventLoop& loop,
+                  const ToolWindowStyle& style = tool_windows::kMsgBox);
 
     // The text, lines separated by line breaks; sets the window's height.
     const std::string& Message() const { return message_; }

@@ -3,38 +3,38 @@
 
 #include <memory>
 
+#include "ui/TileInfoWindow.h"
 #include "ui/UiFixture.h"
-#include "ui/WndInfo.h"
 #include "world/GameState.h"
 
 using namespace ui_test;
-using ui::WndInfo;
+using ui::TileInfoWindow;
 
 namespace {
 
-struct WndInfoTest : ui_test::UiFixture {
+struct TileInfoWindowTest : ui_test::UiFixture {
     world::GameState state;
     world::Date today{2004, 6, 1};
-    WndInfo wnd{window.Root(), loop, state, [this] { return today; }};
+    TileInfoWindow wnd{window.Root(), loop, state, [this] { return today; }};
 
     // Places an object on the tile (X, Y).
-    world::cBuilding& Place(std::int32_t X, std::int32_t Y, const std::string& type,
-                            const std::string& name) {
-        auto b = std::make_shared<world::cBuilding>();
+    world::Building& Place(std::int32_t X, std::int32_t Y, const std::string& type,
+                           const std::string& name) {
+        auto b = std::make_shared<world::Building>();
         b->Key = state.PropCount.NextKey("b");
         b->Name = name;
         b->BuildingType = type;
         b->X = static_cast<float>(X);
         b->Y = static_cast<float>(Y);
         state.Buildings.Add(b->Key, b);
-        state.cCells.Add(b->X, b->Y, b->Key);
+        state.Tiles.Add(b->X, b->Y, b->Key);
         return *b;
     }
 };
 
 }  // namespace
 
-TEST_F(WndInfoTest, StartsWithItsPlaceholderTexts) {
+TEST_F(TileInfoWindowTest, StartsWithItsPlaceholderTexts) {
     EXPECT_EQ(wnd.Bounds(), (platform::Rect{6, 372, 211, 84}));
     EXPECT_EQ(wnd.NameText(), "Name");
     EXPECT_EQ(wnd.CostText(), "Cost To Clear");
@@ -43,18 +43,18 @@ TEST_F(WndInfoTest, StartsWithItsPlaceholderTexts) {
     EXPECT_FALSE(wnd.Visible());
 }
 
-TEST_F(WndInfoTest, FillsTheLinesWithoutShowing) {
-    world::cBuilding& house = Place(64, 32, "House", "Cottage");
+TEST_F(TileInfoWindowTest, FillsTheLinesWithoutShowing) {
+    world::Building& house = Place(64, 32, "House", "Cottage");
     house.CostToClear = 1500;
     house.PhaseDays = 5;
     house.MaxPhases = 3;
     house.CurPhase = 1;
     house.StartDate = today;
-    world::cBuilding& office = Place(128, 64, "Office", "Bank");
+    world::Building& office = Place(128, 64, "Office", "Bank");
     office.TaxPayment = 1500;
     office.MaxPhases = office.PhaseDays = 1;
     office.CurPhase = 1;
-    state.cCells.Add(192, 96, "e7");  // a running explosion
+    state.Tiles.Add(192, 96, "e7");  // a running explosion
 
     struct Case {
         std::int32_t x, y;
@@ -87,11 +87,11 @@ TEST_F(WndInfoTest, FillsTheLinesWithoutShowing) {
     EXPECT_TRUE(wnd.Visible());
 }
 
-TEST_F(WndInfoTest, ThirdLineIsDrawnOnlyWhenVisible) {
+TEST_F(TileInfoWindowTest, ThirdLineIsDrawnOnlyWhenVisible) {
     auto third = [this] {
         const platform::Surface shot = Snapshot(wnd);
         int lit = 0;
-        for (int y = WndInfo::kDaysTop; y < WndInfo::kDaysTop + 13; ++y) {
+        for (int y = TileInfoWindow::kDaysTop; y < TileInfoWindow::kDaysTop + 13; ++y) {
             for (int x = 2; x < 200; ++x) {
                 lit += shot.GetPixel(x, y) == platform::Rgb{255, 255, 255} ? 1 : 0;
             }
@@ -101,7 +101,7 @@ TEST_F(WndInfoTest, ThirdLineIsDrawnOnlyWhenVisible) {
     wnd.ShowWindow();
     wnd.SetCoordinates(0, 0);
     EXPECT_EQ(third(), 0);
-    world::cBuilding& park = Place(64, 32, "Park", "Rose Garden");
+    world::Building& park = Place(64, 32, "Park", "Rose Garden");
     park.MaxPhases = 1;
     park.CurPhase = 1;
     wnd.SetCoordinates(64, 32);

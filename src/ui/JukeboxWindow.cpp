@@ -1,5 +1,5 @@
-// WndMusic: lays out the jukebox window and connects its parts to the jukebox.
-#include "ui/WndMusic.h"
+// JukeboxWindow: lays out the jukebox window and connects its parts to the jukebox.
+#include "ui/JukeboxWindow.h"
 
 #include <string>
 
@@ -51,8 +51,8 @@ const char* StateText(audio::PlayState s) {
 
 }  // namespace
 
-WndMusic::WndMusic(platform::Panel& host, platform::EventLoop& loop, audio::JukeboxOptions options,
-                   const ToolWindowStyle& style)
+JukeboxWindow::JukeboxWindow(platform::Panel& host, platform::EventLoop& loop,
+                             audio::JukeboxOptions options, const ToolWindowStyle& style)
     : ToolWindow(host, loop, style),
       playerPanel_(*this, {1, 24, 149, 155}),
       wmp_(playerPanel_, {6, 0, 139, 91}),
@@ -85,27 +85,27 @@ WndMusic::WndMusic(platform::Panel& host, platform::EventLoop& loop, audio::Juke
         DrawDisplay();
     };
     jukebox_->PlayerChanged = [this] { DrawDisplay(); };
-    volumeDownButton_.Click = [this] { jukebox_->VolumeDownClicked(); };
-    volumeUpButton_.Click = [this] { jukebox_->VolumeUpClicked(); };
-    previousButton_.Click = [this] { jukebox_->PreviousClicked(); };
-    playButton_.Click = [this] { jukebox_->PlayClicked(); };
-    stopButton_.Click = [this] { jukebox_->StopClicked(); };
-    nextButton_.Click = [this] { jukebox_->NextClicked(); };
+    volumeDownButton_.onPressed = [this] { jukebox_->VolumeDownClicked(); };
+    volumeUpButton_.onPressed = [this] { jukebox_->VolumeUpClicked(); };
+    previousButton_.onPressed = [this] { jukebox_->PreviousClicked(); };
+    playButton_.onPressed = [this] { jukebox_->PlayClicked(); };
+    stopButton_.onPressed = [this] { jukebox_->StopClicked(); };
+    nextButton_.onPressed = [this] { jukebox_->NextClicked(); };
     PaintFrame();
 }
 
-void WndMusic::ShowTicker() {
+void JukeboxWindow::ShowTicker() {
     trackTicker_.SetEnabled(jukebox_->TickerEnabled());
     trackTicker_.SetCaption(jukebox_->TickerCaption());
 }
 
-void WndMusic::DrawVolumeBar() {
+void JukeboxWindow::DrawVolumeBar() {
     ui::DrawVolumeBar(volumeStrip_.Canvas(), jukebox_->Volume());
     volumeStrip_.Invalidate();
 }
 
 // The player's own display: its state, the track and its place in the playlist.
-void WndMusic::DrawDisplay() {
+void JukeboxWindow::DrawDisplay() {
     platform::Surface& s = wmp_.Canvas();
     s.Clear(kScreen);
     const audio::PlaylistPlayer& player = jukebox_->Player();

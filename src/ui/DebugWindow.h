@@ -1,4 +1,4 @@
-// WndDebug: the "Debug Information" tool window with its text box.
+// DebugWindow: the "Debug Information" tool window with its text box.
 #pragma once
 
 #include <optional>
@@ -9,10 +9,10 @@
 
 namespace ui {
 
-class WndDebug : public ToolWindow {
+class DebugWindow : public ToolWindow {
 public:
-    WndDebug(platform::Panel& host, platform::EventLoop& loop,
-             const ToolWindowStyle& style = tool_windows::kDebug);
+    DebugWindow(platform::Panel& host, platform::EventLoop& loop,
+                const ToolWindowStyle& style = tool_windows::kDebug);
 
     // Replaces the whole text (line breaks are CR LF). While the window is hidden the text is
     // only kept, and laid out when the window shows: the status changes every game day.

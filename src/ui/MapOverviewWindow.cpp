@@ -1,5 +1,5 @@
-// WndMap: drawing the overview from the world and centring the view from a press on it.
-#include "ui/WndMap.h"
+// MapOverviewWindow: drawing the overview from the world and centring the view from a press on it.
+#include "ui/MapOverviewWindow.h"
 
 #include <algorithm>
 #include <string>
@@ -10,7 +10,7 @@ namespace {
 
 // A tile's diamond at one eighth: its 8 x 4 cell with the corners left out.
 void DrawTile(platform::Surface& s, int x, int y, platform::Rgb colour) {
-    const platform::Rect& pic = WndMap::kPicture;
+    const platform::Rect& pic = MapOverviewWindow::kPicture;
     const platform::Rect rows[] = {{x + 2, y, 4, 1}, {x, y + 1, 8, 2}, {x + 2, y + 3, 4, 1}};
     for (const platform::Rect& r : rows) {
         // Clipped to the picture: the cut tiles of the map's edges stay inside it.
@@ -25,7 +25,7 @@ void DrawTile(platform::Surface& s, int x, int y, platform::Rgb colour) {
 
 }  // namespace
 
-MapKind KindOf(const world::cBuilding& object) {
+MapKind KindOf(const world::Building& object) {
     if (object.BuildingType == world::kRoadType) {
         return MapKind::Road;
     }
@@ -67,25 +67,26 @@ platform::Rgb KindColour(MapKind kind) {
     return {224, 224, 224};
 }
 
-WndMap::WndMap(platform::Panel& host, platform::EventLoop& loop, const world::GameState& state,
-               int viewWidth, int viewHeight, const ToolWindowStyle& style)
+MapOverviewWindow::MapOverviewWindow(platform::Panel& host, platform::EventLoop& loop,
+                                     const world::GameState& state, int viewWidth, int viewHeight,
+                                     const ToolWindowStyle& style)
     : ToolWindow(host, loop, style), state_(state), viewWidth_(viewWidth), viewHeight_(viewHeight) {
     PaintFrame();
 }
 
-void WndMap::Refresh() {
+void MapOverviewWindow::Refresh() {
     // Only the picture changes; the frame and the caption stay as painted.
     PaintContent(Canvas());
     Invalidate();
 }
 
-void WndMap::PaintContent(platform::Surface& s) {
+void MapOverviewWindow::PaintContent(platform::Surface& s) {
     s.Fill(kPicture, kGrass);
     for (const auto& entry : state_.Buildings) {
         if (!entry.Value) {
             continue;
         }
-        const world::cBuilding& object = *entry.Value;
+        const world::Building& object = *entry.Value;
         const int x = kPicture.x + static_cast<int>(object.X) / kScale;
         const int y = kPicture.y + static_cast<int>(object.Y) / kScale;
         DrawTile(s, x, y, KindColour(KindOf(object)));
@@ -93,21 +94,21 @@ void WndMap::PaintContent(platform::Surface& s) {
     const auto& view = state_.ViewState;
     const int w = (viewWidth_ + kScale - 1) / kScale;
     const int h = (viewHeight_ + kScale - 1) / kScale;
-    s.RectOutline({kPicture.x + view.mX / kScale, kPicture.y + view.mY / kScale,
+    s.RectOutline({kPicture.x + view.OriginX / kScale, kPicture.y + view.OriginY / kScale,
                    std::min(w, kPicture.w), std::min(h, kPicture.h)},
                   kViewFrame);
 }
 
-void WndMap::Centre(int x, int y) {
+void MapOverviewWindow::Centre(int x, int y) {
     // A drag that leaves the picture keeps to its edge.
     const int px = std::clamp(x - kPicture.x, 0, kPicture.w - 1);
     const int py = std::clamp(y - kPicture.y, 0, kPicture.h - 1);
-    if (CentreOn) {
-        CentreOn(px * kScale + kScale / 2, py * kScale + kScale / 2);
+    if (onCentreOn) {
+        onCentreOn(px * kScale + kScale / 2, py * kScale + kScale / 2);
     }
 }
 
-void WndMap::OnMouseDown(platform::MouseButton b, int x, int y) {
+void MapOverviewWindow::OnMouseDown(platform::MouseButton b, int x, int y) {
     ToolWindow::OnMouseDown(b, x, y);
     tracking_ = b == platform::MouseButton::Left && kPicture.Contains(x, y);
     if (tracking_) {
@@ -115,7 +116,7 @@ void WndMap::OnMouseDown(platform::MouseButton b, int x, int y) {
     }
 }
 
-void WndMap::OnMouseMove(platform::ButtonMask held, int x, int y) {
+void MapOverviewWindow::OnMouseMove(platform::ButtonMask held, int x, int y) {
     if (tracking_ && (held & platform::Mask(platform::MouseButton::Left))) {
         Centre(x, y);
         return;
@@ -123,7 +124,7 @@ void WndMap::OnMouseMove(platform::ButtonMask held, int x, int y) {
     ToolWindow::OnMouseMove(held, x, y);
 }
 
-void WndMap::OnMouseUp(platform::MouseButton b, int x, int y) {
+void MapOverviewWindow::OnMouseUp(platform::MouseButton b, int x, int y) {
     if (b == platform::MouseButton::Left) {
         tracking_ = false;
     }

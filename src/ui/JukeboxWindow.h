@@ -1,4 +1,4 @@
-// WndMusic: the "Music" tool window, the jukebox's display, ticker, volume bar and buttons.
+// JukeboxWindow: the "Music" tool window, the jukebox's display, ticker, volume bar and buttons.
 #pragma once
 
 #include <memory>
@@ -12,10 +12,10 @@
 
 namespace ui {
 
-class WndMusic : public ToolWindow {
+class JukeboxWindow : public ToolWindow {
 public:
-    WndMusic(platform::Panel& host, platform::EventLoop& loop, audio::JukeboxOptions options,
-             const ToolWindowStyle& style = tool_windows::kMusic);
+    JukeboxWindow(platform::Panel& host, platform::EventLoop& loop, audio::JukeboxOptions options,
+                  const ToolWindowStyle& style = tool_windows::kMusic);
 
     // The host's members: music wanted, the volume, and stopping everything at exit.
     bool Music() const { return jukebox_->Music(); }

@@ -1,4 +1,4 @@
-// WndInfo: the cell information window, three shadowed lines about one tile.
+// TileInfoWindow: the cell information window, three shadowed lines about one tile.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 
 namespace ui {
 
-class WndInfo : public ToolWindow {
+class TileInfoWindow : public ToolWindow {
 public:
     // Tops and widths of the three lines; each starts at the window's left edge.
     static constexpr int kNameTop = 24, kNameWidth = 208;
@@ -19,9 +19,9 @@ public:
     static constexpr int kDaysTop = 60, kDaysWidth = 209;
 
     // Reads the world and the current game date (both must outlive the window).
-    WndInfo(platform::Panel& host, platform::EventLoop& loop, const world::GameState& state,
-            std::function<world::Date()> currentDate,
-            const ToolWindowStyle& style = tool_windows::kInfo);
+    TileInfoWindow(platform::Panel& host, platform::EventLoop& loop, const world::GameState& state,
+                   std::function<world::Date()> currentDate,
+                   const ToolWindowStyle& style = tool_windows::kInfo);
 
     // Fills the three lines for the tile with origin (X, Y); does not show the window.
     void SetCoordinates(std::int32_t X, std::int32_t Y);

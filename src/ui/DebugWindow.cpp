@@ -1,9 +1,10 @@
-// WndDebug: the text box's set-up and the status text.
-#include "ui/WndDebug.h"
+// DebugWindow: the text box's set-up and the status text.
+#include "ui/DebugWindow.h"
 
 namespace ui {
 
-WndDebug::WndDebug(platform::Panel& host, platform::EventLoop& loop, const ToolWindowStyle& style)
+DebugWindow::DebugWindow(platform::Panel& host, platform::EventLoop& loop,
+                         const ToolWindowStyle& style)
     : ToolWindow(host, loop, style), textBox_(*this, {8, 24, 205, 127}) {
     textBox_.SetFont(platform::Font(platform::FaceForName("Courier New"), 8.25f));
     textBox_.SetBackColor({64, 64, 100});
@@ -13,7 +14,7 @@ WndDebug::WndDebug(platform::Panel& host, platform::EventLoop& loop, const ToolW
     PaintFrame();
 }
 
-void WndDebug::SetStatus(std::string text) {
+void DebugWindow::SetStatus(std::string text) {
     if (!Shown()) {
         hiddenStatus_ = std::move(text);
         return;
@@ -22,7 +23,7 @@ void WndDebug::SetStatus(std::string text) {
     textBox_.SetText(std::move(text));
 }
 
-void WndDebug::OnShownChanged() {
+void DebugWindow::OnShownChanged() {
     ToolWindow::OnShownChanged();
     if (Shown() && hiddenStatus_) {
         textBox_.SetText(std::move(*hiddenStatus_));

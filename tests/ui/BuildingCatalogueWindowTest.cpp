@@ -7,13 +7,13 @@
 
 #include "render/Textures.h"
 #include "support/TestFiles.h"
+#include "ui/BuildingCatalogueWindow.h"
 #include "ui/TestCatalogue.h"
 #include "ui/UiFixture.h"
-#include "ui/WndBuildings.h"
 
 using namespace ui_test;
 using platform::Rgb;
-using ui::WndBuildings;
+using ui::BuildingCatalogueWindow;
 
 namespace {
 
@@ -21,24 +21,25 @@ constexpr Rgb kBack{60, 88, 48};
 constexpr Rgb kOutline{152, 176, 108};
 constexpr Rgb kMarker{255, 0, 0};
 
-struct WndBuildingsTest : ui_test::UiFixture {
+struct BuildingCatalogueWindowTest : ui_test::UiFixture {
     test_support::TempDir dir;
     render::Textures textures;
     world::GameState state;
-    std::unique_ptr<WndBuildings> wnd;
+    std::unique_ptr<BuildingCatalogueWindow> wnd;
     int clicks = 0;
 
     // The window over a catalogue file (kBuildingsIni unless given), loaded as at start-up.
     void Open(const std::string& ini = kBuildingsIni, bool load = true) {
         dir.Write("data/buildings.ini", ini);
-        wnd = std::make_unique<WndBuildings>(window.Root(), loop, textures, state, dir.Path());
-        wnd->ItemClicked = [this] { ++clicks; };
+        wnd = std::make_unique<BuildingCatalogueWindow>(window.Root(), loop, textures, state,
+                                                        dir.Path());
+        wnd->onItemPicked = [this] { ++clicks; };
         if (load) {
             wnd->LoadBuildingsData();
         }
     }
 
-    WndBuildingsTest() {
+    BuildingCatalogueWindowTest() {
         textures.Add("HOUSE_FULL", MakeSprite(120, 80, {200, 60, 60}));
         textures.Add("PARK_FULL", MakeSprite(40, 30, {60, 200, 60}));
         platform::Surface tower = MakeSprite(250, 150, {90, 90, 200});
@@ -64,7 +65,7 @@ struct WndBuildingsTest : ui_test::UiFixture {
 
 }  // namespace
 
-TEST_F(WndBuildingsTest, ListsParksHousesOfficesAndPicksHouse1Silently) {
+TEST_F(BuildingCatalogueWindowTest, ListsParksHousesOfficesAndPicksHouse1Silently) {
     Open();
     const auto& list = wnd->List();
     ASSERT_EQ(list.Count(), 6);
@@ -100,7 +101,7 @@ TEST_F(WndBuildingsTest, ListsParksHousesOfficesAndPicksHouse1Silently) {
     EXPECT_EQ(wnd->SelectedKey(), "Park1");
 }
 
-TEST_F(WndBuildingsTest, ValueLinesOfEachEntry) {
+TEST_F(BuildingCatalogueWindowTest, ValueLinesOfEachEntry) {
     Open();
     struct Case {
         int index;
@@ -124,7 +125,7 @@ TEST_F(WndBuildingsTest, ValueLinesOfEachEntry) {
     }
 }
 
-TEST_F(WndBuildingsTest, TexturesFillMissingPhaseKeysWithZero) {
+TEST_F(BuildingCatalogueWindowTest, TexturesFillMissingPhaseKeysWithZero) {
     Open();
     wnd->Pick(3);
     EXPECT_EQ(wnd->Textures(), (std::vector<std::string>{"HOUSE_A", "HOUSE_B", "0"}));
@@ -134,7 +135,7 @@ TEST_F(WndBuildingsTest, TexturesFillMissingPhaseKeysWithZero) {
     EXPECT_EQ(wnd->Textures().size(), 3u);
 }
 
-TEST_F(WndBuildingsTest, ItemClickedOnlyWhileShownAndDoubleClickHides) {
+TEST_F(BuildingCatalogueWindowTest, ItemClickedOnlyWhileShownAndDoubleClickHides) {
     Open();
     wnd->Pick(3);  // hidden: values change, no event
     EXPECT_EQ(wnd->BuildingName(), "Terrace");
@@ -157,7 +158,7 @@ TEST_F(WndBuildingsTest, ItemClickedOnlyWhileShownAndDoubleClickHides) {
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(WndBuildingsTest, ShowingBeforeStartUpLoadsTheCatalogue) {
+TEST_F(BuildingCatalogueWindowTest, ShowingBeforeStartUpLoadsTheCatalogue) {
     Open(kBuildingsIni, /*load=*/false);
     EXPECT_FALSE(wnd->Loaded());
     EXPECT_EQ(wnd->List().Count(), 0);
@@ -169,7 +170,7 @@ TEST_F(WndBuildingsTest, ShowingBeforeStartUpLoadsTheCatalogue) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(WndBuildingsTest, PreviewIsCentredOnTheBoxWithItsOutline) {
+TEST_F(BuildingCatalogueWindowTest, PreviewIsCentredOnTheBoxWithItsOutline) {
     // The Tower with a price it can be built for, so that its large sprite is shown.
     std::string catalogue = kBuildingsIni;
     catalogue.replace(catalogue.find("BuildCost=-5"), 12, "BuildCost=5");
@@ -200,7 +201,7 @@ TEST_F(WndBuildingsTest, PreviewIsCentredOnTheBoxWithItsOutline) {
     EXPECT_EQ(PreviewPixel(198, 108), kOutline);
 }
 
-TEST_F(WndBuildingsTest, EntryThatCannotBeBuiltSaysSoInThePreview) {
+TEST_F(BuildingCatalogueWindowTest, EntryThatCannotBeBuiltSaysSoInThePreview) {
     Open();
     wnd->Pick(5);  // Office1: no phases
     EXPECT_EQ(wnd->PreviewNote(), data::PlacementProblem(wnd->Picked()));
@@ -222,13 +223,13 @@ TEST_F(WndBuildingsTest, EntryThatCannotBeBuiltSaysSoInThePreview) {
     EXPECT_EQ(wnd->PreviewNote(), "");
 }
 
-TEST_F(WndBuildingsTest, WithoutHousesTheFirstEntryIsPicked) {
+TEST_F(BuildingCatalogueWindowTest, WithoutHousesTheFirstEntryIsPicked) {
     Open("[Buildings]\nParks=1\nOffices=1\n[Park1]\nName=Lawn\nPhases=1\n[Office1]\nName=Desk\n");
     EXPECT_EQ(wnd->SelectedKey(), "Park1");
     EXPECT_EQ(wnd->BuildingName(), "Lawn");
 }
 
-TEST_F(WndBuildingsTest, EmptyOrMissingCatalogueLeavesNothingPicked) {
+TEST_F(BuildingCatalogueWindowTest, EmptyOrMissingCatalogueLeavesNothingPicked) {
     for (const std::string ini : {"", "[Buildings]\nHouses=0\n", "\x01\x02[[[=\xff\xfe\n"}) {
         Open(ini);
         EXPECT_EQ(wnd->List().Count(), 0);
@@ -246,7 +247,7 @@ TEST_F(WndBuildingsTest, EmptyOrMissingCatalogueLeavesNothingPicked) {
     }
 }
 
-TEST_F(WndBuildingsTest, HostileEntriesLoadAndPickWithoutHarm) {
+TEST_F(BuildingCatalogueWindowTest, HostileEntriesLoadAndPickWithoutHarm) {
     const std::string hostile = std::string(R"([Buildings]
 Parks=-5
 Houses=6

@@ -1,5 +1,5 @@
 // The self-drawn message window: layout, the OK button and its modal run.
-#include "platform/MessageWindow.h"
+#include "platform/FallbackMessageWindow.h"
 
 #include <algorithm>
 
@@ -50,7 +50,8 @@ Layout Measure(const Font& font, const std::string& text) {
 
 }  // namespace
 
-MessageWindow::MessageWindow(EventLoop& loop, const std::string& title, const std::string& text)
+FallbackMessageWindow::FallbackMessageWindow(EventLoop& loop, const std::string& title,
+                                             const std::string& text)
     : loop_(loop),
       window_(loop, Options(title, Measure(Font(FontFace::Sans, 9.0f), text).width,
                             Measure(Font(FontFace::Sans, 9.0f), text).height)),
@@ -88,9 +89,9 @@ MessageWindow::MessageWindow(EventLoop& loop, const std::string& title, const st
     window_.onCloseRequest = [this] { Close(); };
 }
 
-MessageWindow::~MessageWindow() = default;
+FallbackMessageWindow::~FallbackMessageWindow() = default;
 
-void MessageWindow::PaintOk(bool pressed) {
+void FallbackMessageWindow::PaintOk(bool pressed) {
     Surface& s = ok_.Canvas();
     const int w = ok_.Width(), h = ok_.Height();
     s.Clear(kFace);
@@ -106,7 +107,7 @@ void MessageWindow::PaintOk(bool pressed) {
     ok_.Invalidate();
 }
 
-void MessageWindow::RunModal() {
+void FallbackMessageWindow::RunModal() {
     window_.SetTopmost(true);
     window_.Show();
     window_.Raise();
@@ -122,7 +123,7 @@ void MessageWindow::RunModal() {
     loop_.onQuitRequest = previous;
 }
 
-void MessageWindow::Close() {
+void FallbackMessageWindow::Close() {
     if (closed_)
         return;
     closed_ = true;

@@ -9,9 +9,9 @@
 #include "audio/WaveFixtures.h"
 #include "platform/Audio.h"
 #include "support/TestFiles.h"
+#include "ui/JukeboxWindow.h"
 #include "ui/UiFixture.h"
 #include "ui/VolumeBar.h"
-#include "ui/WndMusic.h"
 
 namespace ui {
 
@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::TempDir;
 
-class WndMusicTest : public ui_test::UiFixture {
+class JukeboxWindowTest : public ui_test::UiFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(device_.Open());
@@ -35,7 +35,7 @@ protected:
         o.gameDir = dir_.Path() / "game";
         o.runtimeDir = (dir_.Path() / "run").string();
         o.random = [] { return 0.0; };
-        wnd_ = std::make_unique<WndMusic>(window.Root(), loop, std::move(o));
+        wnd_ = std::make_unique<JukeboxWindow>(window.Root(), loop, std::move(o));
         wnd_->ShowWindow();
     }
     void AddSong(const std::string& name) {
@@ -50,10 +50,10 @@ protected:
 
     TempDir dir_;
     platform::AudioDevice device_;
-    std::unique_ptr<WndMusic> wnd_;
+    std::unique_ptr<JukeboxWindow> wnd_;
 };
 
-TEST_F(WndMusicTest, PartsSitWhereTheLayoutPutsThem) {
+TEST_F(JukeboxWindowTest, PartsSitWhereTheLayoutPutsThem) {
     EXPECT_EQ(wnd_->Bounds(), (platform::Rect{487, 31, 152, 181}));
     EXPECT_EQ(wnd_->Caption(), "Music");
     EXPECT_EQ(wnd_->PlayerPanel().Bounds(), (platform::Rect{1, 24, 149, 155}));
@@ -90,7 +90,7 @@ TEST_F(WndMusicTest, PartsSitWhereTheLayoutPutsThem) {
     EXPECT_FALSE(wnd_->Ticker().Enabled());
 }
 
-TEST_F(WndMusicTest, VolumeClicksMoveTheBarByFive) {
+TEST_F(JukeboxWindowTest, VolumeClicksMoveTheBarByFive) {
     wnd_->SetVolume(100);
     EXPECT_EQ(BarLength(), 102);
     ClickOn(wnd_->VolumeIncreaseButton());
@@ -106,7 +106,7 @@ TEST_F(WndMusicTest, VolumeClicksMoveTheBarByFive) {
     EXPECT_EQ(BarLength(), 46);
 }
 
-TEST_F(WndMusicTest, ButtonsDriveThePlayerAndTheTickerFollows) {
+TEST_F(JukeboxWindowTest, ButtonsDriveThePlayerAndTheTickerFollows) {
     AddSong("First.wav");
     AddSong("Second.wav");
     ClickOn(wnd_->PlayButton());  // no playlist yet: music starts

@@ -1,4 +1,5 @@
-// WndMap: the "Map" tool window, the whole map small with its objects and the view's rectangle.
+// MapOverviewWindow: the "Map" tool window, the whole map small with its objects and the view's
+// rectangle.
 #pragma once
 
 #include <functional>
@@ -16,10 +17,10 @@ inline const ToolWindowStyle kMap{
 
 // What an object is on the overview; each kind has its colour.
 enum class MapKind { UnderConstruction, House, Office, Park, Road, Explosion, Other };
-MapKind KindOf(const world::cBuilding& object);
+MapKind KindOf(const world::Building& object);
 platform::Rgb KindColour(MapKind kind);
 
-class WndMap : public ToolWindow {
+class MapOverviewWindow : public ToolWindow {
 public:
     // One overview pixel stands for kScale x kScale map pixels.
     static constexpr int kScale = 8;
@@ -28,14 +29,15 @@ public:
     static constexpr platform::Rgb kGrass{52, 104, 40};
     static constexpr platform::Rgb kViewFrame{255, 255, 255};
 
-    WndMap(platform::Panel& host, platform::EventLoop& loop, const world::GameState& state,
-           int viewWidth, int viewHeight, const ToolWindowStyle& style = tool_windows::kMap);
+    MapOverviewWindow(platform::Panel& host, platform::EventLoop& loop,
+                      const world::GameState& state, int viewWidth, int viewHeight,
+                      const ToolWindowStyle& style = tool_windows::kMap);
 
     // Draws the map again from the world (the host calls it whenever it composes a frame).
     void Refresh();
 
     // A left press or drag on the picture asks to centre the view on this map point.
-    std::function<void(int mapX, int mapY)> CentreOn;
+    std::function<void(int mapX, int mapY)> onCentreOn;
 
     void OnMouseDown(platform::MouseButton b, int x, int y) override;
     void OnMouseMove(platform::ButtonMask held, int x, int y) override;

@@ -1,5 +1,5 @@
-// WndInfo: filling the lines from the world and drawing them.
-#include "ui/WndInfo.h"
+// TileInfoWindow: filling the lines from the world and drawing them.
+#include "ui/TileInfoWindow.h"
 
 #include <utility>
 
@@ -16,18 +16,20 @@ platform::Rgb ToRgb(world::RgbColor c) {
 
 }  // namespace
 
-WndInfo::WndInfo(platform::Panel& host, platform::EventLoop& loop, const world::GameState& state,
-                 std::function<world::Date()> currentDate, const ToolWindowStyle& style)
+TileInfoWindow::TileInfoWindow(platform::Panel& host, platform::EventLoop& loop,
+                               const world::GameState& state,
+                               std::function<world::Date()> currentDate,
+                               const ToolWindowStyle& style)
     : ToolWindow(host, loop, style), state_(state), currentDate_(std::move(currentDate)) {
     PaintFrame();
 }
 
-void WndInfo::SetCoordinates(std::int32_t X, std::int32_t Y) {
+void TileInfoWindow::SetCoordinates(std::int32_t X, std::int32_t Y) {
     info_ = rules::DescribeCell(state_, X, Y, currentDate_ ? currentDate_() : world::Date());
     PaintFrame();
 }
 
-void WndInfo::PaintContent(platform::Surface& s) {
+void TileInfoWindow::PaintContent(platform::Surface& s) {
     const platform::Font font = widgets::BoldDialogFont();
     DrawShadowTextCentred(s, font, 0, kNameTop, kNameWidth, info_.Name.Text,
                           ToRgb(info_.Name.Color));

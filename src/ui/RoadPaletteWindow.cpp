@@ -1,5 +1,5 @@
-// WndRoads: setting up the road buttons from the objects file and their radio behaviour.
-#include "ui/WndRoads.h"
+// RoadPaletteWindow: setting up the road buttons from the objects file and their radio behaviour.
+#include "ui/RoadPaletteWindow.h"
 
 #include <utility>
 
@@ -19,12 +19,13 @@ std::optional<platform::Surface> ListImage(std::optional<platform::Surface> icon
     if (!icon || !icon->Valid()) {
         return std::nullopt;
     }
-    if (icon->Width() == WndRoads::kIconSize && icon->Height() == WndRoads::kIconSize) {
+    if (icon->Width() == RoadPaletteWindow::kIconSize &&
+        icon->Height() == RoadPaletteWindow::kIconSize) {
         return icon;
     }
-    platform::Surface scaled(WndRoads::kIconSize, WndRoads::kIconSize);
+    platform::Surface scaled(RoadPaletteWindow::kIconSize, RoadPaletteWindow::kIconSize);
     scaled.Stretch(*icon, {0, 0, icon->Width(), icon->Height()},
-                   {0, 0, WndRoads::kIconSize, WndRoads::kIconSize});
+                   {0, 0, RoadPaletteWindow::kIconSize, RoadPaletteWindow::kIconSize});
     return scaled;
 }
 
@@ -55,8 +56,9 @@ std::string RoadShapeText(std::string_view shape) {
     return std::string(shape);
 }
 
-WndRoads::WndRoads(platform::Panel& host, platform::EventLoop& loop, world::GameState& state,
-                   std::filesystem::path gameDir, IconLoader icons, const ToolWindowStyle& style)
+RoadPaletteWindow::RoadPaletteWindow(platform::Panel& host, platform::EventLoop& loop,
+                                     world::GameState& state, std::filesystem::path gameDir,
+                                     IconLoader icons, const ToolWindowStyle& style)
     : ToolWindow(host, loop, style),
       state_(state),
       gameDir_(std::move(gameDir)),
@@ -67,18 +69,18 @@ WndRoads::WndRoads(platform::Panel& host, platform::EventLoop& loop, world::Game
         button = std::make_unique<LineButton>(
             *this, Loop(),
             platform::Rect{1 + kButtonPitch * i, kButtonTop, kButtonSize, kButtonSize});
-        button->Click = [this, i] { ButtonClicked(i); };
+        button->onPressed = [this, i] { ButtonClicked(i); };
     }
     PaintFrame();
 }
 
-void WndRoads::LoadRoadData(const std::filesystem::path& gameDir) {
+void RoadPaletteWindow::LoadRoadData(const std::filesystem::path& gameDir) {
     gameDir_ = gameDir;
     objects_ = data::RoadObjects(ObjectsFile(gameDir_));
     LoadRoadData();
 }
 
-void WndRoads::LoadRoadData() {
+void RoadPaletteWindow::LoadRoadData() {
     const std::vector<std::string> shapes = objects_.LoadRoadData();  // at most kButtonCount
     shapeCount_ = static_cast<int>(shapes.size());
     for (int i = 0; i < kButtonCount; ++i) {
@@ -119,15 +121,15 @@ void WndRoads::LoadRoadData() {
     state_.SelectedRoad = Tag(0);
 }
 
-void WndRoads::ButtonClicked(int index) {
+void RoadPaletteWindow::ButtonClicked(int index) {
     LineButton& clicked = Button(index);
     // A check button has toggled itself already: a click on the pressed road released it.
     if (!clicked.Selected()) {
         clicked.SetSelected(true);
         // The pressed road again: the host may take up the road tool (a spare button, which
         // only latches, says nothing).
-        if (clicked.CheckButton() && PressedRoadClicked) {
-            PressedRoadClicked();
+        if (clicked.CheckButton() && onPressedRoadPicked) {
+            onPressedRoadPicked();
         }
         return;
     }
@@ -139,8 +141,8 @@ void WndRoads::ButtonClicked(int index) {
         }
         state_.SelectedRoad = Tag(index);
     }
-    if (RoadClicked) {
-        RoadClicked();
+    if (onRoadPicked) {
+        onRoadPicked();
     }
 }
 

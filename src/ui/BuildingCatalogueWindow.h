@@ -1,5 +1,5 @@
-// WndBuildings: the building catalogue window (the list, and the preview and values of the entry
-// that the world holds as picked).
+// BuildingCatalogueWindow: the building catalogue window (the list, and the preview and values of
+// the entry that the world holds as picked).
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,7 @@ class Textures;
 
 namespace ui {
 
-class WndBuildings : public ToolWindow {
+class BuildingCatalogueWindow : public ToolWindow {
 public:
     // The preview box and its colours.
     static constexpr platform::Rect kPreviewBox{6, 24, 199, 109};
@@ -30,11 +30,12 @@ public:
 
     // The sprites are looked up in textures; a pick goes into the world's PickedBuilding (both
     // must outlive the window). The catalogue file is "\data\buildings.ini" below gameDir.
-    WndBuildings(platform::Panel& host, platform::EventLoop& loop, const render::Textures& textures,
-                 world::GameState& state, std::filesystem::path gameDir = {},
-                 const ToolWindowStyle& style = tool_windows::kBuildings);
+    BuildingCatalogueWindow(platform::Panel& host, platform::EventLoop& loop,
+                            const render::Textures& textures, world::GameState& state,
+                            std::filesystem::path gameDir = {},
+                            const ToolWindowStyle& style = tool_windows::kBuildings);
 
-    // Fills the list once and picks House1 without raising ItemClicked; later calls do nothing.
+    // Fills the list once and picks House1 without raising onItemPicked; later calls do nothing.
     void LoadBuildingsData();
     // The same with the catalogue below gameDir (ignored once loaded).
     void LoadBuildingsData(const std::filesystem::path& gameDir);
@@ -42,7 +43,7 @@ public:
 
     // Picks the list entry as a click on it does: selects it, reads all its values into the
     // world's PickedBuilding, redraws the preview and the value lines and, while the window is
-    // shown, raises ItemClicked.
+    // shown, raises onItemPicked.
     void Pick(int index);
 
     // The picked entry as the world holds it; empty or 0 while nothing is picked.
@@ -80,7 +81,7 @@ public:
     const platform::Panel& Preview() const { return preview_; }
 
     // Raised after a pick while the window is shown.
-    std::function<void()> ItemClicked;
+    std::function<void()> onItemPicked;
 
 protected:
     void BeforeShow() override;

@@ -1,4 +1,5 @@
-// WndQuestion: a small window in the tool windows' frame that asks the player and offers buttons.
+// QuestionWindow: a small window in the tool windows' frame that asks the player and offers
+// buttons.
 #pragma once
 
 #include <array>
@@ -20,14 +21,14 @@ inline const ToolWindowStyle kQuestion{
 // The question is a state, not a wait: Ask shows it and returns; the answer comes later through
 // the callback, once, with the index of the pressed button. The close box answers
 // CancelIndex(), the last button.
-class WndQuestion : public ToolWindow {
+class QuestionWindow : public ToolWindow {
 public:
     static constexpr int kMaxButtons = 3;
     static constexpr int kButtonWidth = 74;
     static constexpr int kButtonHeight = 20;
 
-    WndQuestion(platform::Panel& host, platform::EventLoop& loop,
-                const ToolWindowStyle& style = tool_windows::kQuestion);
+    QuestionWindow(platform::Panel& host, platform::EventLoop& loop,
+                   const ToolWindowStyle& style = tool_windows::kQuestion);
 
     // Lays the window out for the text and the buttons (one to kMaxButtons labels), makes it
     // visible in front, and remembers whom to tell. A question still open is replaced without

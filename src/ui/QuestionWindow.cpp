@@ -1,5 +1,5 @@
-// WndQuestion: laying out the text and buttons, and handing the answer back.
-#include "ui/WndQuestion.h"
+// QuestionWindow: laying out the text and buttons, and handing the answer back.
+#include "ui/QuestionWindow.h"
 
 #include <utility>
 
@@ -18,8 +18,8 @@ constexpr platform::Rgb kWhite{255, 255, 255};
 
 }  // namespace
 
-WndQuestion::WndQuestion(platform::Panel& host, platform::EventLoop& loop,
-                         const ToolWindowStyle& style)
+QuestionWindow::QuestionWindow(platform::Panel& host, platform::EventLoop& loop,
+                               const ToolWindowStyle& style)
     : ToolWindow(host, loop, style) {
     for (int i = 0; i < kMaxButtons; ++i) {
         LineButtonProps props;
@@ -31,17 +31,17 @@ WndQuestion::WndQuestion(platform::Panel& host, platform::EventLoop& loop,
         button = std::make_unique<LineButton>(
             *this, loop, platform::Rect{0, 0, kButtonWidth, kButtonHeight}, props);
         button->SetVisible(false);
-        button->Click = [this, i] { Answer(i); };
+        button->onPressed = [this, i] { Answer(i); };
     }
     SetOwnHeight(kTextTop + kButtonHeight + 2 * kButtonGap);
 }
 
-std::vector<std::string> WndQuestion::Lines() const {
+std::vector<std::string> QuestionWindow::Lines() const {
     return widgets::WrapText(widgets::BoldDialogFont(), text_, Width() - 2 * kTextMargin);
 }
 
-void WndQuestion::Ask(std::string text, std::vector<std::string> labels,
-                      std::function<void(int answer)> answered) {
+void QuestionWindow::Ask(std::string text, std::vector<std::string> labels,
+                         std::function<void(int answer)> answered) {
     if (labels.empty() || labels.size() > kMaxButtons) {
         return;
     }
@@ -74,7 +74,7 @@ void WndQuestion::Ask(std::string text, std::vector<std::string> labels,
     BringToFront();
 }
 
-void WndQuestion::Answer(int index) {
+void QuestionWindow::Answer(int index) {
     if (!answered_ || index < 0 || index >= ButtonCount()) {
         return;
     }
@@ -84,7 +84,7 @@ void WndQuestion::Answer(int index) {
     answered(index);
 }
 
-void WndQuestion::AfterClose() {
+void QuestionWindow::AfterClose() {
     // The close box has hidden the window already.
     if (answered_) {
         auto answered = std::exchange(answered_, nullptr);
@@ -92,7 +92,7 @@ void WndQuestion::AfterClose() {
     }
 }
 
-void WndQuestion::PaintContent(platform::Surface& s) {
+void QuestionWindow::PaintContent(platform::Surface& s) {
     const platform::Font font = widgets::BoldDialogFont();
     int y = kTextTop;
     for (const std::string& line : Lines()) {

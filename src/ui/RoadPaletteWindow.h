@@ -1,4 +1,4 @@
-// WndRoads: the road palette, eleven picture buttons of which exactly one road is pressed.
+// RoadPaletteWindow: the road palette, eleven picture buttons of which exactly one road is pressed.
 #pragma once
 
 #include <array>
@@ -21,7 +21,7 @@ namespace ui {
 // not know the name itself.
 std::string RoadShapeText(std::string_view shape);
 
-class WndRoads : public ToolWindow {
+class RoadPaletteWindow : public ToolWindow {
 public:
     static constexpr int kButtonCount = data::RoadObjects::kMaxShapes;
     static constexpr int kButtonTop = 16;
@@ -38,9 +38,9 @@ public:
     // The shape picked goes into the world's SelectedRoad (the world must outlive the window).
     // The objects file is "\data\objects.ini" below gameDir. Icons come from the program's
     // resources unless another loader is given.
-    WndRoads(platform::Panel& host, platform::EventLoop& loop, world::GameState& state,
-             std::filesystem::path gameDir = {}, IconLoader icons = {},
-             const ToolWindowStyle& style = tool_windows::kRoads);
+    RoadPaletteWindow(platform::Panel& host, platform::EventLoop& loop, world::GameState& state,
+                      std::filesystem::path gameDir = {}, IconLoader icons = {},
+                      const ToolWindowStyle& style = tool_windows::kRoads);
 
     // Sets up one button per road shape of the objects file and presses the first, which
     // becomes the world's SelectedRoad.
@@ -63,9 +63,9 @@ public:
     const data::RoadObjects& Objects() const { return objects_; }
 
     // Raised when the player presses a road button that was not pressed.
-    std::function<void()> RoadClicked;
+    std::function<void()> onRoadPicked;
     // Raised when the player presses the road button that is pressed already (it stays so).
-    std::function<void()> PressedRoadClicked;
+    std::function<void()> onPressedRoadPicked;
 
 private:
     void ButtonClicked(int index);

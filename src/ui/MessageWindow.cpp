@@ -1,5 +1,5 @@
-// WndMsgBox: message text, its height and the close countdown.
-#include "ui/WndMsgBox.h"
+// MessageWindow: message text, its height and the close countdown.
+#include "ui/MessageWindow.h"
 
 #include "ui/ShadowText.h"
 
@@ -14,7 +14,8 @@ constexpr int kBottomMargin = 8;
 
 }  // namespace
 
-WndMsgBox::WndMsgBox(platform::Panel& host, platform::EventLoop& loop, const ToolWindowStyle& style)
+MessageWindow::MessageWindow(platform::Panel& host, platform::EventLoop& loop,
+                             const ToolWindowStyle& style)
     : ToolWindow(host, loop, style), closeTimer_(loop, kCloseAfterMs, [this] {
           closeTimer_.SetEnabled(false);
           Hide();
@@ -22,7 +23,7 @@ WndMsgBox::WndMsgBox(platform::Panel& host, platform::EventLoop& loop, const Too
     SetMessage(message_);
 }
 
-void WndMsgBox::SetMessage(std::string text) {
+void MessageWindow::SetMessage(std::string text) {
     message_ = std::move(text);
     const int lines = static_cast<int>(SplitLines(message_).size());
     const int height = lines * kLineHeight + kTitleHeight + kBottomMargin;
@@ -33,17 +34,17 @@ void WndMsgBox::SetMessage(std::string text) {
 }
 
 // The ten seconds count from the end of the flash, when the message has fully appeared.
-void WndMsgBox::AfterShow() {
+void MessageWindow::AfterShow() {
     closeTimer_.SetEnabled(false);
     closeTimer_.SetInterval(kCloseAfterMs);
     closeTimer_.SetEnabled(true);
 }
 
-void WndMsgBox::AfterClose() {
+void MessageWindow::AfterClose() {
     closeTimer_.SetEnabled(false);
 }
 
-void WndMsgBox::PaintContent(platform::Surface& s) {
+void MessageWindow::PaintContent(platform::Surface& s) {
     const platform::Font font = widgets::BoldDialogFont();
     int y = kMessageTop;
     for (const std::string& line : SplitLines(message_)) {

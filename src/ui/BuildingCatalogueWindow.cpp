@@ -1,5 +1,5 @@
-// WndBuildings: filling the list, picking an entry, the preview and the value lines.
-#include "ui/WndBuildings.h"
+// BuildingCatalogueWindow: filling the list, picking an entry, the preview and the value lines.
+#include "ui/BuildingCatalogueWindow.h"
 
 #include <utility>
 
@@ -30,9 +30,11 @@ std::filesystem::path CatalogueFile(const std::filesystem::path& gameDir) {
 
 }  // namespace
 
-WndBuildings::WndBuildings(platform::Panel& host, platform::EventLoop& loop,
-                           const render::Textures& textures, world::GameState& state,
-                           std::filesystem::path gameDir, const ToolWindowStyle& style)
+BuildingCatalogueWindow::BuildingCatalogueWindow(platform::Panel& host, platform::EventLoop& loop,
+                                                 const render::Textures& textures,
+                                                 world::GameState& state,
+                                                 std::filesystem::path gameDir,
+                                                 const ToolWindowStyle& style)
     : ToolWindow(host, loop, style),
       textures_(textures),
       state_(state),
@@ -42,8 +44,8 @@ WndBuildings::WndBuildings(platform::Panel& host, platform::EventLoop& loop,
       buildingList_(*this, kListBox) {
     preview_.SetBackground(kPreviewBack);
     preview_.Clear();
-    buildingList_.ItemClick = [this](int index) { Pick(index); };
-    buildingList_.ItemDoubleClick = [this](int) {
+    buildingList_.onItemClick = [this](int index) { Pick(index); };
+    buildingList_.onItemDoubleClick = [this](int) {
         // The click before it has already picked the entry.
         if (buildingList_.SelectedIndex() >= 0) {
             Hide();
@@ -53,7 +55,7 @@ WndBuildings::WndBuildings(platform::Panel& host, platform::EventLoop& loop,
     PaintFrame();
 }
 
-void WndBuildings::LoadBuildingsData(const std::filesystem::path& gameDir) {
+void BuildingCatalogueWindow::LoadBuildingsData(const std::filesystem::path& gameDir) {
     if (catalogue_.Loaded()) {
         return;
     }
@@ -62,7 +64,7 @@ void WndBuildings::LoadBuildingsData(const std::filesystem::path& gameDir) {
     LoadBuildingsData();
 }
 
-void WndBuildings::LoadBuildingsData() {
+void BuildingCatalogueWindow::LoadBuildingsData() {
     if (catalogue_.Loaded()) {
         return;
     }
@@ -79,7 +81,7 @@ void WndBuildings::LoadBuildingsData() {
     PaintFrame();
 }
 
-void WndBuildings::Pick(int index) {
+void BuildingCatalogueWindow::Pick(int index) {
     if (index < 0 || index >= buildingList_.Count()) {
         return;
     }
@@ -87,21 +89,21 @@ void WndBuildings::Pick(int index) {
     state_.PickedBuilding = catalogue_.ReadEntry(index);
     DrawPreview();
     PaintFrame();
-    if (Visible() && ItemClicked) {
-        ItemClicked();
+    if (Visible() && onItemPicked) {
+        onItemPicked();
     }
 }
 
-std::string WndBuildings::SelectedKey() const {
+std::string BuildingCatalogueWindow::SelectedKey() const {
     const widgets::ListItem* item = buildingList_.SelectedItem();
     return item != nullptr ? item->key : std::string();
 }
 
-void WndBuildings::BeforeShow() {
+void BuildingCatalogueWindow::BeforeShow() {
     LoadBuildingsData();
 }
 
-void WndBuildings::DrawPreview() {
+void BuildingCatalogueWindow::DrawPreview() {
     platform::Surface& s = preview_.Canvas();
     const int w = preview_.Width(), h = preview_.Height();
     s.Clear(kPreviewBack);
@@ -128,7 +130,7 @@ void WndBuildings::DrawPreview() {
     preview_.Invalidate();
 }
 
-void WndBuildings::PaintContent(platform::Surface& s) {
+void BuildingCatalogueWindow::PaintContent(platform::Surface& s) {
     const platform::Font font = widgets::BoldDialogFont();
     const std::string values[] = {NameLine(), CostLine(), TaxLine(), DaysLine()};
     for (int i = 0; i < 4; ++i) {

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "support/TestFiles.h"
+#include "ui/RoadPaletteWindow.h"
 #include "ui/TestCatalogue.h"
 #include "ui/UiFixture.h"
-#include "ui/WndRoads.h"
 
 using namespace ui_test;
 using platform::Rgb;
-using ui::WndRoads;
+using ui::RoadPaletteWindow;
 
 namespace {
 
@@ -20,16 +20,17 @@ const char* const kShapes[] = {
     "ROAD_HOOK_NW",    "ROAD_HOOK_SE",     "ROAD_HOOK_SW", "ROAD_ROUND_BOTTOM",
     "ROAD_ROUND_LEFT", "ROAD_ROUND_RIGHT", "ROAD_ROUND_UP"};
 
-struct WndRoadsTest : ui_test::UiFixture {
+struct RoadPaletteWindowTest : ui_test::UiFixture {
     test_support::TempDir dir;
     world::GameState state;
-    std::unique_ptr<WndRoads> wnd;
+    std::unique_ptr<RoadPaletteWindow> wnd;
     int clicks = 0;
 
-    void Open(const std::string& objectsIni, WndRoads::IconLoader icons = {}) {
+    void Open(const std::string& objectsIni, RoadPaletteWindow::IconLoader icons = {}) {
         dir.Write("Data/Objects.INI", objectsIni);
-        wnd = std::make_unique<WndRoads>(window.Root(), loop, state, dir.Path(), std::move(icons));
-        wnd->RoadClicked = [this] { ++clicks; };
+        wnd = std::make_unique<RoadPaletteWindow>(window.Root(), loop, state, dir.Path(),
+                                                  std::move(icons));
+        wnd->onRoadPicked = [this] { ++clicks; };
         wnd->LoadRoadData();
         wnd->ShowWindow();
     }
@@ -40,7 +41,7 @@ struct WndRoadsTest : ui_test::UiFixture {
     // Indexes of the buttons whose Selected is set.
     std::vector<int> Pressed() const {
         std::vector<int> out;
-        for (int i = 0; i < WndRoads::kButtonCount; ++i) {
+        for (int i = 0; i < RoadPaletteWindow::kButtonCount; ++i) {
             if (wnd->Button(i).Selected()) {
                 out.push_back(i);
             }
@@ -51,12 +52,12 @@ struct WndRoadsTest : ui_test::UiFixture {
 
 }  // namespace
 
-TEST_F(WndRoadsTest, ElevenRoadButtonsWithIconsAndTheFirstPressed) {
+TEST_F(RoadPaletteWindowTest, ElevenRoadButtonsWithIconsAndTheFirstPressed) {
     Open(ObjectsIni("11"));
     ASSERT_EQ(wnd->Bounds().w, 254);
     ASSERT_EQ(wnd->Bounds().h, 39);
     EXPECT_EQ(wnd->ShapeCount(), 11);
-    for (int i = 0; i < WndRoads::kButtonCount; ++i) {
+    for (int i = 0; i < RoadPaletteWindow::kButtonCount; ++i) {
         SCOPED_TRACE(i);
         const auto& b = wnd->Button(i);
         EXPECT_EQ(b.Bounds(), (platform::Rect{1 + 23 * i, 16, 22, 22}));
@@ -79,7 +80,7 @@ TEST_F(WndRoadsTest, ElevenRoadButtonsWithIconsAndTheFirstPressed) {
     EXPECT_EQ(wnd->Objects().BlastCost(), 75);
 }
 
-TEST_F(WndRoadsTest, PressingAnotherRoadReleasesTheOldOneOnce) {
+TEST_F(RoadPaletteWindowTest, PressingAnotherRoadReleasesTheOldOneOnce) {
     Open(ObjectsIni("11"));
     Press(3);
     EXPECT_EQ(Pressed(), std::vector<int>{3});
@@ -101,10 +102,10 @@ TEST_F(WndRoadsTest, PressingAnotherRoadReleasesTheOldOneOnce) {
     EXPECT_EQ(wnd->SelectedRoad(), "ROAD_1");
 }
 
-TEST_F(WndRoadsTest, SpareButtonsKeepTheirDefaultsAndChangeNothing) {
+TEST_F(RoadPaletteWindowTest, SpareButtonsKeepTheirDefaultsAndChangeNothing) {
     Open(ObjectsIni("4"));
     EXPECT_EQ(wnd->ShapeCount(), 4);
-    for (int i = 4; i < WndRoads::kButtonCount; ++i) {
+    for (int i = 4; i < RoadPaletteWindow::kButtonCount; ++i) {
         const auto& b = wnd->Button(i);
         EXPECT_EQ(wnd->Tag(i), "");
         EXPECT_EQ(b.Caption(), "x");
@@ -130,7 +131,7 @@ TEST_F(WndRoadsTest, SpareButtonsKeepTheirDefaultsAndChangeNothing) {
     EXPECT_EQ(wnd->SelectedRoad(), "ROAD_CENTER");
 }
 
-TEST_F(WndRoadsTest, ShapeCountsOutsideThePaletteAreKeptInside) {
+TEST_F(RoadPaletteWindowTest, ShapeCountsOutsideThePaletteAreKeptInside) {
     struct Case {
         const char* count;
         int shapes;
@@ -149,8 +150,8 @@ TEST_F(WndRoadsTest, ShapeCountsOutsideThePaletteAreKeptInside) {
     }
 }
 
-TEST_F(WndRoadsTest, MissingObjectsFileLeavesTheSpareFirstButtonPressed) {
-    wnd = std::make_unique<WndRoads>(window.Root(), loop, state, dir.Path() / "nowhere");
+TEST_F(RoadPaletteWindowTest, MissingObjectsFileLeavesTheSpareFirstButtonPressed) {
+    wnd = std::make_unique<RoadPaletteWindow>(window.Root(), loop, state, dir.Path() / "nowhere");
     wnd->LoadRoadData();
     EXPECT_EQ(wnd->ShapeCount(), 0);
     EXPECT_EQ(Pressed(), std::vector<int>{0});
@@ -158,7 +159,7 @@ TEST_F(WndRoadsTest, MissingObjectsFileLeavesTheSpareFirstButtonPressed) {
     EXPECT_EQ(wnd->Button(0).DrawState(), ui::LineButton::kPressed);
 }
 
-TEST_F(WndRoadsTest, ShapeWithoutIconStillWorksAndSaysItLacksOne) {
+TEST_F(RoadPaletteWindowTest, ShapeWithoutIconStillWorksAndSaysItLacksOne) {
     Open("[Road]\nTexCount=3\nTexture1=ROAD_1\nTexture2=NO_SUCH_ROAD\nTexture3=\n");
     EXPECT_EQ(wnd->Tag(1), "NO_SUCH_ROAD");
     EXPECT_EQ(wnd->Button(1).Picture(), nullptr);
@@ -175,7 +176,7 @@ TEST_F(WndRoadsTest, ShapeWithoutIconStillWorksAndSaysItLacksOne) {
     EXPECT_EQ(wnd->SelectedRoad(), "");
 }
 
-TEST_F(WndRoadsTest, IconsOfAnotherSizeAreScaledToSixteen) {
+TEST_F(RoadPaletteWindowTest, IconsOfAnotherSizeAreScaledToSixteen) {
     Open(ObjectsIni("2"), [](std::string_view name) -> std::optional<platform::Surface> {
         if (name == "W_ROAD_1") {
             platform::Surface big(32, 24);
@@ -190,7 +191,7 @@ TEST_F(WndRoadsTest, IconsOfAnotherSizeAreScaledToSixteen) {
     EXPECT_EQ(wnd->Button(1).Picture(), nullptr);
 }
 
-TEST_F(WndRoadsTest, ReloadingStartsAgainFromPlainButtons) {
+TEST_F(RoadPaletteWindowTest, ReloadingStartsAgainFromPlainButtons) {
     Open(ObjectsIni("11"));
     Press(7);
     dir.Write("Data/Objects.INI", ObjectsIni("2"));
@@ -202,10 +203,10 @@ TEST_F(WndRoadsTest, ReloadingStartsAgainFromPlainButtons) {
     EXPECT_EQ(wnd->Tag(7), "");
 }
 
-TEST_F(WndRoadsTest, EachRoadButtonNamesItsShapeAndThePressedOneReportsAnotherPress) {
+TEST_F(RoadPaletteWindowTest, EachRoadButtonNamesItsShapeAndThePressedOneReportsAnotherPress) {
     Open(ObjectsIni("11"));
     int pressedAgain = 0;
-    wnd->PressedRoadClicked = [&pressedAgain] { ++pressedAgain; };
+    wnd->onPressedRoadPicked = [&pressedAgain] { ++pressedAgain; };
     const char* const names[] = {"Straight road, north-west to south-east",
                                  "Straight road, south-west to north-east",
                                  "Crossing",
@@ -217,7 +218,7 @@ TEST_F(WndRoadsTest, EachRoadButtonNamesItsShapeAndThePressedOneReportsAnotherPr
                                  "Dead end, left",
                                  "Dead end, right",
                                  "Dead end, top"};
-    for (int i = 0; i < WndRoads::kButtonCount; ++i) {
+    for (int i = 0; i < RoadPaletteWindow::kButtonCount; ++i) {
         EXPECT_EQ(wnd->Button(i).ToolTip(), names[i]) << i;
     }
     EXPECT_EQ(ui::RoadShapeText("ROAD_SPIRAL"), "ROAD_SPIRAL");
