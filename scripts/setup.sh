@@ -13,7 +13,7 @@ play_packages=(
 test_packages=(
     clang libclang-rt-14-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick openbox
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian
 )
 
 case "${1:-test}" in

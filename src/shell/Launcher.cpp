@@ -49,12 +49,14 @@ Launcher::Launcher(Program& program, Mode mode)
       version_(window_.Root(), 256, 160, "Version", Verdana(8.25f)),
       scaleLabel_(window_.Root(), 240, 58, "Window Scale:", Verdana(8.25f)),
       scale_(window_.Root(), {340, 54, 100, 21}, Verdana(8.25f)),
+      licence_(window_.Root(), 256, 142, std::string(kLicenceText), Verdana(8.25f)),
       logo_(window_.Root(), {6, 12, 222, 167}) {
     // The design: only the title, the logo, "Loading...", the bar and the version show.
     resolution_.SetVisible(false);
     sounds_.SetVisible(false);
     scaleLabel_.SetVisible(false);
     scale_.SetVisible(false);
+    licence_.SetVisible(false);
     start_.SetVisible(false);
     exit_.SetVisible(false);
 
@@ -146,6 +148,7 @@ void Launcher::LoadForAbout() {
     scale_.SetListIndex(std::min(program_.WindowScaleSetting, largest));
     scaleLabel_.SetVisible(true);
     scale_.SetVisible(true);
+    licence_.SetVisible(true);
     // The toolbar's ABOUT command: no loading label or bar, the check box instead.
     loading_.SetVisible(false);
     progress_.SetVisible(false);
@@ -172,6 +175,18 @@ void Launcher::PressStart() {
     if (mode_ != Mode::Startup || starting_ || !start_.Visible()) {
         return;
     }
+    BeginLoading(resolution_.ListIndex() < 0 ? 0 : resolution_.ListIndex(), true);
+}
+
+void Launcher::StartIn(int position) {
+    if (mode_ != Mode::Startup || starting_) {
+        return;
+    }
+    resolution_.SetListIndex(position);
+    BeginLoading(position, false);
+}
+
+void Launcher::BeginLoading(int position, bool storeChoice) {
     starting_ = true;
     resolution_.Close();
     resolution_.SetVisible(false);
@@ -180,8 +195,9 @@ void Launcher::PressStart() {
     loading_.SetText("Loading...");
     program_.Loop().Sleep(100);
     progress_.SetVisible(true);
-    const int position = resolution_.ListIndex() < 0 ? 0 : resolution_.ListIndex();
-    program_.Settings().SaveDisplayMode(position);
+    if (storeChoice) {
+        program_.Settings().SaveDisplayMode(position);
+    }
     program_.Screen().DisplayMode = static_cast<std::int16_t>(position);
     program_.LoadMainWindow();
 }
@@ -277,6 +293,10 @@ platform::Rect Launcher::StartBounds() const {
 }
 platform::Rect Launcher::ExitBounds() const {
     return exit_.Bounds();
+}
+
+std::string Launcher::LicenceText() const {
+    return licence_.Visible() ? licence_.Text() : std::string();
 }
 
 }  // namespace shell

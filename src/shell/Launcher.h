@@ -40,6 +40,9 @@ public:
     // The player's actions, as the buttons, the list and the check box perform them.
     void ChooseMode(int position);  // picks an entry of the display-mode list
     void PressStart();
+    // Starts as Start does with this mode, but without showing the choice or storing it (the
+    // mode given on the command line holds for this run only).
+    void StartIn(int position);
     void PressExit();
     void ClickSounds();
 
@@ -67,6 +70,8 @@ public:
     int ScaleIndex() const;
     void ChooseScale(int position);
     bool ScaleVisible() const;
+    // The About window's licence line (empty while hidden).
+    std::string LicenceText() const;
 
     // Positions of the buttons and the check box in window pixels (for scripted clicks).
     platform::Rect StartBounds() const;
@@ -75,6 +80,8 @@ public:
 private:
     void LoadForStartup();
     void LoadForAbout();
+    // Start's steps: the loading state, the display mode, then the main window's load.
+    void BeginLoading(int position, bool storeChoice);
 
     Program& program_;
     Mode mode_;
@@ -90,6 +97,7 @@ private:
     ui::widgets::Label version_;
     ui::widgets::Label scaleLabel_;  // the About window's "Window Scale:"
     ui::widgets::DropDown scale_;    // its choice of scale
+    ui::widgets::Label licence_;     // the About window's licence line
     platform::Panel logo_;           // imgLogo
 };
 

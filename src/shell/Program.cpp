@@ -3,11 +3,11 @@
 
 #include <iostream>
 
-#include "store/UserFolders.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "shell/Launcher.h"
 #include "shell/MainWindow.h"
+#include "store/UserFolders.h"
 
 namespace shell {
 
@@ -56,7 +56,11 @@ void Program::Start() {
         return;
     }
     splash_ = std::make_unique<Launcher>(*this, Launcher::Mode::Startup);
-    splash_->Show();
+    if (options_.startMode) {
+        splash_->StartIn(*options_.startMode);
+    } else {
+        splash_->Show();
+    }
 }
 
 int Program::Run() {
@@ -204,8 +208,9 @@ std::filesystem::path Program::MapStore() const {
 }
 
 std::vector<std::filesystem::path> Program::MusicFolders() const {
-    return options_.musicFolders.empty() ? store::GameBesideExecutable(options_.gameDir).musicFolders
-                                         : options_.musicFolders;
+    return options_.musicFolders.empty()
+               ? store::GameBesideExecutable(options_.gameDir).musicFolders
+               : options_.musicFolders;
 }
 
 }  // namespace shell

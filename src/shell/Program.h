@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct ProgramOptions {
     DisplayService* display = nullptr;
     // Random numbers in [0, 1) (the jukebox's first track); empty: seeded from the time.
     std::function<double()> random;
+    // The display mode given on the command line (0 window, 1 full screen): the game starts
+    // in it at once, as if Start were pressed with it chosen, and the stored choice stays as
+    // it is. Empty: the launcher asks.
+    std::optional<std::int16_t> startMode;
 };
 
 // Exit statuses of the program.

@@ -2,23 +2,48 @@
 // shipped files under share/ and the player's own folders; the settings are the player's.
 #include <filesystem>
 #include <iostream>
+#include <string_view>
+#include <vector>
 
 #include "data/Settings.h"
-#include "store/UserFolders.h"
+#include "shell/CommandLine.h"
 #include "shell/Program.h"
+#include "store/UserFolders.h"
 
-#ifndef TOLVANE_INSTALLED_GAME_DIR
-#define TOLVANE_INSTALLED_GAME_DIR ""
+#if !defined(TOLVANE_BIN_LAYOUT_FOLDER) || !defined(TOLVANE_GAMES_LAYOUT_FOLDER)
+#define TOLVANE_BIN_LAYOUT_FOLDER ""
+#define TOLVANE_BIN_LAYOUT_GAME_DIR ""
+#define TOLVANE_GAMES_LAYOUT_FOLDER ""
+#define TOLVANE_GAMES_LAYOUT_GAME_DIR ""
 #endif
 
-int main() {
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const shell::CommandLine line = shell::ParseCommandLine(arguments);
+    switch (line.action) {
+        case shell::CommandLine::Action::ShowHelp:
+            std::cout << shell::UsageText();
+            return std::cout.flush() ? shell::kExitOk : shell::kExitStartupFailed;
+        case shell::CommandLine::Action::ShowVersion:
+            std::cout << shell::VersionBanner();
+            return std::cout.flush() ? shell::kExitOk : shell::kExitStartupFailed;
+        case shell::CommandLine::Action::Refuse:
+            std::cerr << "tolvane: " << line.error << "\n" << shell::UsageText();
+            return shell::kExitUsage;
+        case shell::CommandLine::Action::Play:
+            break;
+    }
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     const std::filesystem::path exeDir = ec ? std::filesystem::current_path() : exe.parent_path();
-    // An installed executable finds its shipped files at this path relative to its own folder
-    // (bin/../share/tolvane); a build or unpacked game folder has nothing there.
-    const std::filesystem::path installedDir =
-        store::InstalledGameDir(exeDir, TOLVANE_INSTALLED_GAME_DIR);
+    // An installed executable finds its shipped files relative to its own folder: bin/ with
+    // share/tolvane/ (cmake --install) or games/ with share/games/tolvane/ (the Debian
+    // package); a build or unpacked game folder has neither.
+    const store::InstallLayout layouts[] = {
+        {TOLVANE_BIN_LAYOUT_FOLDER, TOLVANE_BIN_LAYOUT_GAME_DIR},
+        {TOLVANE_GAMES_LAYOUT_FOLDER, TOLVANE_GAMES_LAYOUT_GAME_DIR},
+    };
+    const std::filesystem::path installedDir = store::InstalledGameDir(exeDir, layouts);
     const store::GameFolders folders =
         installedDir.empty() ? store::GameBesideExecutable(exeDir)
                              : store::InstalledGame(installedDir, store::DefaultDataHome());
@@ -30,6 +55,7 @@ int main() {
     options.mapStore = folders.mapStore;
     options.musicFolders = folders.musicFolders;
     options.configHome = data::SettingsStore::DefaultConfigHome();
+    options.startMode = line.displayMode;
     int status;
     {
         shell::Program program(options);

@@ -132,4 +132,21 @@ std::filesystem::path InstalledGameDir(const std::filesystem::path& exeDir,
     return std::filesystem::is_directory(dir, ec) ? dir : std::filesystem::path();
 }
 
+std::filesystem::path InstalledGameDir(const std::filesystem::path& exeDir,
+                                       std::span<const InstallLayout> layouts) {
+    const std::string folder = exeDir.filename().string();
+    for (const bool sameFolder : {true, false}) {
+        for (const InstallLayout& layout : layouts) {
+            if ((layout.executableFolder == folder) != sameFolder) {
+                continue;
+            }
+            std::filesystem::path dir = InstalledGameDir(exeDir, layout.relativeShareDir);
+            if (!dir.empty()) {
+                return dir;
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace store

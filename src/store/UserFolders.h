@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,5 +46,19 @@ GameFolders InstalledGame(const std::filesystem::path& gameDir,
 // folder.
 std::filesystem::path InstalledGameDir(const std::filesystem::path& exeDir,
                                        const std::filesystem::path& relativeShareDir);
+
+// One way an installed game may be laid out: the name of the executable's folder ("bin",
+// "games") and the game's files relative to that folder ("../share/games/tolvane").
+struct InstallLayout {
+    std::string executableFolder;
+    std::filesystem::path relativeShareDir;
+};
+
+// The installed game's shipped files in the first of the layouts whose folder exists beside
+// exeDir; a layout whose executable folder is named as exeDir is tried before the others, so
+// that /usr/games/tolvane takes /usr/share/games/tolvane even where /usr/share/tolvane exists
+// too. Empty when none exists: the game is the executable's own folder.
+std::filesystem::path InstalledGameDir(const std::filesystem::path& exeDir,
+                                       std::span<const InstallLayout> layouts);
 
 }  // namespace store

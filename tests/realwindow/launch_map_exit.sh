@@ -6,7 +6,8 @@
 # Construct button), then the toolbar's EXIT and the settings it leaves behind. Second run:
 # SIGTERM while the About window is open ends the game cleanly, settings written. Third run: a
 # start-up failure shows its message in a window (the system's box or the game's own).
-# With --installed it plays an installed tree (usr/bin/tolvane, usr/share/tolvane/), presses
+# With --installed it plays an installed tree (usr/games/tolvane with usr/share/games/tolvane/, the
+# Debian package's layout, or usr/bin/tolvane with usr/share/tolvane/), presses
 # SAVE before About and checks that the map landed in the player's own data folder.
 #
 # Usage: launch_map_exit.sh GAME_DIR ARTIFACT_DIR [--installed]
@@ -33,6 +34,10 @@ if (($# == 3)); then
     installed=1
     exe=usr/bin/tolvane
     shared=usr/share/tolvane
+    if [[ -e $game_src/usr/games/tolvane ]]; then
+        exe=usr/games/tolvane
+        shared=usr/share/games/tolvane
+    fi
 fi
 
 for tool in Xvfb xdotool openbox xprop; do
@@ -471,7 +476,7 @@ if ((installed)); then
         fi
     done
     ((saved)) || fail "SAVE wrote no map into \$XDG_DATA_HOME/Quenmar Tolvane/map.mdb"
-    cmp -s "$game_src/usr/share/tolvane/map.mdb" "$work/game/usr/share/tolvane/map.mdb" ||
+    cmp -s "$game_src/$shared/map.mdb" "$work/game/$shared/map.mdb" ||
         fail "SAVE changed the shipped map store"
     shot 06-saved
 fi

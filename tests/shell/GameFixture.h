@@ -37,6 +37,7 @@ protected:
         options.configHome = config_.Path();
         options.clock = &clock_;
         options.display = display_.get();
+        options.startMode = startMode_;
         program_ = std::make_unique<Program>(options);
         return *program_;
     }
@@ -81,6 +82,8 @@ protected:
     TempFolder config_;
     platform::VirtualClock clock_{0};
     std::unique_ptr<VirtualDisplay> display_;
+    // The display mode MakeProgram's program gets from the command line (empty: none).
+    std::optional<std::int16_t> startMode_;
     std::unique_ptr<Program> program_;
 };
 

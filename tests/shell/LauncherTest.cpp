@@ -107,6 +107,32 @@ TEST_F(LauncherTest, TheProgressBarReachesExactlyNineAndTheLauncherGoes) {
     EXPECT_TRUE(program_->Main()->Window().Visible());
 }
 
+// --window and --fullscreen: the game starts in that mode behind the loading bar, the choice
+// never shown and the stored one left as it was.
+TEST_F(LauncherTest, ACommandLineModeStartsTheGameWithoutTheChoice) {
+    for (const std::int16_t mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        StoreSetting("DisplayMode", mode == 0 ? "1" : "0");
+        startMode_ = mode;
+        Program& p = MakeProgram();
+        p.Start();
+        ASSERT_NE(p.Main(), nullptr);
+        EXPECT_EQ(p.Screen().DisplayMode, mode);
+        EXPECT_EQ(display_->Switched(), mode == 1);
+        EXPECT_EQ(p.StartupProgress(), (std::pair<int, int>{9, 9}));
+        EXPECT_FALSE(p.LauncherLoaded());
+        p.Loop().ProcessPending();
+        p.DestroyRetired();
+        EXPECT_TRUE(p.Main()->Window().Visible());
+        EXPECT_FALSE(p.Ended());
+        EXPECT_EQ(StoredSetting("DisplayMode"), mode == 0 ? "1" : "0");
+        p.Main()->ButtonClicked("EXIT", 0);
+        Settle();
+        EXPECT_EQ(StoredSetting("DisplayMode"), mode == 0 ? "1" : "0");
+        program_.reset();
+    }
+}
+
 // The About window: the toolbar's ABOUT shows the launcher modally with only the title, the
 // version and the check box; the check box switches sound effects at once.
 TEST_F(LauncherTest, AboutShowsOnlyTheSoundCheckBoxAndSwitchesSoundsAtOnce) {
@@ -125,6 +151,7 @@ TEST_F(LauncherTest, AboutShowsOnlyTheSoundCheckBoxAndSwitchesSoundsAtOnce) {
     EXPECT_FALSE(about->ProgressVisible());
     EXPECT_FALSE(about->LoadingVisible());
     EXPECT_EQ(about->VersionText(), "Version 1.0.0");
+    EXPECT_EQ(about->LicenceText(), "Licence: GNU GPL, version 3 or later");
     about->ClickSounds();
     EXPECT_FALSE(program_->SoundsEnabled);
     main->PlaySound("BEEP");          // silenced at once

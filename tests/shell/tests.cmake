@@ -2,6 +2,7 @@
 # window, dispatcher and the SAVE and LOAD command sequences.
 tolvane_add_test(shell_tests
     store/StoreTestSupport.cpp
+    shell/CommandLineTest.cpp
     shell/DispatcherTest.cpp
     shell/MapCommandsTest.cpp
     shell/StateTextTest.cpp
@@ -14,3 +15,9 @@ tolvane_add_test(shell_tests
     shell/StateReportTest.cpp
 )
 add_dependencies(shell_tests tolvane_game_folder)
+
+# The real executable's command line: --help, --version and the refusals, with their statuses.
+add_test(NAME shell.command_line
+    COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:tolvane> -DVERSION=${PROJECT_VERSION}
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/shell/RunCommandLine.cmake)
+set_tests_properties(shell.command_line PROPERTIES TIMEOUT 60)

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "support/TestFiles.h"
 #include "store/UserFolders.h"
+#include "support/TestFiles.h"
 
 namespace store {
 namespace {
@@ -93,6 +93,41 @@ TEST(UserFolders, TheInstalledLayoutIsFoundBesideBin) {
     // A build or unpacked game folder has no share/tolvane beside it.
     EXPECT_EQ(InstalledGameDir(dir.Path() / "usr/share/tolvane", "../share/tolvane"), fs::path());
     EXPECT_EQ(InstalledGameDir(dir.Path() / "usr/bin", ""), fs::path());
+}
+
+// Both install layouts from one executable: bin/ with share/tolvane/ (cmake --install) and
+// games/ with share/games/tolvane/ (the Debian package), the executable's own folder first.
+TEST(UserFolders, EachLayoutFindsItsOwnGameFolder) {
+    TempDir dir;
+    const fs::path usr = dir.Path() / "usr";
+    const InstallLayout layouts[] = {{"bin", "../share/tolvane"},
+                                     {"games", "../share/games/tolvane"}};
+    struct Case {
+        std::vector<const char*> gameFolders;  // below usr/
+        const char* exeFolder;                 // below usr/
+        const char* found;                     // below usr/; empty: none
+    };
+    const Case cases[] = {
+        {{"share/tolvane"}, "bin", "share/tolvane"},
+        {{"share/games/tolvane"}, "games", "share/games/tolvane"},
+        {{"share/tolvane", "share/games/tolvane"}, "games", "share/games/tolvane"},
+        {{"share/tolvane", "share/games/tolvane"}, "bin", "share/tolvane"},
+        // An executable in a folder of another name still finds an installed tree.
+        {{"share/games/tolvane"}, "libexec", "share/games/tolvane"},
+        {{"share/tolvane"}, "local", "share/tolvane"},
+        {{}, "games", ""},
+        {{"share/tolvane"}, "share/tolvane", ""},  // a game folder beside its executable
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exeFolder);
+        fs::remove_all(usr);
+        for (const char* g : c.gameFolders) {
+            fs::create_directories(usr / g);
+        }
+        fs::create_directories(usr / c.exeFolder);
+        const fs::path expected = *c.found ? usr / c.found : fs::path();
+        EXPECT_EQ(InstalledGameDir(usr / c.exeFolder, layouts), expected);
+    }
 }
 
 TEST(UserFolders, BesideTheExecutableEverythingStaysInTheGameFolder) {
