@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every embedded resource, as NAME=PATH (NAME is how the game asks for it).
 # Regenerate the pictures with the tolvane-regenerate-assets target (tools/CMakeLists.txt).
 set(TOLVANE_ASSET_FILES

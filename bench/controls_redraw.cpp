@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Redraw costs of the controls that repaint on timer ticks: the status bar's day step, the
 // ticker's step, a flat button's hover bevel and a tool window's frame.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Surface operations per frame: the plain view copy (the reference), keyed sprite blits,
 // the highlight copy and money-label text.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composition speed: the busiest view the game can show, an empty map and the terrain build.
 // Compare with BM_PlainCopyView, the copy that presents a frame.
 #include <benchmark/benchmark.h>

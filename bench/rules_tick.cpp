@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one animation tick and one day step on a busy map, and of reading a catalogue.
 #include <benchmark/benchmark.h>
 

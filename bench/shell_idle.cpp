@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's idle cost: CPU time of a started game doing nothing, on the real clock, as a share
 // of wall time; and the time to build a state report. Run under an X server (xvfb-run with
 // SDL_VIDEODRIVER=x11) for figures that include the real event wait; the offscreen driver

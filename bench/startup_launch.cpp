@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time: from the launcher shown to the main window shown, on a virtual clock so that
 // the start-up's deliberate sleeps (100 and 3 x 500 ms) cost no real time; what is measured is
 // the real time of the work itself: toolbar, sounds, sprites, catalogues, terrain, first frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // StoreMap (a fresh store file, read back, renamed into place) and LoadMap on a full map (every
 // tile inside the map occupied, half of them animating) and on an empty map, in a scratch folder.
 #include <benchmark/benchmark.h>

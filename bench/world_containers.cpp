@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Container speed: what the frame composer does per frame with a full map of objects.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picking speed: one pick per pointer move, and a sweep over the whole map.
 #include <benchmark/benchmark.h>
 

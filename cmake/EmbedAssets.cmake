@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tolvane_embed(OUTPUT cpp FILES name=path...) generates a source holding the files' bytes.
 function(tolvane_embed)
     cmake_parse_arguments(E "" "OUTPUT" "FILES" ${ARGN})

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lays out build/game/: the executable with its data, sounds, music folder and map store.
 set(TOLVANE_SHIPPED_FILES
     data/buildings.ini

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game (cmake --install, and the Debian package): the executable, the game's
 # read-only files, the desktop entry, icons, AppStream metadata, the manual page and the
 # licence documents. An installed game keeps the player's map and music in their own folders.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The map store "map.mdb": created empty (both tables, no records) by the build, never by the
 # game. The copy in build/game/ keeps a map saved into it across rebuilds; the installed copy is
 # always a fresh, empty one (cmake/Install.cmake).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in a Release build folder makes tolvane_<version>_<arch>.deb
 # of the installed game (cmake/Install.cmake) below /usr, in Debian's layout for games
 # (/usr/games/tolvane, /usr/share/games/tolvane/) unless TOLVANE_PACKAGE_GAMES_LAYOUT is OFF.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures how much CPU the real game takes while left alone: the launcher, then the game
 # without a tool and with the information tool selected, each in 10 s windows. Runs the game
 # folder of a build (default build-release) in a private X server with a window manager.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing; quiet when all are there.
 #   scripts/setup.sh play   what building and playing the game need (scripts/play.sh)
 #   scripts/setup.sh test   that and what the tests, the sanitizer build, the real-window test

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test, headless: the whole suite in a normal build, then again
 # under AddressSanitizer and UndefinedBehaviorSanitizer (clang) together with the fuzz targets.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns a list of files into a C++ source that holds their bytes, named by path.
 // Usage: tolvane-embed OUTPUT.cpp ROOT NAME=FILE...
 #include <cstdio>

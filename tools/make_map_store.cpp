@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creates the empty map store "map.mdb" that ships beside the game: both tables, no records.
 //
 // Usage: tolvane-make-map-store [--force] PATH

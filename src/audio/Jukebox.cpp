@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jukebox: starting the music, its buttons and what the player reports.
 #include "audio/Jukebox.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music jukebox's behaviour: the music folder, the playlist file, the player and the
 // ticker texts, apart from how the window draws them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads and writes the jukebox's settings.
 #include "audio/JukeboxSettings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jukebox's two settings, "Music" and "Volume": applied at start-up, saved at exit.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music folders' file lists: every visible regular file, in name order.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playlist order, safe creation and reading.
 #include "audio/Playlist.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jukebox's playlist file: which entries, in which order, written safely and read back.
 #pragma once
 

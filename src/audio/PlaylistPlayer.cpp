@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playlist player: entry order, skipping broken files, the end-of-track notice.
 #include "audio/PlaylistPlayer.h"
 

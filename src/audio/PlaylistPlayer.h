@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own media player: an M3U playlist played in a loop on the mixer's music stream.
 #pragma once
 

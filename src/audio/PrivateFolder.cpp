@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds or makes a folder that other users cannot write into.
 #include "audio/PrivateFolder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder only this user can write, for the jukebox's playlist file.
 #pragma once
 

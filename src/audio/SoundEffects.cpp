@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects on the mixer: one chunk and one channel per effect.
 #include "audio/SoundEffects.h"
 

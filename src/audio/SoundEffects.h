@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine short sound effects: loaded once from the Sounds folder, played by name.
 #pragma once
 

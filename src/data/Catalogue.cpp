@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the building catalogue: the list of entries and each entry's values with its textures.
 #include "data/Catalogue.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The building catalogue file: its list of entries, and each entry's values read in one go.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Case-insensitive resolution of the game's backslash paths.
 #include "data/GamePath.h"
 

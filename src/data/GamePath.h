@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the game's files from the backslash paths the game uses ("\data\objects.ini").
 #pragma once
 

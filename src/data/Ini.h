@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading single values from the game's profile (INI) files.
 #pragma once
 

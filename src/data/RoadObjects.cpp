@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the objects file: road shapes and prices, the blast price.
 #include "data/RoadObjects.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The objects file: the road shapes of the palette, the road prices and the blast price.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user settings: "Quenmar Tolvane/settings.ini" in the user's configuration folder.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound output over SDL_mixer: device, effect chunks, music stream and its end notice.
 #include "platform/Audio.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound output: the mixer device, sound-effect chunks on channels, and one music stream.
 #pragma once
 

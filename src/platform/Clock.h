@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Millisecond clocks: the real one, and a virtual one that moves only when told to.
 #pragma once
 

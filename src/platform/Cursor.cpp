@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour mouse cursors over SDL_Cursor, and the active-cursor choice.
 #include "platform/Cursor.h"
 

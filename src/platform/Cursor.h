@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse cursors made from pictures, and the choice of the active cursor.
 #pragma once
 

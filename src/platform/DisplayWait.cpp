@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waiting for input from the X server without SDL's event wait.
 //
 // SDL's wait wakes itself when an event is queued during it by sending an X event, over a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waiting for input on a real display (platform-internal).
 #pragma once
 

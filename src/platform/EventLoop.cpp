@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event loop: SDL event translation, posted tasks, timers and window presentation.
 #include "platform/EventLoop.h"
 

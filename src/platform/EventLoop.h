@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one event loop: input events, timers, posted tasks and window presentation.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal state of the event loop, shared with timers and windows (platform-internal).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The self-drawn message window: layout, the OK button and its modal run.
 #include "platform/FallbackMessageWindow.h"
 

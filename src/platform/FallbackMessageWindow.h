@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own message window, for when the system cannot show a message box.
 #pragma once
 

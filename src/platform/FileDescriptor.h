@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An open POSIX file descriptor that is closed when it goes out of scope, and writing all of a
 // buffer to one.
 #pragma once

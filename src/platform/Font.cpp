@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts over SDL_ttf, opened from the embedded DejaVu files and cached per face and style.
 #include "platform/Font.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts: the embedded DejaVu faces at a size in points (96 dpi), with cached glyph renderers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal message boxes over SDL, recorded (and printed) when there is no display.
 #include "platform/MessageBox.h"
 

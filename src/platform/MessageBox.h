@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal message boxes; headless runs record the message instead of blocking.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Panels: the tree of child controls, their pictures, hit testing and compositing.
 #include "platform/Panel.h"
 

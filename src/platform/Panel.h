@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child control of a window: a rectangle with its own persistent picture and input handlers.
 #pragma once
 

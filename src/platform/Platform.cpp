@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of SDL's video and event subsystems, and the headless check.
 #include "platform/Platform.h"
 

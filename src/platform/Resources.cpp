@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look-up of the embedded resource files and their decoding into surfaces, texts and cursors.
 #include "platform/Resources.h"
 

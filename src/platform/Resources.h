@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Access to the resource files compiled into the executable.
 #pragma once
 

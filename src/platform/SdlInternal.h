@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Platform-internal access to the SDL objects behind the public classes (never include
 // this outside src/platform).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filtered, colour-adjusted stretch copy used to highlight sprites.
 #include <algorithm>
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small text helpers: letter case, trimming and splitting.
 #include "platform/Strings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small text helpers shared by every layer: ASCII letter case, trimming and splitting.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The offscreen surface over SDL_Surface: fills, blits, lines, pixels and PNG files.
 #include "platform/Surface.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An offscreen RGB pixel surface with the drawing operations the game needs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Posting made-up mouse and key events to SDL's queue.
 #include "platform/SyntheticInput.h"
 

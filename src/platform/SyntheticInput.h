@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input made up by a program instead of a person: the scenario runner's mouse and keys, posted
 // to the event queue so they take the same path as real input.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text pictures over SDL_ttf: the glyphs rendered once and blended onto surfaces.
 #include "platform/TextPicture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line of text rendered once, to be drawn onto surfaces many times.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Interval timers registered with the event loop.
 #include "platform/Timer.h"
 

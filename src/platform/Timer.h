@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Interval timers driven by the event loop, in the manner of a UI toolkit's timer control.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small value types shared by the platform layer: colours, rectangles, points, input codes.
 #pragma once
 

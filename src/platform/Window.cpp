@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Top-level windows: SDL window management, input dispatch to panels, tooltips, presentation.
 #include "platform/Window.h"
 

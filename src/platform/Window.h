@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A top-level window holding a tree of panels, with input dispatch and presentation.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Translation of SDL's input and window events into the windows' Dispatch* calls.
 #include <SDL.h>
 

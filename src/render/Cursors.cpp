@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cursor selection by name with a one-name memory.
 #include "render/Cursors.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ApplyCursor: sets the mouse cursor from the cursor resources, loading it only on a change.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composing one frame of the map view in painter's order.
 #include "render/FrameComposer.h"
 

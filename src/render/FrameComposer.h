@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame composition: terrain, tile highlight, map objects back to front, the highlighted object
 // and the money labels, composed into the back buffer. Presenting the buffer is the caller's.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grow-only offscreen surface.
 #include "render/GrowingSurface.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An offscreen drawing surface that only grows (the back buffer and the highlight buffer).
 #pragma once
 

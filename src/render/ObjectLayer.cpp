@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map-wide object picture and the test of whether a frame may copy from it.
 #include "render/ObjectLayer.h"
 

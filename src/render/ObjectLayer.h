@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of the whole map with every object on it (no highlight, no money labels), from
 // which frames copy their view while the objects in view are the ones it was drawn with.
 #pragma once

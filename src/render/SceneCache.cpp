@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the looked-up map objects between frames.
 #include "render/SceneCache.h"
 

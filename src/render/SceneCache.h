@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map objects of every tile, looked up once and kept while the map's containers stay the
 // same, so that a frame does not walk CellList and its lookups when nothing changed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Collecting the visible map objects of a frame.
 #include "render/SceneItems.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map objects a view shows, in drawing order, and drawing them (or a part of the view).
 #pragma once
 

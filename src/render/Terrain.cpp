@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the terrain picture once at start-up.
 #include "render/Terrain.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pre-drawn map background: grass tiles on both lattices over dark green.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texture-line scanning of the catalogue files.
 #include "render/TextureScan.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds the sprite names that the catalogue files ask for ("texture..." lines).
 #pragma once
 

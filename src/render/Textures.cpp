@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sprite store: loading at start-up and case-insensitive lookup.
 #include "render/Textures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loaded sprites, tagged with their names, and the lookup by name.
 #pragma once
 

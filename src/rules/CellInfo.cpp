@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information window's three lines for a tile.
 #include "rules/CellInfo.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the information window says about a tile: three coloured lines.
 #pragma once
 

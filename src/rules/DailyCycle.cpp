@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar's clock, the day handler (frame statistics, monthly tax) and the animation tick
 // (phases, explosions, rising money labels).
 #include <string>

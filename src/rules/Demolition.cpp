@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Blasting a tile: whatever stands there goes, an explosion plays out in its place.
 #include <memory>
 

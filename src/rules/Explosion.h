@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frames of the explosion that blasting leaves on a tile.
 #pragma once
 

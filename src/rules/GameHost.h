@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game rules ask of the windows that show the game; the shell implements it, tests and
 // window-less runs use a stand-in. The game's state itself lives in the world.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game rules on one world: money, construction, roads, blasting, the calendar and the daily
 // cycle. They need no window: what they show goes through a GameHost.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steps shared by construction, road building and blasting: the terrain test, what stands on a
 // tile, clearing it, and placing a new object.
 #include "rules/Rules.h"

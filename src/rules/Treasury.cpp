@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Money checks and bookings with rising money labels.
 #include <memory>
 

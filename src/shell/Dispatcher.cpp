@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands: the toolbar's buttons and tool toggles, picks in the catalogue and
 // the road palette, the keys, and the actions on the town that the map view's input starts.
 #include "shell/MainWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL-backed display and the simulated one.
 #include "shell/DisplayService.h"
 

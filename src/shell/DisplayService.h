@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display's modes as the screen-mode code sees them: the desktop size, the colour depth and
 // switching to a mode. The game uses the SDL display through its main window; the scenario
 // runner and the tests use a simulated display whose modes they choose.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher window: its layout, the Start and Exit buttons and the About mode.
 #include "shell/Launcher.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher that chooses window or full screen mode, shows the start-up's
 // progress, and serves later as the About window with the "Sound Effects" check box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's make-up, timers, pointer tracking, debug text and game-host services.
 #include "shell/MainWindow.h"
 

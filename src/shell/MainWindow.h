@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's main window. It owns the map view, the toolbar, the status bar, the floating tool
 // windows and the timers, runs the start-up and shut-down sequences, and carries out the
 // toolbar's commands. The map view's input has a controller of its own; what the rules, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's load (with the start-up sequence InitializeGame) and its unload.
 #include <filesystem>
 #include <string>

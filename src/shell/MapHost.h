@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the map store's SAVE and LOAD commands see it.
 #pragma once
 

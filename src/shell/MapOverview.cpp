@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MAP button's overview window and centring the view from it.
 #include "shell/MainWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's run: entry, the game's windows, About window and shut-down.
 #include "shell/Program.h"
 

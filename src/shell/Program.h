@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: its event loop, settings, screen mode and the two windows (the launcher, which
 // is also the About window, and the main window), from the entry to the end of the run.
 #pragma once

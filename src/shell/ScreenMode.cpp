@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Display switching and the activation watch.
 #include "shell/ScreenMode.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen mode: switching the display to 640 x 480 in full screen mode and back, the activation
 // watch, and topmost placement.
 #pragma once

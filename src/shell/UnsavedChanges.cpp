@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EXIT and LOAD with unsaved changes: the question before the town is lost, and the SAVE and
 // LOAD commands that keep track of what is saved.
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's version, as the launcher and the command line show it.
 #include "shell/Version.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's version text ("Version 1.0.0") and the licence it is given under.
 #pragma once
 

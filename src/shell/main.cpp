@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the game's files are the executable's own folder, or for an installed game the
 // shipped files under share/ and the player's own folders; the settings are the player's.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion between the world and the map store's records, with the checks of a load.
 #include "store/MapCodec.h"
 

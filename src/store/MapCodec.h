@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns a world into the map store's records and checked records back into a new world.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Joining and splitting the U+0000-separated lists of the map store.
 #include "store/MapRecords.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map store's records as plain values: what one save writes and one load reads.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save's new store file: written beside the old one, checked, then renamed over it.
 #include "store/MapReplace.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting a freshly written map store in the place of the old one in one atomic step.
 #pragma once
 

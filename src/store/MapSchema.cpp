@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map store's tables and the check that a database holds them.
 #include "store/MapSchema.h"
 

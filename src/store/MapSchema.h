@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout of the map store "map.mdb": its two tables, their columns and the value forms.
 //
 // [Information] holds one record of map-wide values, [Buildings] one record per object.

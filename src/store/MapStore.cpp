@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // StoreMap and LoadMap: the map store's two operations as pure functions over a world.
 #include "store/MapStore.h"
 

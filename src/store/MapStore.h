@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map store "map.mdb" beside the program: saving the world into it and loading it back.
 #pragma once
 

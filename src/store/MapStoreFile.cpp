@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map store's records on disk through SQLite: fresh store files and guarded, bounded reads.
 #include "store/MapStoreFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the map store's records: a fresh store file per save, a guarded load.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player is told a save or a load of the map store came to.
 #pragma once
 

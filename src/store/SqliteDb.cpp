@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RAII wrappers over the SQLite C interface.
 #include "store/SqliteDb.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thin RAII wrappers over an SQLite connection and a prepared statement.
 #pragma once
 

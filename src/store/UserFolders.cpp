@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's own folder for an installed game, made on first use.
 #include "store/UserFolders.h"
 

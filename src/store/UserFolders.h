@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where an installed game keeps the player's own files: the map store and the music.
 #pragma once
 

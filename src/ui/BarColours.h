@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours of the game's two bars, the toolbar and the status bar: face and bevel lines.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BuildingCatalogueWindow: filling the list, picking an entry, the preview and the value lines.
 #include "ui/BuildingCatalogueWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BuildingCatalogueWindow: the building catalogue window (the list, and the preview and values of
 // the entry that the world holds as picked).
 #pragma once

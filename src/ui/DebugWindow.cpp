@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DebugWindow: the text box's set-up and the status text.
 #include "ui/DebugWindow.h"
 

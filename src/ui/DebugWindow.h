@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DebugWindow: the "Debug Information" tool window with its text box.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JukeboxWindow: lays out the jukebox window and connects its parts to the jukebox.
 #include "ui/JukeboxWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JukeboxWindow: the "Music" tool window, the jukebox's display, ticker, volume bar and buttons.
 #pragma once
 

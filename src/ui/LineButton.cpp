@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LineButton: bevel painting, layout, hover tracking and the click rules.
 #include "ui/LineButton.h"
 

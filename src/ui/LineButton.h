@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LineButton: the game's self-drawn button with a four-line bevel (push, latched or toggle).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MapOverviewWindow: drawing the overview from the world and centring the view from a press on it.
 #include "ui/MapOverviewWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MapOverviewWindow: the "Map" tool window, the whole map small with its objects and the view's
 // rectangle.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MessageWindow: message text, its height and the close countdown.
 #include "ui/MessageWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MessageWindow: the red message window that sizes itself to its text and closes after ten seconds.
 #pragma once
 

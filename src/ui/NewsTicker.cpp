@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NewsTicker: the pass, its restart, the quiet timer while hidden, and drawing.
 #include "ui/NewsTicker.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NewsTicker: one line of shadowed text scrolling from right to left, over and over.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four player symbols of the jukebox's buttons, drawn as small pictures.
 #pragma once
 

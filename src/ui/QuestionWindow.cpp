@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QuestionWindow: laying out the text and buttons, and handing the answer back.
 #include "ui/QuestionWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QuestionWindow: a small window in the tool windows' frame that asks the player and offers
 // buttons.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RoadPaletteWindow: setting up the road buttons from the objects file and their radio behaviour.
 #include "ui/RoadPaletteWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RoadPaletteWindow: the road palette, eleven picture buttons of which exactly one road is pressed.
 #pragma once
 

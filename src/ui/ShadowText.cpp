@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shadowed label texts.
 #include "ui/ShadowText.h"
 

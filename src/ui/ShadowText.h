@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts as the game's labels show them: a black copy one pixel lower behind the coloured text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // StatusBar: the shown texts, taken from the world, and the drawn grooves.
 #include "ui/StatusBar.h"
 

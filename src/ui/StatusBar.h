@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // StatusBar: the strip along the bottom of the main window that shows the game's date, balance
 // and pause, as the world holds them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TileInfoWindow: filling the lines from the world and drawing them.
 #include "ui/TileInfoWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TileInfoWindow: the cell information window, three shadowed lines about one tile.
 #pragma once
 

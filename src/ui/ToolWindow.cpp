@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ToolWindow: frame painting, caption dragging, the show flash and closing.
 #include "ui/ToolWindow.h"
 

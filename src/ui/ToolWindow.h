@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ToolWindow: the frame shared by the floating tool windows (caption, close button, drag, flash).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Toolbar: entries, radio groups, clicks from the player and from code, and its drawn edges.
 #include "ui/Toolbar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Toolbar: the strip of flat icon buttons along the top of the main window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the volume bar.
 #include "ui/VolumeBar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jukebox's volume bar: a light bar over a dark strip, as long as the volume says.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One entry of the building catalogue with every value the construct tool needs, read together.
 #pragma once
 

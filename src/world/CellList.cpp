@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing-order list of occupied tiles.
 #include "world/CellList.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CellList: the sorted drawing order of occupied tiles ("0064,0128" is Y then X, four digits).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TileIndex: the registry of occupied tiles, keyed by the cell key "x,y".
 #pragma once
 

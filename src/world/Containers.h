@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map containers: objects, money labels and the animation list that shares them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game dates: whole calendar days with the arithmetic and texts the game needs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world of one game: the view record, the map containers, the key counter, the money, the
 // calendar and the player's picks in the catalogue and the road palette.
 #pragma once

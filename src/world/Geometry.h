@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Map geometry: tile size, map size, tile origins and the cell key that finds a tile's object.
 #pragma once
 

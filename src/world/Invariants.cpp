@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Consistency check of a whole world.
 #include "world/Invariants.h"
 

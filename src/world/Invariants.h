@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Consistency check of a whole world: every rule that ties the containers together.
 #pragma once
 

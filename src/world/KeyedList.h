@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An insertion-ordered list of values found by text key in constant time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Money texts and saturating arithmetic on rupee amounts.
 #include "world/Money.h"
 

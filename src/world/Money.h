@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Money texts: thousands grouping, "Rs. " amounts and the short texts of rising money labels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records placed on the map: buildings (also road pieces and explosions), money labels, cells.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbering object keys.
 #include "world/PropCount.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PropCount: the counter that numbers every new object's key.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rounding to the nearest whole number with halves going to the even neighbour.
 #pragma once
 

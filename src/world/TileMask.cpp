@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the picking mask from the diamond rule or from a picture.
 #include "world/TileMask.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picking mask: which pixels of a 64 x 32 cell are pure white (outside the diamond).
 #pragma once
 

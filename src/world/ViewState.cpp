@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clamping the view origin to the terrain.
 #include "world/ViewState.h"
 

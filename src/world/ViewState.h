@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view record: view origin, pointer, hovered tile and tool state; and the view clamp.
 #pragma once
 

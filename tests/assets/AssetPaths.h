@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the asset tests find the committed files, and the list of sprite sizes.
 #pragma once
 

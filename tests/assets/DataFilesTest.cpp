@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts, the asset list, the two data files' texture lines, the hot spots and the sounds.
 #include <gtest/gtest.h>
 

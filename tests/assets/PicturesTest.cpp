@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures: sizes and formats, clean transparency, the picking mask's tiling, tile outlines.
 // They are read by the game's own loader, so that the checks see what the game sees.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jukebox on the dummy audio driver and the virtual clock: playlist, buttons, volume,
 // broken files, an empty folder and the settings at exit.
 #include <gtest/gtest.h>

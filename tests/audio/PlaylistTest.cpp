@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music folder listing, playlist order, and the playlist file's safe creation.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

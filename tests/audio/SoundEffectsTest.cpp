@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects on the dummy audio driver: restarts, income, names, the switch, broken files.
 #include <gtest/gtest.h>
 

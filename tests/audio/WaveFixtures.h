@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small wave files made on the spot: playable ones of a given length and broken ones.
 #pragma once
 

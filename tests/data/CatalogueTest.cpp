@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the building catalogue and the objects file, including files a player broke.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding game files from backslash paths written in any letter case.
 #include <gtest/gtest.h>
 

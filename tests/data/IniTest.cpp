@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading single values from profile files.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the building catalogue loader and every entry's values on arbitrary bytes.
 #include <cstddef>
 #include <cstdint>

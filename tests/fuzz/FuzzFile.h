@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private scratch file that fuzz targets write each input into before a loader reads it.
 #pragma once
 

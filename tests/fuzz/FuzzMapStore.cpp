@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the map-store loader on an arbitrary database file. A load either refuses the
 // file or yields a world that keeps every invariant.
 #include <cstddef>

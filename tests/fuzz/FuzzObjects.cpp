@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the objects file (road shapes and prices) on arbitrary bytes.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays every committed fuzz seed and every input that once broke a loader.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzz targets for everything that reads files a player can edit or replace.
 # The normal build replays the committed seeds and regression inputs; a clang build with
 # TOLVANE_FUZZ=ON also builds the libFuzzer targets and runs each for a bounded time.

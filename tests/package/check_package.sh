@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build folder, lists it, checks that cmake --install keeps
 # bin/ and share/tolvane/, runs lintian on the package (where lintian is installed), unpacks it
 # with dpkg-deb -x, runs the desktop-entry and the pedantic AppStream validators on the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made from this build folder and checked unpacked. Not in a sanitizer
 # build: the package is the normal build's executable.
 if(NOT TOLVANE_SANITIZE)

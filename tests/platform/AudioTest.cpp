@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Audio wrappers on the dummy audio driver.
 #include <gtest/gtest.h>
 

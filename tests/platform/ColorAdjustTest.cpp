@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-adjusted stretch used for highlighted sprites.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look-up of embedded resources.
 #include <gtest/gtest.h>
 

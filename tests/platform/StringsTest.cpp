@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared text helpers: letter case, trimming and the comma and line splits.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Surface allocation, fills, copies with clipping, keyed copies, lines and PNG files.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts: measuring and drawing text with the embedded faces.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timers and the event loop on a virtual clock.
 #include <gtest/gtest.h>
 

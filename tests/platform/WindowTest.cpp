@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows and panels on the offscreen driver: input dispatch, capture, z-order, presenting.
 #include <gtest/gtest.h>
 

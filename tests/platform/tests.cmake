@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 tolvane_add_test(platform_tests
     platform/SurfaceTest.cpp
     platform/ColorAdjustTest.cpp

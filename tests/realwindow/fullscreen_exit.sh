@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Full screen, ended again and again: on a private X server with a window manager (openbox), the
 # real game starts in "Full Screen Mode" (Enter in the launcher) and is ended by the toolbar's
 # EXIT or by SIGTERM, in turns, RUNS times in a row. Every run must end with status 0, print no

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real executable on a private X server with a window manager (openbox) and real
 # input. First run: the launcher, "Window Mode", Start, the map at twice its size on a
 # 1920 x 1080 screen, the arrow keys, the About window (above the main window, with the focus,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real executable on a private X server with a window manager, driven by real X input:
 # launcher, the scaled map, the About window, exit, SIGTERM and a start-up failure's message.
 # Skipped (status 77) only where Xvfb, openbox or xdotool is missing; scripts/setup.sh installs

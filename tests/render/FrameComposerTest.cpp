@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame composition on small synthetic scenes, checked pixel by pixel.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own sprites, catalogues and cursors load and fit together.
 #include <gtest/gtest.h>
 

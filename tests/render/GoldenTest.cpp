@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole frames of small scenes drawn with the game's sprites, compared with committed pictures.
 // Run with TOLVANE_UPDATE_GOLDEN=1 to write the pictures again after a deliberate change.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grow-only offscreen surface and the highlight colour adjustment.
 #include <gtest/gtest.h>
 

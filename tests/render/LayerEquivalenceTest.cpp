@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames copied from the map-wide object layer must equal frames composed from scratch, over
 // random maps, views, hovered tiles and changes between frames.
 #include <gtest/gtest.h>

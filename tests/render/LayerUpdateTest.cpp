@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map-wide object layer updated area by area must equal the layer drawn afresh, pixel for
 // pixel, over random sequences of placements, removals, phase changes and explosions.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kept map objects must be the ones a walk of CellList finds, after any change of the map,
 // and CellList is walked again only when its containers changed.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small world and sprite set for composing frames in tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terrain picture: size, ground colour and grass on both lattices.
 #include <gtest/gtest.h>
 

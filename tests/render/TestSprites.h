@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small synthetic sprites for rendering tests: solid blocks and diamonds on pure green, and noise.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texture-line rules of the catalogue scan and the case-insensitive file lookup.
 #include <gtest/gtest.h>
 

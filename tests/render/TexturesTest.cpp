@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the sprites at start-up and finding them by name.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up with broken game folders: each copy of the built game is played by the scenario
 // runner through the launcher, LOAD, SAVE, LOAD and EXIT. It must either play on or end with a
 // message box that names what is missing, and never crash or hang.

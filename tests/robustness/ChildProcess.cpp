@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Child processes through posix_spawn, waited for on a pidfd so that a hang costs no more than
 // the limit.
 #include "ChildProcess.h"

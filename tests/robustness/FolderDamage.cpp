@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of broken game folders: data files, sound effects, music and the map store.
 #include "FolderDamage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ways a game folder can be broken, each with what the start-up must make of it.
 #pragma once
 

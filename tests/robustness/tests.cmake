@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up robustness: the scenario runner plays broken copies of the built game folder.
 tolvane_add_test(robustness_tests
     robustness/BrokenGameFolderTest.cpp

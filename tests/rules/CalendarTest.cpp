@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar's clock in the world, and a month of the daily cycle played with no window.
 #include <gtest/gtest.h>
 

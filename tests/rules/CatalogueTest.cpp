@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules with catalogues a player broke: every entry is built or refused with a reason, and
 // the most negative price pays out without wrapping.
 #include <gtest/gtest.h>

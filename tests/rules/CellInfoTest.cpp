@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information window's lines for grass, explosions, roads and buildings.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing catalogue buildings: tile bounds, money, occupancy, replacing explosions, keys.
 #include <gtest/gtest.h>
 

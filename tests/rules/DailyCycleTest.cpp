@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day handler (statistics, taxes) and the animation tick (phases, explosions, labels).
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Blasting tiles and the explosion's course.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window stand-in for the rules tests: records what the rules ask of it. The balance, the
 // date and the road shape are the world's.
 #pragma once

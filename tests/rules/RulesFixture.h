@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the rules tests: a real world, a fake host and catalogue files on disk.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The funds check and bookings with money labels.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Game rules: money, construction, roads, blasting, the daily cycle, cell information, and
 # building from broken catalogue files.
 tolvane_add_test(rules_tests

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one scenario script and checks the runner's exit status.
 #   cmake -DRUNNER=... -DSCRIPT=... -DSTATUS=0 [-DARGS=...] -P RunScenario.cmake
 separate_arguments(extra UNIX_COMMAND "${ARGS}")

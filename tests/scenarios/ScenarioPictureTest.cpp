@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenario scripts whose pictures are checked against golden ones, pixel for pixel
 // (TOLVANE_UPDATE_GOLDEN=1 rewrites them), and whose state reports hold nested values.
 #include <gtest/gtest.h>

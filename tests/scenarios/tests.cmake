@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Scenario scripts, played by build/tolvane-scenario. A script may say in its comments
 # "# runner-args: ..." (extra command-line arguments) and "# runner-status: N" (the exit status
 # it must end with, 0 when not given).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatcher: tool toggles with their cursors and windows, commands, Esc, and the mouse
 // buttons on the map view.
 #include "GameFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program on a virtual clock and a simulated display, in a fresh copy of the built game
 // folder with a fresh settings folder, for tests of the launcher and the main window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher: first-run defaults, the stored choice, Start and Exit, and the About mode.
 #include "GameFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: start-up state, the settings it reads and saves, the debug text, the
 // full-screen failure, start-up failures and the activation watch.
 #include "GameFixture.h"

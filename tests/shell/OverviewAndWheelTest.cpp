@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map overview on the MAP button, the mouse wheel over the map, and the road palette's
 // pressed button taking up the road tool.
 #include <limits>

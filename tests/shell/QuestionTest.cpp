@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EXIT, the close box and LOAD ask before unsaved changes are lost; SIGTERM asks nothing.
 #include <filesystem>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing of scenario scripts: every command form, comments, and the line of the first error.
 #include <gtest/gtest.h>
 

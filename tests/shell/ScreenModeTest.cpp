@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen mode: switching to 640 x 480 and back with its timed steps, the failure message and the
 // activation watch, on a simulated display with the offscreen video driver and a virtual clock.
 #include <gtest/gtest.h>

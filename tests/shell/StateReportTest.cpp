@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state report keeps every fixed key in every phase of a run, with the types it promises.
 #include "GameFixture.h"
 #include "scenario/ScenarioRunner.h"

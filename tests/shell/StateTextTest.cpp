@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state file's text: key order, layout, numbers and the escapes of odd text.
 #include <gtest/gtest.h>
 

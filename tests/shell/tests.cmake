@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shell's own tests: the state report and its text, scripts, screen mode, launcher, main
 # window, dispatcher and the SAVE and LOAD command sequences.
 tolvane_add_test(shell_tests

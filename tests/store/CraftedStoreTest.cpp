@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stores crafted to attack the game, each made by a few SQL lines: what LOAD makes of each, and
 // that SAVE over each either puts a map in place that loads back exactly, or fails and leaves
 // the file byte for byte as it was. A hang is caught by the test's time limit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counting and killing SQLite VFS of the crash tests.
 #include "KillingVfs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test VFS for SQLite that counts the operations that change files on disk and can kill the
 // process (SIGKILL) right before one of them: a crash at an exact, repeatable point.
 #pragma once

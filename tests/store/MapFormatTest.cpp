@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a save writes into the store's two tables, value by value.
 #include <gtest/gtest.h>
 

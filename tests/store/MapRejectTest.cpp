@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged and hostile stores are refused as a whole, and the world being played stays as it was.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a world into the map store and loading it back gives the same world.
 #include <gtest/gtest.h>
 

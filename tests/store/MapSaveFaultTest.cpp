@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults during a save: a crash at any point, a read-only store, a full disk, a vanished file.
 // Each runs in a forked child, so the kill or the limit cannot touch the test process.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed game's per-user folder: made once, the player's store never replaced.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

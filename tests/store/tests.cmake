@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the map store: round trips, the stored layout, hostile stores (through the SAVE and
 # LOAD commands), faults during a save and compaction.
 # Every store test must end well within this: a save or load that hangs fails instead.

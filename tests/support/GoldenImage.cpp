@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golden pictures: exact comparison, the picture kept for a look when it differs, and rewriting.
 #include "support/GoldenImage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact comparison of pictures with the committed golden pictures, for every test that draws.
 #pragma once
 

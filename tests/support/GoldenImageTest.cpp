@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The golden-picture comparison every drawing test relies on: it must see a single pixel, say
 // where, keep the picture drawn, and write the golden picture only when asked to.
 #include "support/GoldenImage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // State files read back in tests.
 #include "support/StateJson.h"
 

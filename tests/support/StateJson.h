@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the scenario runner's state files in tests, with member access that never throws.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files and folders a test writes for the code under test, and reading files back.
 #pragma once
 

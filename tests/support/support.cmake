@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the test executables share: golden pictures, reading the runner's state files and deep
 # copies of a world.
 add_library(tolvane_test_support STATIC

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The building catalogue window: the list, the start pick, ItemClicked, the preview and values.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golden images of the drawn controls, compared pixel for pixel. Run with
 // TOLVANE_UPDATE_GOLDEN=1 to write them anew into tests/ui/golden/.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jukebox window: its layout, and its buttons, ticker and volume bar driven by clicks.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LineButton: bevel colours per state, the click rules, hover tracking and disabled input.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message window (height by its text, the ten-second countdown) and the debug window.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The road palette: buttons from the objects file, exactly one road pressed, RoadClicked.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catalogue and objects files and sprites shared by the windows' tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The news ticker's pass and restarts, and how the status bar shows the world's date, balance
 // and pause.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cell information window: lines, colours and the third line's visibility.
 #include <gtest/gtest.h>
 

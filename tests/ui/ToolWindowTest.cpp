@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ToolWindow: fixed sizes and start positions, the frame lines, caption dragging within the
 // map view, bringing to front, the show flash and closing.
 #include <gtest/gtest.h>

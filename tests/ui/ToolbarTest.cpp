@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Toolbar: the entries built from the two texts, radio groups, clicks from the player and
 // from code, the beep and the fixed height.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A headless main window on a virtual clock for the tests of the game's controls and windows,
 // with input, pixel and golden-picture helpers.
 #pragma once

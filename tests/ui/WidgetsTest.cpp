@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classic widgets: list view, drop-down list, check box, push button, progress bar, label
 // and multi-line text box.
 #include <gtest/gtest.h>

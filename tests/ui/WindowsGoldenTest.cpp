@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golden images of the catalogue window with House1 and the information window for a building.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's controls and windows: line button, toolbar, tool-window frame, message and debug
 # windows, ticker, status bar, classic widgets, the catalogue, road palette and cell information
 # windows, and golden images of their pictures.

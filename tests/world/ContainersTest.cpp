@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyed lists, the cell registry, key numbering and the shared animation entries.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game dates: calendar arithmetic and texts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cell keys, tile origins and the view clamp.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world consistency check, over worlds built the way the game's actions build them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Money texts and the saturating balance arithmetic.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Explosion frames, all within the 64 x 31 tile box.
 #include "Blast.h"
 

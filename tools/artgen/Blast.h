@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight frames of an explosion: flash, fireball, fire, smoke, then dust settling on rubble.
 #pragma once
 

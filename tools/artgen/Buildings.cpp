@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building designs. Phases: "A" pictures are sites and foundations, "B" pictures the building
 // going up (frames, scaffolds, a crane), "C" pictures the finished building; BLD_20A..22A are
 // parks, finished at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The building pictures: parks, houses and offices with their construction phases.
 #pragma once
 

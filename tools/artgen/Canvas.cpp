@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sub-pixel filling and the two ways of resolving a canvas into an image.
 #include "Canvas.h"
 

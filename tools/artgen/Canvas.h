@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A supersampled drawing surface: shapes are filled per sub-pixel, then resolved to pixels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse cursors: the pointer, one per tool and the drag-scroll arrows.
 #include <cmath>
 #include <fstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven 16 x 16 toolbar icons.
 #include <cmath>
 

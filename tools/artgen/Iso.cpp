@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tile outline, the tiling wrap and the one light direction.
 #include "Iso.h"
 

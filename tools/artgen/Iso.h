@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Isometric geometry of one tile inside a sprite, the tile's pixel outline and the light.
 #pragma once
 

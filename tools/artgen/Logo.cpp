@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's title picture, a small town on a floating island under a morning sky, and the
 // game's desktop icon, the same island without the sky.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lots, scaffolds, skeletons, foundations and the clutter of building sites.
 #include "Lots.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ground lots and construction props shared by the building pictures.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Integer hashing and value noise.
 #include "Noise.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deterministic hashing and smooth value noise (no library randomness, so output never varies).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes an Image as a PNG file (RGB or RGBA, as the image holds).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Road pieces. Road ends meet the middle of the tile's edges, so pieces join across tiles.
 // Tile sides by name: UP is the upper-right edge (v = 0), RIGHT the lower-right edge (u = 1),
 // BOTTOM the lower-left edge (v = 1), LEFT the upper-left edge (u = 0).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boxes, roofs, shadows and plants in isometric tile coordinates.
 #include "Shapes.h"
 

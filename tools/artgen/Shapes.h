@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Isometric building blocks drawn in tile coordinates: boxes, roofs, shadows, trees.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grass texture, picking mask, hover outline and the scroll-anchor spot.
 #include "Terrain.h"
 

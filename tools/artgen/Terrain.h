@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ground pictures: the grass every tile shares, the picking mask, the hover highlight, the spot.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text through SDL2_ttf, sampled into the canvas's sub-pixels.
 #include "Text.h"
 

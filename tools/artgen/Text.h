@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Glyphs drawn into a canvas from the DejaVu font (used for the "i" and "?" signs).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures for the interface: cursors with their hot spots, toolbar icons and the logo.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Regenerates every picture of the game into an assets folder.
 // Usage: tolvane-artgen ASSETS_DIR
 #include <SDL2/SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders contact sheets of the committed art and a sample scene, for looking at restyles.
 // Usage: tolvane-artsheet ASSETS_DIR OUT_DIR  (writes sprites.png, ui.png and scene.png)
 #include <SDL2/SDL.h>

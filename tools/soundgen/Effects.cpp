@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects: a soft click, a low buzz, hammering, a boom, a coin chime, two footsteps,
 // a siren and crumbling rubble.
 #include "Effects.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Noise, filters, envelopes and mixing for the effect recipes.
 #include "Synth.h"
 

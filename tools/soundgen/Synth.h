@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small synthesis helpers: deterministic noise, filters, envelopes and mixing.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesises the game's sound effects into a folder.
 // Usage: tolvane-soundgen SOUNDS_DIR
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CheckBox: toggling and drawing.
 #include "ui/widgets/CheckBox.h"
 

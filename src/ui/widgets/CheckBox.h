@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CheckBox: a classic tick box with its caption to the right.
 #pragma once
 

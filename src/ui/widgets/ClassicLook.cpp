@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Classic 3D borders and text placement helpers.
 #include "ui/widgets/ClassicLook.h"
 

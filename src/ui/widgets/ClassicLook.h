@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classic desktop look shared by the widgets: system colours, default fonts and 3D borders.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DropDown: the field, the opened list (an overlay over the whole window) and choosing.
 #include "ui/widgets/DropDown.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DropDown: a choice-only drop-down list (a field showing the choice and a list that opens).
 #pragma once
 

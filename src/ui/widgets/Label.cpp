@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Label: sizing and drawing.
 #include "ui/widgets/Label.h"
 

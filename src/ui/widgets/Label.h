@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Label: a line of text on an opaque background, sized to its text unless told otherwise.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ListView: rows, selection, clicks and scrolling.
 #include "ui/widgets/ListView.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ListView: a list of keyed items with a text, a tag and an optional 16 x 16 icon.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MultiLineTextBox: wrapping, scrolling, typing at the end and drawing.
 #include "ui/widgets/MultiLineTextBox.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MultiLineTextBox: a text box of several wrapped lines, read-only or typed into at its end.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ProgressBar: range, value and the block drawing.
 #include "ui/widgets/ProgressBar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ProgressBar: a classic sunken bar filled with blocks from the left as Value grows to Max.
 #pragma once
 

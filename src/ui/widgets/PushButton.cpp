@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PushButton: pressed look while held over it, clicks and drawing.
 #include "ui/widgets/PushButton.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PushButton: a classic raised button with a centred caption.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ScrollBar: arrow clicks, page clicks on the track, thumb dragging and the classic look.
 #include "ui/widgets/ScrollBar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ScrollBar: a classic vertical scroll bar with arrow buttons, a track and a thumb.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays an installed game twice against one data folder: the first start makes the player's
 # folders and SAVE writes the player's own store; the second start keeps that store and LOAD
 # brings the town back; the game folder's store is never written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play-through twice, each time in fresh folders: every state report and picture it writes
 // must come out byte for byte the same, apart from the name of the run's own folder (the state
 // names the map store and music folders it uses by their full paths).

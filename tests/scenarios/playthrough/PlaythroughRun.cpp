@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the scenario runner as a separate program, the way CTest and a developer run it.
 #include "PlaythroughRun.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the play-through scripts with the real scenario runner, each run in fresh folders, and
 // reads back the state reports and pictures the scripts wrote.
 #pragma once

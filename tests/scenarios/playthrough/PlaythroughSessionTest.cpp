@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new player's whole session (session.scn) and the next one in the same game folder
 // (resume.scn), played by the real runner; each test checks one part of what they wrote.
 #include <gtest/gtest.h>

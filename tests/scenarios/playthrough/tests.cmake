@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The play-through: a new player's whole session through the real runner, checked against its
 # state reports, golden pictures (TOLVANE_UPDATE_GOLDEN=1 rewrites them) and a second run.
 tolvane_add_test(playthrough_tests
