@@ -91,6 +91,20 @@ MainWindow::MainWindow(Program& program)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildLayout() {
+    WireMapView();
+    WireToolWindows();
+    // An invisible cover that swallows the mouse while a modal window is open, and another
+    // while the question waits for its answer.
+    for (platform::Panel* cover : {&blocker_, &questionCover_}) {
+        cover->SetBounds({0, 0, 640, 480});
+        cover->Canvas().Clear(platform::kIconKey);
+        cover->SetTransparentKey(platform::kIconKey);
+        cover->SetVisible(false);
+    }
+    WireWindowEvents();
+}
+
+void MainWindow::WireMapView() {
     scrollTimer_.SetRate(input::kDragStepsPerSecond);
     mapView_.SetBackground({0, 0, 0});
     mapView_.SetBounds({0, kToolbarHeight, 640, 480 - kToolbarHeight});
@@ -111,6 +125,9 @@ void MainWindow::BuildLayout() {
         ButtonClicked(key, state);
     };
     toolbar_.onSound = [this](const std::string& name) { PlaySound(name); };
+}
+
+void MainWindow::WireToolWindows() {
     toolWindows_.Add("WndBuildings", catalogueWindow_);
     toolWindows_.Add("WndRoads", roadWindow_);
     toolWindows_.Add("WndInfo", infoWindow_);
@@ -135,17 +152,9 @@ void MainWindow::BuildLayout() {
             RoadClicked();
         }
     };
+}
 
-    // An invisible cover that swallows the mouse while a modal window is open.
-    blocker_.SetBounds({0, 0, 640, 480});
-    blocker_.Canvas().Clear(platform::kIconKey);
-    blocker_.SetTransparentKey(platform::kIconKey);
-    blocker_.SetVisible(false);
-    questionCover_.SetBounds({0, 0, 640, 480});
-    questionCover_.Canvas().Clear(platform::kIconKey);
-    questionCover_.SetTransparentKey(platform::kIconKey);
-    questionCover_.SetVisible(false);
-
+void MainWindow::WireWindowEvents() {
     window_.onKeyPreview = [this](const platform::KeyEvent& e) {
         if (modalBlock_ || questionWindow_.Open()) {
             return true;

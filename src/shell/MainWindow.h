@@ -169,6 +169,12 @@ private:
     friend class ViewInputHost;
 
     void BuildLayout();
+    // The map view's input goes to its controller; the toolbar's to the commands.
+    void WireMapView();
+    // The floating tool windows: the registry, their area and what their picks do.
+    void WireToolWindows();
+    // Keys, focus, the close box and the system's request to end.
+    void WireWindowEvents();
     void Advance();  // one step of the launcher's progress bar
     // Selects or drops the tool of a toolbar button, with its cursor and window.
     void SelectTool(bool selected, const ToolBinding& tool);
