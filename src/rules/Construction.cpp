@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Placing a catalogue entry on a tile.
 #include <memory>
+#include <optional>
 
 #include "data/Catalogue.h"
 #include "rules/Rules.h"
@@ -22,15 +23,10 @@ ActionResult Rules::Construct(world::Tile tile, const world::CatalogueEntry* ent
     if (!Affordable(entry->Cost, "construct this building", result)) {
         return result;
     }
-    const std::string cellKey = world::CellKey(tile.X, tile.Y);
-    const TileState before = StateOf(cellKey);
-    if (before == TileState::Occupied) {
-        result.Refusal = kOccupiedMessage;
-        result.Sound = "ERROR";
+    const std::optional<bool> newTile = TakeTile(tile, result);
+    if (!newTile) {
         return result;
     }
-
-    ClearTile(cellKey);
     // Every value comes from the one read of the catalogue file made when the entry was picked.
     const world::Date today = state_.CurrentDate;
     auto building = std::make_shared<world::Building>();
@@ -46,7 +42,7 @@ ActionResult Rules::Construct(world::Tile tile, const world::CatalogueEntry* ent
     building->AllowSelection = entry->AllowSelection;
     building->StartDate = today;
     building->CurPhase = 1;
-    PlaceObject(building, tile, before == TileState::Free);
+    PlaceObject(building, tile, *newTile);
     if (building->MaxPhases < 2) {
         building->LastTaxPaid = today;
     } else {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Laying a road piece on a tile.
 #include <memory>
+#include <optional>
 
 #include "data/RoadObjects.h"
 #include "rules/Rules.h"
@@ -30,15 +31,10 @@ ActionResult Rules::LayRoad(world::Tile tile, const std::string& shape) {
     if (!Affordable(prices.Cost, "build road", result)) {
         return result;
     }
-    const std::string cellKey = world::CellKey(tile.X, tile.Y);
-    const TileState before = StateOf(cellKey);
-    if (before == TileState::Occupied) {
-        result.Refusal = kOccupiedMessage;
-        result.Sound = "ERROR";
+    const std::optional<bool> newTile = TakeTile(tile, result);
+    if (!newTile) {
         return result;
     }
-
-    ClearTile(cellKey);
     auto road = std::make_shared<world::Building>();
     road->Key = state_.PropCount.NextKey(std::string(1, world::kRoadPrefix));
     road->Name = "Road";
@@ -50,7 +46,7 @@ ActionResult Rules::LayRoad(world::Tile tile, const std::string& shape) {
     road->PhaseDays = 1;
     road->CurPhase = 1;
     road->MaxPhases = 1;
-    PlaceObject(road, tile, before == TileState::Free);
+    PlaceObject(road, tile, *newTile);
     Accept(result, BookingKind::Road, *road, prices.Cost, "BUILD");
     return result;
 }

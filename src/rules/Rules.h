@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,9 @@ private:
     // Removes what stands on the tile (an explosion a new object takes the place of, or what a
     // blast clears) from every container.
     void ClearTile(const std::string& cellKey);
+    // For a new object on the tile: refuses an occupied tile, else clears a running explosion
+    // from it. True when the tile was free (a new one for the tile list).
+    std::optional<bool> TakeTile(world::Tile tile, ActionResult& result);
     void RemoveObject(const std::string& key);
     // Books the action's cost with its label and fills the accepted result.
     void Accept(ActionResult& result, BookingKind kind, const world::Building& object,

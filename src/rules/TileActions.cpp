@@ -40,6 +40,18 @@ void Rules::ClearTile(const std::string& cellKey) {
     state_.Tiles.Remove(cellKey);
 }
 
+std::optional<bool> Rules::TakeTile(world::Tile tile, ActionResult& result) {
+    const std::string cellKey = world::CellKey(tile.X, tile.Y);
+    const TileState before = StateOf(cellKey);
+    if (before == TileState::Occupied) {
+        result.Refusal = kOccupiedMessage;
+        result.Sound = "ERROR";
+        return std::nullopt;
+    }
+    ClearTile(cellKey);
+    return before == TileState::Free;
+}
+
 void Rules::RemoveObject(const std::string& key) {
     // Either may already be gone; that is not an error.
     state_.Animations.Remove(key);
