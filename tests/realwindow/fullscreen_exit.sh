@@ -113,6 +113,9 @@ for _ in $(seq 50); do
 done
 
 cp -r "$game_src" "$work/game" || fail "could not copy $game_src"
+# In a sanitizer build the leak check stays on but for D-Bus, which SDL loads on a real display
+# and never shuts down: its buffers outlive the program.
+printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
 config="$work/config/Quenmar Tolvane"
 ini="$config/settings.ini"
 
@@ -125,7 +128,9 @@ for run in $(seq "$runs"); do
     # Full screen preselected; "Music" is written only by the game's own end.
     printf '[Settings]\nDisplayMode=1\n' >"$ini"
     SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config" \
-        XDG_DATA_HOME="$work/data" setsid "$work/game/tolvane" >"$log" 2>&1 &
+        XDG_DATA_HOME="$work/data" \
+        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp" \
+        setsid "$work/game/tolvane" >"$log" 2>&1 &
     game_pid=$!
     step="waiting for the launcher"
     launcher=$(wait_window "Quenmar Tolvane" 20) || fail "no launcher"
