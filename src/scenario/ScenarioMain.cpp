@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "scenario/ScenarioFiles.h"
 #include "scenario/ScenarioRunner.h"
@@ -41,9 +43,14 @@ std::filesystem::path BuiltGameFolder() {
     return TOLVANE_GAME_DIR;
 }
 
-int Run(int argc, char** argv) {
+struct RunnerOptions {
     std::string script, gameDir, configDir, dataDir, modes = "1024x768,640x480";
     bool installed = false;
+};
+
+// The command line; nothing when it is wrong (the usage has been printed).
+std::optional<RunnerOptions> ParseCommandLine(int argc, char** argv) {
+    RunnerOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) {
@@ -53,78 +60,109 @@ int Run(int argc, char** argv) {
             out = argv[++i];
             return true;
         };
-        if ((arg == "--game-dir" && value(gameDir)) ||
-            (arg == "--config-dir" && value(configDir)) ||
-            (arg == "--display-modes" && value(modes)) || (arg == "--data-dir" && value(dataDir))) {
+        if ((arg == "--game-dir" && value(o.gameDir)) ||
+            (arg == "--config-dir" && value(o.configDir)) ||
+            (arg == "--display-modes" && value(o.modes)) ||
+            (arg == "--data-dir" && value(o.dataDir))) {
             continue;
         }
         if (arg == "--installed") {
-            installed = true;
+            o.installed = true;
             continue;
         }
-        if (!arg.empty() && arg[0] != '-' && script.empty()) {
-            script = arg;
+        if (!arg.empty() && arg[0] != '-' && o.script.empty()) {
+            o.script = arg;
             continue;
         }
         std::cerr << kUsage;
-        return shell::kScenarioBadLine;
+        return std::nullopt;
     }
-    if (script.empty()) {
+    if (o.script.empty()) {
         std::cerr << kUsage;
-        return shell::kScenarioBadLine;
+        return std::nullopt;
     }
+    return o;
+}
 
+// The script's steps; nothing when it cannot be read or has a bad line (said on stderr).
+std::optional<std::vector<shell::ScenarioStep>> ReadScript(const std::string& script) {
     std::ifstream in(script, std::ios::binary);
     if (!in) {
         std::cerr << "cannot read " << script << '\n';
-        return shell::kScenarioBadLine;
+        return std::nullopt;
     }
     std::stringstream text;
     text << in.rdbuf();
     auto parsed = shell::ParseScenario(text.str());
     if (auto* error = std::get_if<shell::ScenarioParseError>(&parsed)) {
         std::cerr << script << ":" << error->line << ": " << error->message << '\n';
-        return shell::kScenarioBadLine;
+        return std::nullopt;
     }
-    const auto displayModes = shell::ParseModeList(modes);
-    if (displayModes.empty()) {
-        std::cerr << "bad --display-modes list: " << modes << '\n';
-        return shell::kScenarioBadLine;
-    }
+    return std::move(std::get<std::vector<shell::ScenarioStep>>(parsed));
+}
 
+// The folders the run plays in: those given, else fresh temporary ones (removed with it).
+struct RunFolders {
     std::optional<shell::TempFolder> gameCopy, configFolder, dataFolder;
-    if (gameDir.empty()) {
-        gameCopy = shell::TempFolder::Create("tolvane-game-");
-        if (!gameCopy || !shell::CopyGameFolder(BuiltGameFolder(), gameCopy->Path())) {
+    store::GameFolders game;
+    std::string configDir;
+};
+
+bool PrepareFolders(RunnerOptions& o, RunFolders& f) {
+    if (o.gameDir.empty()) {
+        f.gameCopy = shell::TempFolder::Create("tolvane-game-");
+        if (!f.gameCopy || !shell::CopyGameFolder(BuiltGameFolder(), f.gameCopy->Path())) {
             std::cerr << "cannot copy the game folder " << BuiltGameFolder() << '\n';
-            return shell::kScenarioBadLine;
+            return false;
         }
-        gameDir = gameCopy->Path().string();
+        o.gameDir = f.gameCopy->Path().string();
     }
-    if (configDir.empty()) {
-        configFolder = shell::TempFolder::Create("tolvane-config-");
-        if (!configFolder) {
+    if (o.configDir.empty()) {
+        f.configFolder = shell::TempFolder::Create("tolvane-config-");
+        if (!f.configFolder) {
             std::cerr << "cannot make a settings folder\n";
-            return shell::kScenarioBadLine;
+            return false;
         }
-        configDir = configFolder->Path().string();
+        o.configDir = f.configFolder->Path().string();
     }
+    f.configDir = o.configDir;
     // Absolute, as the playlist's entries are: a relative one would count from its own folder.
-    gameDir = std::filesystem::absolute(gameDir).lexically_normal().string();
-    store::GameFolders folders = store::GameBesideExecutable(gameDir);
-    if (installed) {
-        if (dataDir.empty()) {
-            dataFolder = shell::TempFolder::Create("tolvane-data-");
-            if (!dataFolder) {
+    o.gameDir = std::filesystem::absolute(o.gameDir).lexically_normal().string();
+    f.game = store::GameBesideExecutable(o.gameDir);
+    if (o.installed) {
+        if (o.dataDir.empty()) {
+            f.dataFolder = shell::TempFolder::Create("tolvane-data-");
+            if (!f.dataFolder) {
                 std::cerr << "cannot make a data folder\n";
-                return shell::kScenarioBadLine;
+                return false;
             }
-            dataDir = dataFolder->Path().string();
+            o.dataDir = f.dataFolder->Path().string();
         }
-        folders = store::InstalledGame(gameDir, std::filesystem::absolute(dataDir));
-        if (!folders.error.empty()) {
-            std::cerr << folders.error << '\n';
+        f.game = store::InstalledGame(o.gameDir, std::filesystem::absolute(o.dataDir));
+        if (!f.game.error.empty()) {
+            std::cerr << f.game.error << '\n';
         }
+    }
+    return true;
+}
+
+int Run(int argc, char** argv) {
+    auto options = ParseCommandLine(argc, argv);
+    if (!options) {
+        return shell::kScenarioBadLine;
+    }
+    auto steps = ReadScript(options->script);
+    if (!steps) {
+        return shell::kScenarioBadLine;
+    }
+    const auto displayModes = shell::ParseModeList(options->modes);
+    if (displayModes.empty()) {
+        std::cerr << "bad --display-modes list: " << options->modes << '\n';
+        return shell::kScenarioBadLine;
+    }
+    RunFolders folders;
+    if (!PrepareFolders(*options, folders)) {
+        return shell::kScenarioBadLine;
     }
 
     // Headless and deterministic: offscreen video, no sound card, a clock that moves on
@@ -135,17 +173,16 @@ int Run(int argc, char** argv) {
     shell::VirtualDisplay display(displayModes);
     int status;
     {
-        shell::ProgramOptions options;
-        options.gameDir = folders.gameDir;
-        options.mapStore = folders.mapStore;
-        options.musicFolders = folders.musicFolders;
-        options.configHome = configDir;
-        options.clock = &clock;
-        options.display = &display;
-        options.random = [] { return 0.0; };  // the playlist starts at its first file
-        shell::Program program(options);
-        shell::ScenarioRunner runner(program,
-                                     std::move(std::get<std::vector<shell::ScenarioStep>>(parsed)));
+        shell::ProgramOptions program;
+        program.gameDir = folders.game.gameDir;
+        program.mapStore = folders.game.mapStore;
+        program.musicFolders = folders.game.musicFolders;
+        program.configHome = folders.configDir;
+        program.clock = &clock;
+        program.display = &display;
+        program.random = [] { return 0.0; };  // the playlist starts at its first file
+        shell::Program game(program);
+        shell::ScenarioRunner runner(game, std::move(*steps));
         status = runner.Run();
     }
     shell::CloseWindowSystem();

@@ -133,128 +133,137 @@ bool ScenarioRunner::Matches(const nlohmann::ordered_json& actual, const std::st
 
 void ScenarioRunner::Execute(const ScenarioStep& step) {
     switch (step.command) {
-        case ScenarioCommand::Launcher: {
-            Launcher* splash = program_.Splash();
-            if (splash == nullptr) {
-                Fail(step, kScenarioBadLine, "the launcher is not shown");
-                return;
-            }
-            if (step.arg == "exit") {
-                if (splash->GetMode() == Launcher::Mode::About) {
-                    splash->Window().DispatchCloseRequest();  // the About window's close box
-                    program_.Loop().ProcessPending();
-                    return;
-                }
-                const auto r = splash->ExitBounds();
-                MouseButtonEvent(program_, splash->Window(), true, ScenarioButton::Left,
-                                 r.x + r.w / 2, r.y + r.h / 2);
-                MouseButtonEvent(program_, splash->Window(), false, ScenarioButton::Left,
-                                 r.x + r.w / 2, r.y + r.h / 2);
-                return;
-            }
-            if (splash->GetMode() != Launcher::Mode::Startup || !splash->StartVisible()) {
-                Fail(step, kScenarioBadLine, "the launcher offers no display modes now");
-                return;
-            }
-            splash->ChooseMode(step.arg == "window" ? 0 : 1);
-            // Start runs the whole start-up, sleeps included, before the release returns.
-            const auto r = splash->StartBounds();
-            platform::Window& w = splash->Window();
-            MouseButtonEvent(program_, w, true, ScenarioButton::Left, r.x + r.w / 2, r.y + r.h / 2);
-            MouseButtonEvent(program_, w, false, ScenarioButton::Left, r.x + r.w / 2,
-                             r.y + r.h / 2);
-            return;
-        }
-        case ScenarioCommand::Wheel: {
-            MainWindow* main = program_.Main();
-            if (main == nullptr) {
-                Fail(step, kScenarioBadLine, "the main window is not loaded");
-                return;
-            }
-            WheelEvent(program_, main->Window(), step.notches, step.x, step.y);
-            return;
-        }
+        case ScenarioCommand::Launcher:
+            return OperateLauncher(step);
+        case ScenarioCommand::Wheel:
         case ScenarioCommand::Move:
         case ScenarioCommand::Press:
         case ScenarioCommand::Release:
-        case ScenarioCommand::Click: {
-            MainWindow* main = program_.Main();
-            if (main == nullptr) {
-                Fail(step, kScenarioBadLine, "the main window is not loaded");
-                return;
-            }
-            platform::Window& w = main->Window();
-            if (step.command == ScenarioCommand::Move) {
-                MouseMoveEvent(program_, w, step.x, step.y, step.queued);
-                return;
-            }
-            if (step.command != ScenarioCommand::Release) {
-                MouseButtonEvent(program_, w, true, step.button, step.x, step.y, step.queued);
-            }
-            if (step.command != ScenarioCommand::Press && program_.Main() == main) {
-                MouseButtonEvent(program_, w, false, step.button, step.x, step.y, step.queued);
-            }
-            return;
-        }
-        case ScenarioCommand::Key: {
-            platform::Window* w = InputWindow(program_);
-            if (w == nullptr) {
-                Fail(step, kScenarioBadLine, "no window takes keys now");
-                return;
-            }
-            if (!KeyEvents(program_, *w, step.arg, step.queued)) {
-                Fail(step, kScenarioBadLine, "unknown key name \"" + step.arg + "\"");
-            }
-            return;
-        }
+        case ScenarioCommand::Click:
+            return PointerInput(step);
+        case ScenarioCommand::Key:
+            return KeyInput(step);
         case ScenarioCommand::Wait:
             program_.Loop().AdvanceBy(step.ms);
             return;
-        case ScenarioCommand::Focus: {
-            MainWindow* main = program_.Main();
-            if (main == nullptr) {
-                Fail(step, kScenarioBadLine, "the main window is not loaded");
-                return;
-            }
-            // Another application takes the focus ("out") or gives it back ("in").
-            main->Window().DispatchFocus(step.arg == "in");
+        case ScenarioCommand::Focus:
+            return MoveFocus(step);
+        case ScenarioCommand::Shot:
+            return WriteShot(step);
+        case ScenarioCommand::State:
+            return WriteState(step);
+        case ScenarioCommand::Expect:
+            return CheckExpectation(step);
+    }
+}
+
+void ScenarioRunner::OperateLauncher(const ScenarioStep& step) {
+    Launcher* splash = program_.Splash();
+    if (splash == nullptr) {
+        Fail(step, kScenarioBadLine, "the launcher is not shown");
+        return;
+    }
+    platform::Window& w = splash->Window();
+    const auto clickCentre = [this, &w](const platform::Rect& r) {
+        MouseButtonEvent(program_, w, true, ScenarioButton::Left, r.x + r.w / 2, r.y + r.h / 2);
+        MouseButtonEvent(program_, w, false, ScenarioButton::Left, r.x + r.w / 2, r.y + r.h / 2);
+    };
+    if (step.arg == "exit") {
+        if (splash->GetMode() == Launcher::Mode::About) {
+            w.DispatchCloseRequest();  // the About window's close box
             program_.Loop().ProcessPending();
-            return;
+        } else {
+            clickCentre(splash->ExitBounds());
         }
-        case ScenarioCommand::Shot: {
-            MainWindow* main = program_.Main();
-            if (main == nullptr || !main->Window().Visible()) {
-                Fail(step, kScenarioBadLine, "the main window is not shown");
-                return;
-            }
-            main->Window().Present();
-            if (!main->Window().Frame().SavePng(step.arg)) {
-                Fail(step, kScenarioBadLine, "cannot write " + step.arg);
-            }
+        return;
+    }
+    if (splash->GetMode() != Launcher::Mode::Startup || !splash->StartVisible()) {
+        Fail(step, kScenarioBadLine, "the launcher offers no display modes now");
+        return;
+    }
+    splash->ChooseMode(step.arg == "window" ? 0 : 1);
+    // The release's delivery steps through the whole start-up and its pauses.
+    clickCentre(splash->StartBounds());
+}
+
+void ScenarioRunner::PointerInput(const ScenarioStep& step) {
+    MainWindow* main = program_.Main();
+    if (main == nullptr) {
+        Fail(step, kScenarioBadLine, "the main window is not loaded");
+        return;
+    }
+    platform::Window& w = main->Window();
+    switch (step.command) {
+        case ScenarioCommand::Wheel:
+            WheelEvent(program_, w, step.notches, step.x, step.y);
             return;
-        }
-        case ScenarioCommand::State: {
-            std::ofstream out(step.arg, std::ios::binary | std::ios::trunc);
-            out << StateText(BuildState(program_), 2) << '\n';
-            if (!out) {
-                Fail(step, kScenarioBadLine, "cannot write " + step.arg);
-            }
+        case ScenarioCommand::Move:
+            MouseMoveEvent(program_, w, step.x, step.y, step.queued);
             return;
-        }
-        case ScenarioCommand::Expect: {
-            const nlohmann::ordered_json state = BuildState(program_);
-            const auto actual = state.find(step.arg);
-            if (actual == state.end()) {
-                Fail(step, kScenarioBadLine, "the state has no key \"" + step.arg + "\"");
-                return;
-            }
-            if (!Matches(*actual, step.value)) {
-                Fail(step, kScenarioExpectFailed,
-                     "key " + step.arg + ": expected " + step.value + ", actual " +
-                         ValueText(*actual));
-            }
-            return;
-        }
+        default:
+            break;
+    }
+    if (step.command != ScenarioCommand::Release) {
+        MouseButtonEvent(program_, w, true, step.button, step.x, step.y, step.queued);
+    }
+    // A press may have ended the game (EXIT without changes).
+    if (step.command != ScenarioCommand::Press && program_.Main() == main) {
+        MouseButtonEvent(program_, w, false, step.button, step.x, step.y, step.queued);
+    }
+}
+
+void ScenarioRunner::KeyInput(const ScenarioStep& step) {
+    platform::Window* w = InputWindow(program_);
+    if (w == nullptr) {
+        Fail(step, kScenarioBadLine, "no window takes keys now");
+        return;
+    }
+    if (!KeyEvents(program_, *w, step.arg, step.queued)) {
+        Fail(step, kScenarioBadLine, "unknown key name \"" + step.arg + "\"");
+    }
+}
+
+void ScenarioRunner::MoveFocus(const ScenarioStep& step) {
+    MainWindow* main = program_.Main();
+    if (main == nullptr) {
+        Fail(step, kScenarioBadLine, "the main window is not loaded");
+        return;
+    }
+    // Another application takes the focus ("out") or gives it back ("in").
+    main->Window().DispatchFocus(step.arg == "in");
+    program_.Loop().ProcessPending();
+}
+
+void ScenarioRunner::WriteShot(const ScenarioStep& step) {
+    MainWindow* main = program_.Main();
+    if (main == nullptr || !main->Window().Visible()) {
+        Fail(step, kScenarioBadLine, "the main window is not shown");
+        return;
+    }
+    main->Window().Present();
+    if (!main->Window().Frame().SavePng(step.arg)) {
+        Fail(step, kScenarioBadLine, "cannot write " + step.arg);
+    }
+}
+
+void ScenarioRunner::WriteState(const ScenarioStep& step) {
+    std::ofstream out(step.arg, std::ios::binary | std::ios::trunc);
+    out << StateText(BuildState(program_), 2) << '\n';
+    if (!out) {
+        Fail(step, kScenarioBadLine, "cannot write " + step.arg);
+    }
+}
+
+void ScenarioRunner::CheckExpectation(const ScenarioStep& step) {
+    const nlohmann::ordered_json state = BuildState(program_);
+    const auto actual = state.find(step.arg);
+    if (actual == state.end()) {
+        Fail(step, kScenarioBadLine, "the state has no key \"" + step.arg + "\"");
+        return;
+    }
+    if (!Matches(*actual, step.value)) {
+        Fail(step, kScenarioExpectFailed,
+             "key " + step.arg + ": expected " + step.value + ", actual " + ValueText(*actual));
     }
 }
 

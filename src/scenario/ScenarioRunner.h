@@ -36,6 +36,14 @@ public:
 private:
     void RunSteps();
     void Execute(const ScenarioStep& step);
+    // One command each.
+    void OperateLauncher(const ScenarioStep& step);
+    void PointerInput(const ScenarioStep& step);  // move, press, release, click, wheel
+    void KeyInput(const ScenarioStep& step);
+    void MoveFocus(const ScenarioStep& step);
+    void WriteShot(const ScenarioStep& step);
+    void WriteState(const ScenarioStep& step);
+    void CheckExpectation(const ScenarioStep& step);
     void Fail(const ScenarioStep& step, int status, const std::string& why);
 
     Program& program_;

@@ -54,6 +54,146 @@ struct LineParser {
     }
 };
 
+// One command's arguments each; false with p.error set when the line is wrong.
+bool ParseLauncher(const std::string&, LineParser& p, ScenarioStep& step) {
+    step.command = ScenarioCommand::Launcher;
+    step.arg = platform::AsciiLowerCopy(NextWord(p.rest));
+    if (step.arg != "window" && step.arg != "fullscreen" && step.arg != "exit") {
+        p.error = "launcher takes window, fullscreen or exit";
+        return false;
+    }
+    return p.End();
+}
+
+bool ParseMove(const std::string&, LineParser& p, ScenarioStep& step) {
+    step.command = ScenarioCommand::Move;
+    return p.Int(step.x, "X") && p.Int(step.y, "Y") && p.End();
+}
+
+bool ParseButton(const std::string& word, LineParser& p, ScenarioStep& step) {
+    step.command = word == "press"     ? ScenarioCommand::Press
+                   : word == "release" ? ScenarioCommand::Release
+                                       : ScenarioCommand::Click;
+    const std::string b = platform::AsciiLowerCopy(NextWord(p.rest));
+    if (b == "left") {
+        step.button = ScenarioButton::Left;
+    } else if (b == "right") {
+        step.button = ScenarioButton::Right;
+    } else {
+        p.error = "the button must be left or right";
+        return false;
+    }
+    return p.Int(step.x, "X") && p.Int(step.y, "Y") && p.End();
+}
+
+bool ParseWheel(const std::string&, LineParser& p, ScenarioStep& step) {
+    step.command = ScenarioCommand::Wheel;
+    return p.Int(step.notches, "DY") && p.Int(step.x, "X") && p.Int(step.y, "Y") && p.End();
+}
+
+bool ParseKey(const std::string&, LineParser& p, ScenarioStep& step) {
+    step.command = ScenarioCommand::Key;
+    step.arg = std::string(p.rest);  // SDL key names may hold blanks ("Keypad Enter")
+    if (step.arg.empty()) {
+        p.error = "key needs a key name";
+        return false;
+    }
+    return true;
+}
+
+bool ParseWait(const std::string&, LineParser& p, ScenarioStep& step) {
+    step.command = ScenarioCommand::Wait;
+    const auto w = NextWord(p.rest);
+    if (!ParseNumber(w, step.ms) ||
+        step.ms > static_cast<std::uint64_t>(std::numeric_limits<std::uint32_t>::max())) {
+        p.error = "wait takes a whole number of milliseconds";
+        return false;
+    }
+    return p.End();
+}
+
+bool ParseOutput(const std::string& word, LineParser& p, ScenarioStep& step) {
+    step.command = word == "shot" ? ScenarioCommand::Shot : ScenarioCommand::State;
+    step.arg = std::string(p.rest);
+    if (step.arg.empty()) {
+        p.error = word + " needs a file path";
+        return false;
+    }
+    return true;
+}
+
+bool ParseFocus(const std::string&, LineParser& p, ScenarioStep& step) {
+    step.command = ScenarioCommand::Focus;
+    step.arg = platform::AsciiLowerCopy(NextWord(p.rest));
+    if (step.arg != "in" && step.arg != "out") {
+        p.error = "focus takes in or out";
+        return false;
+    }
+    return p.End();
+}
+
+bool ParseExpect(const std::string&, LineParser& p, ScenarioStep& step) {
+    step.command = ScenarioCommand::Expect;
+    step.arg = std::string(NextWord(p.rest));
+    step.value = std::string(p.rest);
+    if (step.arg.empty() || step.value.empty()) {
+        p.error = "expect needs a key and a value";
+        return false;
+    }
+    return true;
+}
+
+struct CommandSyntax {
+    std::string_view word;
+    bool (*parse)(const std::string& word, LineParser& p, ScenarioStep& step);
+    bool queueable;  // may follow "queue"
+};
+
+constexpr CommandSyntax kCommands[] = {
+    {"launcher", ParseLauncher, false},
+    {"move", ParseMove, true},
+    {"press", ParseButton, true},
+    {"release", ParseButton, true},
+    {"click", ParseButton, true},
+    {"wheel", ParseWheel, false},
+    {"key", ParseKey, true},
+    {"wait", ParseWait, false},
+    {"shot", ParseOutput, false},
+    {"state", ParseOutput, false},
+    {"focus", ParseFocus, false},
+    {"expect", ParseExpect, false},
+};
+
+const CommandSyntax* FindCommand(std::string_view word) {
+    for (const auto& c : kCommands) {
+        if (c.word == word) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+// One line that holds a command (not blank, not a comment); false with p.error set.
+bool ParseLine(std::string_view line, LineParser& p, ScenarioStep& step) {
+    p.rest = line;
+    std::string word = platform::AsciiLowerCopy(NextWord(p.rest));
+    if (word == "queue") {
+        step.queued = true;
+        word = platform::AsciiLowerCopy(NextWord(p.rest));
+        const CommandSyntax* queued = FindCommand(word);
+        if (queued == nullptr || !queued->queueable) {
+            p.error = "queue takes move, press, release, click or key";
+            return false;
+        }
+    }
+    const CommandSyntax* command = FindCommand(word);
+    if (command == nullptr) {
+        p.error = "unknown command \"" + word + "\"";
+        return false;
+    }
+    return command->parse(word, p, step);
+}
+
 }  // namespace
 
 std::variant<std::vector<ScenarioStep>, ScenarioParseError> ParseScenario(std::string_view text) {
@@ -73,98 +213,11 @@ std::variant<std::vector<ScenarioStep>, ScenarioParseError> ParseScenario(std::s
         if (line.empty() || line.front() == '#') {
             continue;
         }
-
         ScenarioStep step;
         step.line = lineNo;
         step.text = std::string(raw);
         LineParser p{line, {}};
-        std::string word = platform::AsciiLowerCopy(NextWord(p.rest));
-        bool ok = true;
-        if (word == "queue") {
-            step.queued = true;
-            word = platform::AsciiLowerCopy(NextWord(p.rest));
-            if (word != "move" && word != "press" && word != "release" && word != "click" &&
-                word != "key") {
-                return ScenarioParseError{lineNo, "queue takes move, press, release, click or key"};
-            }
-        }
-
-        if (word == "launcher") {
-            step.command = ScenarioCommand::Launcher;
-            step.arg = platform::AsciiLowerCopy(NextWord(p.rest));
-            if (step.arg != "window" && step.arg != "fullscreen" && step.arg != "exit") {
-                p.error = "launcher takes window, fullscreen or exit";
-                ok = false;
-            } else {
-                ok = p.End();
-            }
-        } else if (word == "move") {
-            step.command = ScenarioCommand::Move;
-            ok = p.Int(step.x, "X") && p.Int(step.y, "Y") && p.End();
-        } else if (word == "press" || word == "release" || word == "click") {
-            step.command = word == "press"     ? ScenarioCommand::Press
-                           : word == "release" ? ScenarioCommand::Release
-                                               : ScenarioCommand::Click;
-            const std::string b = platform::AsciiLowerCopy(NextWord(p.rest));
-            if (b == "left") {
-                step.button = ScenarioButton::Left;
-            } else if (b == "right") {
-                step.button = ScenarioButton::Right;
-            } else {
-                p.error = "the button must be left or right";
-                ok = false;
-            }
-            ok = ok && p.Int(step.x, "X") && p.Int(step.y, "Y") && p.End();
-        } else if (word == "wheel") {
-            step.command = ScenarioCommand::Wheel;
-            ok = p.Int(step.notches, "DY") && p.Int(step.x, "X") && p.Int(step.y, "Y") && p.End();
-        } else if (word == "key") {
-            step.command = ScenarioCommand::Key;
-            step.arg = std::string(p.rest);  // SDL key names may hold blanks ("Keypad Enter")
-            if (step.arg.empty()) {
-                p.error = "key needs a key name";
-                ok = false;
-            }
-        } else if (word == "wait") {
-            step.command = ScenarioCommand::Wait;
-            const auto w = NextWord(p.rest);
-            if (!ParseNumber(w, step.ms) ||
-                step.ms > static_cast<std::uint64_t>(std::numeric_limits<std::uint32_t>::max())) {
-                p.error = "wait takes a whole number of milliseconds";
-                ok = false;
-            } else {
-                ok = p.End();
-            }
-        } else if (word == "shot" || word == "state") {
-            step.command = word == "shot" ? ScenarioCommand::Shot : ScenarioCommand::State;
-            step.arg = std::string(p.rest);
-            if (step.arg.empty()) {
-                p.error = word + " needs a file path";
-                ok = false;
-            }
-        } else if (word == "focus") {
-            step.command = ScenarioCommand::Focus;
-            step.arg = platform::AsciiLowerCopy(NextWord(p.rest));
-            if (step.arg != "in" && step.arg != "out") {
-                p.error = "focus takes in or out";
-                ok = false;
-            } else {
-                ok = p.End();
-            }
-        } else if (word == "expect") {
-            step.command = ScenarioCommand::Expect;
-            step.arg = std::string(NextWord(p.rest));
-            step.value = std::string(p.rest);
-            if (step.arg.empty() || step.value.empty()) {
-                p.error = "expect needs a key and a value";
-                ok = false;
-            }
-        } else {
-            p.error = "unknown command \"" + word + "\"";
-            ok = false;
-        }
-
-        if (!ok) {
+        if (!ParseLine(line, p, step)) {
             return ScenarioParseError{lineNo, p.error};
         }
         steps.push_back(std::move(step));
