@@ -43,6 +43,8 @@ struct Game {
         program->Start();
         program->Splash()->ChooseMode(0);
         program->Splash()->PressStart();
+        // The start-up's timed steps, on the real clock.
+        program->Loop().RunUntil([this] { return !program->Busy() || program->Ended(); });
         program->DestroyRetired();
     }
     shell::TempFolder folder, config;

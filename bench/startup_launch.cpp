@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time: from the launcher shown to the main window shown, on a virtual clock so that
-// the start-up's deliberate sleeps (100 and 3 x 500 ms) cost no real time; what is measured is
+// the start-up's deliberate pauses (100 and 3 x 500 ms) cost no real time; what is measured is
 // the real time of the work itself: toolbar, sounds, sprites, catalogues, terrain, first frame.
 #include <benchmark/benchmark.h>
 
@@ -64,6 +64,14 @@ void BM_StartupLauncherToMainWindow(benchmark::State& state) {
         state.ResumeTiming();
 
         run->program->Splash()->PressStart();
+        // The start-up's timed steps, the clock jumping from one to the next.
+        while (run->program->Busy() && !run->program->Ended()) {
+            const std::int64_t next = run->program->Loop().MsUntilNextTimer();
+            if (next < 0) {
+                break;
+            }
+            run->program->Loop().AdvanceBy(static_cast<std::uint64_t>(next));
+        }
 
         state.PauseTiming();
         shell::MainWindow* main = run->program->Main();

@@ -65,6 +65,8 @@ EventLoop::EventLoop(Clock& clock) : clock_(clock), impl_(std::make_unique<Impl>
 }
 
 EventLoop::~EventLoop() {
+    // Kept windows go first: a window unregisters itself from the loop.
+    impl_->kept.clear();
     for (Window* w : impl_->windows)
         (void)w;  // windows must not outlive the loop; nothing to release here
     if (gCurrent == this)
@@ -83,6 +85,21 @@ void EventLoop::Post(std::function<void()> task) {
         impl_->posted.push_back(std::move(task));
     }
     impl_->postedReady.notify_all();
+}
+
+void EventLoop::Keep(std::shared_ptr<void> object) {
+    impl_->kept.push_back(std::move(object));
+}
+
+void EventLoop::Release(const void* object) {
+    auto& kept = impl_->kept;
+    const auto it = std::find_if(kept.begin(), kept.end(),
+                                 [object](const auto& held) { return held.get() == object; });
+    if (it == kept.end())
+        return;
+    // Destroyed outside the list, so that a destructor may keep or release others.
+    std::shared_ptr<void> released = std::move(*it);
+    kept.erase(it);
 }
 
 std::int64_t EventLoop::MsUntilNextTimer() const {

@@ -47,7 +47,7 @@ public:
 
     // Processes until Quit (with a virtual clock, time jumps to the next due timer).
     void Run();
-    // Processes until done() returns true or Quit is called (used for modal windows).
+    // Processes until done() returns true or Quit is called (the program's run, tests).
     void RunUntil(const std::function<bool()>& done);
     void Quit();
     bool QuitRequested() const { return quit_; }
@@ -60,6 +60,12 @@ public:
     // Runs task on the loop thread at the next processing. Safe to call from any thread; a
     // loop waiting for input on a real display gets to it within 100 ms.
     void Post(std::function<void()> task);
+
+    // Keeps object alive until Release(object) or the loop's end, whichever comes first: for a
+    // window nobody else owns, which closes itself from its own handler. Release it from a
+    // posted task, never from the object's own handler.
+    void Keep(std::shared_ptr<void> object);
+    void Release(const void* object);
 
     // Milliseconds until the next enabled timer is due (0 if overdue), or -1 if none; quiet
     // timers do not count.

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct EventLoop::Impl {
     std::mutex postedMutex;
     std::deque<std::function<void()>> posted;
     std::condition_variable postedReady;  // wakes a loop that waits without a display
+    std::vector<std::shared_ptr<void>> kept;
 
     // The enabled timer due first, no later than limit; quiet ones only when withQuiet.
     Timer* NextDue(std::uint64_t limit, bool withQuiet) const;

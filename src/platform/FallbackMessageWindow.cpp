@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The self-drawn message window: layout, the OK button and its modal run.
+// The self-drawn message window: layout, the OK button, showing and closing.
 #include "platform/FallbackMessageWindow.h"
 
 #include <algorithm>
@@ -53,8 +53,7 @@ Layout Measure(const Font& font, const std::string& text) {
 
 FallbackMessageWindow::FallbackMessageWindow(EventLoop& loop, const std::string& title,
                                              const std::string& text)
-    : loop_(loop),
-      window_(loop, Options(title, Measure(Font(FontFace::Sans, 9.0f), text).width,
+    : window_(loop, Options(title, Measure(Font(FontFace::Sans, 9.0f), text).width,
                             Measure(Font(FontFace::Sans, 9.0f), text).height)),
       ok_(window_.Root()),
       font_(FontFace::Sans, 9.0f) {
@@ -108,20 +107,11 @@ void FallbackMessageWindow::PaintOk(bool pressed) {
     ok_.Invalidate();
 }
 
-void FallbackMessageWindow::RunModal() {
+void FallbackMessageWindow::Show() {
     window_.SetTopmost(true);
     window_.Show();
     window_.Raise();
     ok_.Focus();
-    // A request to end the program closes the message first, then goes where it would have.
-    auto previous = loop_.onQuitRequest;
-    loop_.onQuitRequest = [this, previous] {
-        Close();
-        if (previous)
-            previous();
-    };
-    loop_.RunUntil([this] { return closed_; });
-    loop_.onQuitRequest = previous;
 }
 
 void FallbackMessageWindow::Close() {
@@ -129,6 +119,32 @@ void FallbackMessageWindow::Close() {
         return;
     closed_ = true;
     window_.Hide();
+    if (onClosed)
+        onClosed();
+}
+
+std::weak_ptr<FallbackMessageWindow> ShowFallbackMessage(EventLoop& loop, const std::string& title,
+                                                         const std::string& text,
+                                                         std::function<void()> onClosed) {
+    auto window = std::make_shared<FallbackMessageWindow>(loop, title, text);
+    const FallbackMessageWindow* shown = window.get();
+    window->onClosed = [&loop, shown, onClosed = std::move(onClosed)] {
+        // The window is closed from one of its own handlers: it goes once that has returned.
+        loop.Post([&loop, shown] { loop.Release(shown); });
+        if (onClosed)
+            onClosed();
+    };
+    // A request to end the program closes the message first, then goes where it would have.
+    std::weak_ptr<FallbackMessageWindow> open = window;
+    loop.onQuitRequest = [open, previous = std::move(loop.onQuitRequest)] {
+        if (auto w = open.lock())
+            w->Close();
+        if (previous)
+            previous();
+    };
+    window->Show();
+    loop.Keep(window);
+    return open;
 }
 
 }  // namespace platform

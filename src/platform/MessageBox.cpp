@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Modal message boxes over SDL, recorded (and printed) when there is no display.
+// Message boxes over SDL, recorded (and printed) when there is no display.
 #include "platform/MessageBox.h"
 
 #include <SDL.h>
@@ -39,31 +39,43 @@ std::string Wrapped(const std::string& text) {
     }
     return out;
 }
+
 }  // namespace
 
-void ShowMessageBox(const std::string& title, const std::string& text, MessageBoxIcon icon) {
+void ShowMessageBox(const std::string& title, const std::string& text, MessageBoxIcon icon,
+                    std::function<void()> onClosed) {
     gLast = ShownMessage{title, text};
     // Standard error keeps a copy whatever shows it (a terminal or a log outlives the box).
     std::cerr << title << ": " << text << '\n';
-    if (IsHeadless() || !InitVideo())
+    if (IsHeadless() || !InitVideo()) {
+        if (onClosed)
+            onClosed();
         return;
+    }
     const Uint32 flags = icon == MessageBoxIcon::Error     ? SDL_MESSAGEBOX_ERROR
                          : icon == MessageBoxIcon::Warning ? SDL_MESSAGEBOX_WARNING
                                                            : SDL_MESSAGEBOX_INFORMATION;
-    if (SDL_ShowSimpleMessageBox(flags, title.c_str(), Wrapped(text).c_str(), nullptr) == 0)
+    if (SDL_ShowSimpleMessageBox(flags, title.c_str(), Wrapped(text).c_str(), nullptr) == 0) {
+        if (onClosed)
+            onClosed();
         return;
+    }
     // The system has no way to show it (no helper program, no core X fonts): the game's own
     // window says it.
-    std::unique_ptr<RealClock> clock;
-    std::unique_ptr<EventLoop> ownLoop;
-    EventLoop* loop = EventLoop::Current();
-    if (loop == nullptr) {
-        clock = std::make_unique<RealClock>();
-        ownLoop = std::make_unique<EventLoop>(*clock);
-        loop = ownLoop.get();
+    if (EventLoop* loop = EventLoop::Current()) {
+        ShowFallbackMessage(*loop, title, text, std::move(onClosed));
+        return;
     }
-    FallbackMessageWindow window(*loop, title, text);
-    window.RunModal();
+    // No loop runs, so no handler can be waiting: a loop of its own runs until it is closed.
+    RealClock clock;
+    EventLoop ownLoop(clock);
+    bool closed = false;
+    ShowFallbackMessage(ownLoop, title, text, [&closed, &onClosed] {
+        closed = true;
+        if (onClosed)
+            onClosed();
+    });
+    ownLoop.RunUntil([&closed] { return closed; });
 }
 
 std::optional<ShownMessage> LastMessageBox() {

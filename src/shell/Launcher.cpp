@@ -51,7 +51,8 @@ Launcher::Launcher(Program& program, Mode mode)
       scaleLabel_(window_.Root(), 240, 58, "Window Scale:", Verdana(8.25f)),
       scale_(window_.Root(), {340, 54, 100, 21}, Verdana(8.25f)),
       licence_(window_.Root(), 256, 142, std::string(kLicenceText), Verdana(8.25f)),
-      logo_(window_.Root(), {6, 12, 222, 167}) {
+      logo_(window_.Root(), {6, 12, 222, 167}),
+      loadingStep_(program.Loop()) {
     // The design: only the title, the logo, "Loading...", the bar and the version show.
     resolution_.SetVisible(false);
     sounds_.SetVisible(false);
@@ -194,7 +195,11 @@ void Launcher::BeginLoading(int position, bool storeChoice) {
     start_.SetVisible(false);
     exit_.SetVisible(false);
     loading_.SetText("Loading...");
-    program_.Loop().Sleep(100);
+    loadingStep_.Start(100,
+                       [this, position, storeChoice] { LoadMainWindow(position, storeChoice); });
+}
+
+void Launcher::LoadMainWindow(int position, bool storeChoice) {
     progress_.SetVisible(true);
     if (storeChoice) {
         program_.Settings().SaveDisplayMode(position);

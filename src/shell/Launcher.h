@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Timer.h"
 #include "platform/Window.h"
 #include "ui/widgets/CheckBox.h"
 #include "ui/widgets/DropDown.h"
@@ -74,6 +75,9 @@ public:
     // The About window's licence line (empty while hidden).
     std::string LicenceText() const;
 
+    // Start was pressed and the main window's load has not begun yet.
+    bool Starting() const { return loadingStep_.Waiting(); }
+
     // Positions of the buttons and the check box in window pixels (for scripted clicks).
     platform::Rect StartBounds() const;
     platform::Rect ExitBounds() const;
@@ -81,8 +85,10 @@ public:
 private:
     void LoadForStartup();
     void LoadForAbout();
-    // Start's steps: the loading state, the display mode, then the main window's load.
+    // Start's steps: the loading state, then (a moment later, so that it shows) the display
+    // mode and the main window's load.
     void BeginLoading(int position, bool storeChoice);
+    void LoadMainWindow(int position, bool storeChoice);
 
     Program& program_;
     Mode mode_;
@@ -100,6 +106,7 @@ private:
     ui::widgets::DropDown scale_;    // its choice of scale
     ui::widgets::Label licence_;     // the About window's licence line
     platform::Panel logo_;           // imgLogo
+    platform::DelayedCall loadingStep_;
 };
 
 }  // namespace shell

@@ -77,6 +77,7 @@ MainWindow::MainWindow(Program& program)
       dateTimer_(program.Loop(), world::DayClock::kDayMs, [this] { DayTick(); }),
       centreStep_(program.Loop()),
       storeStep_(program.Loop()),
+      startupStep_(program.Loop()),
       cursor_([](std::string_view r) { return platform::LoadCursorResource(r); },
               [this](const platform::Cursor* c) {
                   // The main window, the view, the toolbar and the status bar, in that order.
@@ -210,7 +211,8 @@ void MainWindow::EndTimedAction() {
 }
 
 bool MainWindow::Busy() const {
-    return window_.InputHeld() || window_.HeldInputCount() > 0 || toolWindows_.AnyFlashing();
+    return Loading() || window_.InputHeld() || window_.HeldInputCount() > 0 ||
+           toolWindows_.AnyFlashing();
 }
 
 double MainWindow::ClockSeconds() const {

@@ -69,9 +69,12 @@ public:
     const platform::Window& Window() const { return window_; }
     void Hide() { window_.Hide(); }
 
-    // Window load: the start-up behind the launcher, the display switch, showing the window.
-    // False when the program ended instead (a start-up failure, or no full screen).
-    bool Load();
+    // Window load: the start-up behind the launcher, the display switch, showing the window,
+    // in timed steps of the loop (half a second apart, as the launcher's bar shows them).
+    // onDone(true) once the window shows; onDone(false) when the game cannot start: the
+    // program ends once the player has read why.
+    void Load(std::function<void(bool loaded)> onDone);
+    bool Loading() const { return startupStep_.Waiting(); }
     // The start-up sequence proper, advancing the launcher's bar nine times. Throws
     // StartupError when a data file or resource is missing.
     void InitializeGame();
@@ -176,6 +179,14 @@ private:
     // Keys, focus, the close box and the system's request to end.
     void WireWindowEvents();
     void Advance();  // one step of the launcher's progress bar
+    // The start-up's steps after the first: the game's set-up, then the window shown, then
+    // the window kept on top.
+    void StartupInitialize();
+    void StartupShow();
+    void StartupFinish();
+    // The start-up failed: the timers and the clock stop.
+    void StopForFailedStart();
+    void FinishLoad(bool loaded);
     // Selects or drops the tool of a toolbar button, with its cursor and window.
     void SelectTool(bool selected, const ToolBinding& tool);
     // A pick in a tool window latches its toolbar button and arms that tool.
@@ -253,6 +264,8 @@ private:
     std::uint64_t clockSyncMs_ = 0;     // loop time up to which the clock has been told
     platform::DelayedCall centreStep_;  // the centring click's pause
     platform::DelayedCall storeStep_;   // LOAD's pause after its message
+    platform::DelayedCall startupStep_;
+    std::function<void(bool)> onLoaded_;
     int loadsDone_ = 0;
     int savesDone_ = 0;
     bool renderOn_ = false;      // the present timer as the game sees it

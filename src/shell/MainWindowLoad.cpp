@@ -59,42 +59,46 @@ void MainWindow::Advance() {
     }
 }
 
-bool MainWindow::Load() {
-    auto& loop = program_.Loop();
+// Each step waits half a second after the one before, the launcher showing the bar meanwhile;
+// the loop goes on between them (the windows repaint, timers tick), so no handler waits.
+constexpr std::uint32_t kStartupPauseMs = 500;
+
+void MainWindow::Load(std::function<void(bool loaded)> onDone) {
+    onLoaded_ = std::move(onDone);
     if (Launcher* splash = program_.Splash()) {
         splash->Show();
         splash->SetProgressMax(kStartupSteps);
-        // "Loading..." and the bar on screen before the start-up's work; nothing else runs.
+        // "Loading..." and the bar on screen before the start-up's work.
         splash->Window().Present();
     }
-    loop.Sleep(500);
+    startupStep_.Start(kStartupPauseMs, [this] { StartupInitialize(); });
+}
+
+void MainWindow::StartupInitialize() {
     try {
         InitializeGame();
     } catch (const std::exception& e) {
         // The game cannot start: say what is missing and end with a failure status.
-        presentTimer_.SetEnabled(false);
-        renderOn_ = false;
-        animationTimer_.SetEnabled(false);
-        state_.Clock.Running = false;
-        FollowWorld();
+        StopForFailedStart();
+        Program& program = program_;
         platform::ShowMessageBox(
             "Tolvane",
             std::string("Tolvane cannot start.\n\n") + e.what() + "\n\nPlease reinstall the game.",
-            platform::MessageBoxIcon::Error);
-        program_.End(kExitStartupFailed);
-        return false;
+            platform::MessageBoxIcon::Error, [&program] { program.End(kExitStartupFailed); });
+        FinishLoad(false);
+        return;
     }
-    loop.Sleep(500);
+    startupStep_.Start(kStartupPauseMs, [this] { StartupShow(); });
+}
+
+void MainWindow::StartupShow() {
     program_.UnloadLauncher();
-    if (!program_.Screen().EnterFullScreen()) {
+    Program& program = program_;
+    if (!program_.Screen().EnterFullScreen([&program] { program.End(kExitStartupFailed); })) {
         // No unload sequence and no settings beyond the display mode already stored.
-        presentTimer_.SetEnabled(false);
-        renderOn_ = false;
-        animationTimer_.SetEnabled(false);
-        state_.Clock.Running = false;
-        FollowWorld();
-        program_.End(kExitStartupFailed);
-        return false;
+        StopForFailedStart();
+        FinishLoad(false);
+        return;
     }
     SetWatchTimer(true);
     if (program_.Screen().DisplayMode == 0) {
@@ -104,11 +108,30 @@ bool MainWindow::Load() {
     // Showing the window lays out its docked bars again, so the balance set during the
     // start-up gets its full width.
     statusBar_.OnResize();
-    loop.Sleep(500);
-    // The window's own events (shown, focus) and the timers that fell due during the sleeps
-    // are handled by the loop once the Start button's handler has returned.
+    startupStep_.Start(kStartupPauseMs, [this] { StartupFinish(); });
+}
+
+void MainWindow::StartupFinish() {
     program_.Screen().SetTopmost(true);
-    return true;
+    // The jukebox's ticker scrolls from the moment the game shows, not from the loading behind
+    // the launcher that nobody sees.
+    musicWindow_.Ticker().Restart();
+    FinishLoad(true);
+}
+
+void MainWindow::StopForFailedStart() {
+    presentTimer_.SetEnabled(false);
+    renderOn_ = false;
+    animationTimer_.SetEnabled(false);
+    state_.Clock.Running = false;
+    FollowWorld();
+}
+
+void MainWindow::FinishLoad(bool loaded) {
+    // The program may retire this window in answer; nothing of it is used afterwards.
+    if (auto done = std::move(onLoaded_)) {
+        done(loaded);
+    }
 }
 
 void MainWindow::InitializeGame() {

@@ -103,16 +103,18 @@ void Program::LoadMainWindow() {
         return;
     }
     main_ = std::make_unique<MainWindow>(*this);
-    if (!main_->Load()) {
-        // The start-up failed or the display could not be switched: the program has ended.
-        Retire(main_);
-        Retire(splash_);
-        return;
-    }
-    mainLoaded_ = true;
-    if (quitAfterLoad_) {
-        main_->Unload();
-    }
+    main_->Load([this](bool loaded) {
+        if (!loaded) {
+            // The start-up failed or the display could not be switched: the program ends.
+            Retire(main_);
+            Retire(splash_);
+            return;
+        }
+        mainLoaded_ = true;
+        if (quitAfterLoad_) {
+            main_->Unload();
+        }
+    });
 }
 
 void Program::ShowAbout() {
@@ -148,7 +150,7 @@ void Program::RequestQuit() {
     if (ended_) {
         return;
     }
-    if (main_ && !mainLoaded_) {
+    if ((main_ && !mainLoaded_) || (splash_ && splash_->Starting())) {
         quitAfterLoad_ = true;  // the start-up finishes first
         return;
     }
@@ -196,7 +198,7 @@ void Program::UnloadLauncher() {
 }
 
 bool Program::Busy() const {
-    return (main_ && main_->Busy()) || screen_.Restoring();
+    return (splash_ && splash_->Starting()) || (main_ && main_->Busy()) || screen_.Restoring();
 }
 
 void CloseWindowSystem() {

@@ -41,7 +41,7 @@ bool ScreenMode::SetDisplayMode(int width, int height, int bits) {
     return display_.SetMode(width, height, bits);
 }
 
-bool ScreenMode::EnterFullScreen() {
+bool ScreenMode::EnterFullScreen(std::function<void()> onMessageClosed) {
     if (DisplayMode == 0) {
         return true;
     }
@@ -63,7 +63,7 @@ bool ScreenMode::EnterFullScreen() {
         return true;
     }
     platform::ShowMessageBox(std::string(kProgramTitle), std::string(kFullScreenFailure),
-                             platform::MessageBoxIcon::Warning);
+                             platform::MessageBoxIcon::Warning, std::move(onMessageClosed));
     // The switch did not happen, so there is no new mode to wait out: back at once.
     PutDesktopModeBack();
     return false;

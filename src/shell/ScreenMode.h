@@ -58,11 +58,11 @@ public:
     std::int32_t SavedScreenHeight = 0;
 
     bool SetDisplayMode(int width, int height, int bits);
-    // True on success or in window mode; false after the failure message. Where the display
-    // has no 640 x 480 mode the main window covers the desktop in its own mode instead, the
-    // picture scaled by the largest whole number that fits; only when even that fails comes
-    // the message.
-    bool EnterFullScreen();
+    // True on success or in window mode; false once the failure message is shown (onMessageClosed
+    // runs when the player has closed it). Where the display has no 640 x 480 mode the main
+    // window covers the desktop in its own mode instead, the picture scaled by the largest whole
+    // number that fits; only when even that fails comes the message.
+    bool EnterFullScreen(std::function<void()> onMessageClosed = {});
     // Puts the desktop's own mode back, then runs done. In full screen mode this takes timed
     // steps that the event loop advances: 100 ms, the switch, 2000 ms for the display to settle;
     // in window mode done runs at once. Asked again meanwhile, done runs at the same end.

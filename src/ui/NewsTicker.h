@@ -27,6 +27,8 @@ public:
     // Whether the text scrolls; setting it restarts the pass either way.
     bool Enabled() const { return timer_.Enabled(); }
     void SetEnabled(bool enabled);
+    // Starts the pass again from the right edge; the steps counted so far no longer count.
+    void Restart();
 
     // The left edge of the text (its shadow shares it, one pixel lower) and its width.
     int TextLeft() const { return left_; }
@@ -36,7 +38,6 @@ public:
     void OnShownChanged() override;
 
 private:
-    void Restart();
     void Tick();
     // Moves the text on as that many ticks would, restarts included.
     void Advance(std::uint64_t steps);

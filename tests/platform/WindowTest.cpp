@@ -13,6 +13,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "platform/SyntheticInput.h"
+#include "platform/Timer.h"
 #include "platform/Window.h"
 #include "support/GoldenImage.h"
 
@@ -532,4 +533,38 @@ TEST(MessageWindowTest, ShowsTheTextWrappedWithAnOkButtonAndClosesOnEnterEscOrOk
         EXPECT_TRUE(box.Closed()) << way;
         EXPECT_FALSE(w.Visible()) << way;
     }
+}
+
+// The game's own message window never runs the loop itself: it shows, the caller goes on, the
+// loop's timers keep firing, and the answer comes through the callback.
+TEST(MessageWindowTest, ShownOnTheLoopItAnswersThroughItsCallbackWithoutWaiting) {
+    VirtualClock clock;
+    EventLoop loop{clock};
+    int ticks = 0;
+    Timer timer(
+        loop, 100, [&ticks] { ++ticks; }, true);
+    int closedCalls = 0;
+    auto message = ShowFallbackMessage(loop, "Quenmar Tolvane", "The game cannot start.",
+                                       [&closedCalls] { ++closedCalls; });
+    ASSERT_FALSE(message.expired());
+    Window* shown = &message.lock()->GetWindow();
+    EXPECT_TRUE(shown->Visible());
+    loop.AdvanceBy(1000);
+    EXPECT_EQ(ticks, 10);  // the game's timers run while the message shows
+    EXPECT_EQ(closedCalls, 0);
+    shown->DispatchKeyPress('\r');
+    EXPECT_EQ(closedCalls, 1);
+    EXPECT_FALSE(message.expired());
+    loop.ProcessPending();  // the window is released once its handler has returned
+    EXPECT_TRUE(message.expired());
+
+    // A request to end the program closes an open message first, then goes where it would.
+    std::vector<std::string> order;
+    loop.onQuitRequest = [&order] { order.push_back("quit"); };
+    ShowFallbackMessage(loop, "Quenmar Tolvane", "Another message.",
+                        [&order] { order.push_back("closed"); });
+    loop.onQuitRequest();
+    EXPECT_EQ(order, (std::vector<std::string>{"closed", "quit"}));
+    loop.onQuitRequest();  // the closed message no longer answers
+    EXPECT_EQ(order, (std::vector<std::string>{"closed", "quit", "quit"}));
 }

@@ -49,17 +49,15 @@ protected:
         p.Start();
         p.Splash()->ChooseMode(mode);
         p.Splash()->PressStart();
-        // The loop then handles what the start-up left pending (the window's own events, the
-        // timers that fell due during its sleeps), as it does once the Start button's handler
-        // has returned.
-        p.Loop().ProcessPending();
+        // The start-up's timed steps run as the loop would run them, timers firing between.
+        Settle();
         p.DestroyRetired();
         return p.Main();
     }
 
     // Lets the timed steps under way (flashes, pauses, the display restore) run to their end.
     void Settle() {
-        while (program_->Busy()) {
+        while (program_->Busy() && !program_->Ended()) {
             const std::int64_t next = program_->Loop().MsUntilNextTimer();
             if (next < 0) {
                 break;

@@ -89,6 +89,7 @@ TEST_F(LauncherTest, EnterPressesStartAndEscExitWhileAnOpenListOnlyCloses) {
         EXPECT_FALSE(p.Ended()) << key;
         EXPECT_EQ(p.Main(), nullptr) << key;
         w.DispatchKeyDown({key});
+        Settle();
         p.DestroyRetired();
         if (key == platform::keys::Return) {
             EXPECT_NE(p.Main(), nullptr);
@@ -117,6 +118,7 @@ TEST_F(LauncherTest, ACommandLineModeStartsTheGameWithoutTheChoice) {
         startMode_ = mode;
         Program& p = MakeProgram();
         p.Start();
+        Settle();
         ASSERT_NE(p.Main(), nullptr);
         EXPECT_EQ(p.Screen().DisplayMode, mode);
         EXPECT_EQ(display_->Switched(), mode == 1);
