@@ -27,6 +27,8 @@ public:
     // Whether the text scrolls; setting it restarts the pass either way.
     bool Enabled() const { return timer_.Enabled(); }
     void SetEnabled(bool enabled);
+    // The colour behind the text (the controls' face unless set).
+    void SetBackColor(platform::Rgb colour);
 
     // The left edge of the text (its shadow shares it, one pixel lower) and its width.
     int TextLeft() const { return left_; }
@@ -43,6 +45,7 @@ private:
     void Redraw();
 
     std::string caption_;
+    platform::Rgb back_;
     int left_ = 0;
     platform::Timer timer_;
 };
