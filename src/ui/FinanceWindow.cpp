@@ -22,7 +22,7 @@ constexpr platform::Rgb kZeroLine{255, 72, 72};
 constexpr platform::Rgb kTick{150, 170, 200};
 
 constexpr int kMonthLeft = 6;
-constexpr int kFirstAmountRight = 112;
+constexpr int kFirstAmountRight = 116;
 constexpr int kAmountWidth = 48;
 constexpr int kNetGap = 8;  // the net column stands a little apart
 
@@ -115,12 +115,15 @@ void FinanceWindow::PaintTable(platform::Surface& s) const {
     };
     DrawShadowText(s, bold, kMonthLeft, kTableTop, "Month", kText);
     for (std::size_t c = 0; c < kHeads.size(); ++c) {
-        DrawRight(s, bold, columnRight(c), kTableTop, kHeads[c], kText);
+        const bool net = c == world::kLedgerKindCount;
+        DrawRight(s, net ? bold : font, columnRight(c), kTableTop, kHeads[c], kText);
     }
+    s.Line(kMonthLeft, kTableTop + kRowHeight + 2, columnRight(world::kLedgerKindCount),
+           kTableTop + kRowHeight + 2, LightColor());
     const int thisMonth = world::MonthIndex(date_);
     for (int row = 0; row < kTableMonths; ++row) {
         const int index = thisMonth - row;
-        const int y = kTableTop + (row + 1) * kRowHeight + 2;
+        const int y = kTableTop + (row + 1) * kRowHeight + 4;
         const world::LedgerMonth* month = FindMonth(accounts_, index);
         if (month == nullptr && row > 0) {
             continue;  // before the accounts began
@@ -158,7 +161,9 @@ void FinanceWindow::PaintGraph(platform::Surface& s) const {
         const int tick = index % 12 == 0 ? 5 : 2;  // January stands out
         const int x = slotX(slot);
         s.Line(x, kGraphTop + kGraphHeight, x, kGraphTop + kGraphHeight + tick, kTick);
-        if (index % 12 == 0 || slot == kept - 1) {
+        // Januaries and the current month are named, a January only clear of the latter.
+        const bool named = slot == kept - 1 || (index % 12 == 0 && slotX(kept - 1) - x > 56);
+        if (named) {
             const std::string label = MonthName(index);
             const int w = font.TextWidth(label);
             DrawShadowText(s, font, std::clamp(x - w / 2, kGraphLeft, kGraphLeft + kGraphWidth - w),

@@ -90,7 +90,6 @@ TEST_F(Finances, APlayedYearIsAccountedMonthByMonthAsItWasBooked) {
             case 130:
                 Blast(160, 80);  // a road
                 Blast(192, 32);  // a house
-                taxKind.erase({192, 32});
                 break;
             case 200:
                 Blast(448, 160);  // grass
@@ -200,8 +199,10 @@ TEST_F(Finances, MonthsLeftAreTheWholeMonthsTheBalanceCoversAtALoss) {
         EXPECT_EQ(f.Net(), -loss);
         EXPECT_EQ(f.MonthsLeft, c.monthsLeft);
     }
+    state_.Balance = 200000;
     UseEntry(kPond, "Park");
     Construct(128, 64);  // its tax outweighs the upkeep: no loss
+    ASSERT_TRUE(last_.Accepted);
     EXPECT_FALSE(rules::ForecastFinances(state_).MonthsLeft);
 }
 

@@ -75,7 +75,7 @@ TEST(FinancesScenario, ShowsAPlayedTownsAccountsAndOpensByKeyAndByTheBalance) {
     const Json& forecast = At(finances, "forecast");
     EXPECT_GT(At(forecast, "tax_30_days").get<std::int64_t>(), 0);
     EXPECT_LT(At(forecast, "upkeep_30_days").get<std::int64_t>(), 0);
-    EXPECT_EQ(At(forecast, "tax_when_complete"), Json(0));
+    EXPECT_GT(At(forecast, "tax_when_complete").get<std::int64_t>(), 0);  // the new cottage
     EXPECT_EQ(At(forecast, "months_left"), Json());
 
     const auto closed = playthrough::ReadState(folders, "finances_closed");

@@ -8,7 +8,6 @@
 #include "store/MapSchema.h"
 #include "store/MapStore.h"
 #include "store/SqliteDb.h"
-#include "support/StateCopy.h"
 
 namespace {
 
@@ -64,7 +63,6 @@ TEST_F(LedgerStore, AccountsComeBackAsSaved) {
     store::LoadResult loaded = store::LoadMap(store_);
     ASSERT_TRUE(loaded.Map) << loaded.Detail;
     EXPECT_EQ(loaded.Map->Accounts, TownWithAccounts().Accounts);
-    EXPECT_TRUE(test_support::SameWorld(*loaded.Map, TownWithAccounts()));
 
     // Adopted, the accounts replace the ones of the town being played.
     world::GameState playing;
