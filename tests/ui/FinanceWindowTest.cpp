@@ -53,4 +53,48 @@ TEST_F(FinanceWindowTest, DrawsAgainOnlyWhenTheWorldChanged) {
     EXPECT_EQ(wnd.Paints(), shown + 3);
 }
 
+// A town that went below zero and came back, losing money again with a house going up: the
+// table's costs in red, the zero line across the graph, the forecast with its months left.
+TEST_F(FinanceWindowTest, PictureOfATownLosingMoney) {
+    state.CurrentDate = world::Date(2006, 3, 10);
+    std::int64_t balance = 3000;
+    for (int i = 0; i < 15; ++i) {
+        const world::Date day(2005, 1 + i, 15);
+        const bool recovering = i >= 10;
+        balance += recovering ? 540 : -450;
+        state.Accounts.Record(day, world::LedgerKind::Upkeep, -500, balance + 500);
+        state.Accounts.Record(
+            day, recovering ? world::LedgerKind::TaxHouses : world::LedgerKind::TaxParks,
+            recovering ? 1040 : 50, balance);
+        if (i == 12) {
+            state.Accounts.Record(day, world::LedgerKind::Blasting, -180, balance -= 180);
+        }
+    }
+    state.Balance = static_cast<std::int32_t>(balance);
+    auto park = std::make_shared<world::Building>();
+    park->Key = "b1";
+    park->Name = "Playground";
+    park->BuildingType = "Park";
+    park->TaxPayment = -500;
+    park->MaxPhases = 1;
+    park->CurPhase = 1;
+    park->LastTaxPaid = world::Date(2006, 3, 1);
+    state.Buildings.Add(park->Key, park);
+    auto house = std::make_shared<world::Building>();
+    house->Key = "b2";
+    house->Name = "Cottage";
+    house->BuildingType = "House";
+    house->TaxPayment = 300;
+    house->MaxPhases = 3;
+    house->CurPhase = 1;
+    house->PhaseDays = 5;
+    house->StartDate = world::Date(2006, 3, 8);
+    state.Buildings.Add(house->Key, house);
+
+    Open();
+    ASSERT_TRUE(wnd.ShownForecast().MonthsLeft);
+    EXPECT_EQ(*wnd.ShownForecast().MonthsLeft, balance / 500);
+    ExpectGolden(Snapshot(wnd), "finance_window");
+}
+
 }  // namespace
