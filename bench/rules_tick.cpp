@@ -8,6 +8,7 @@
 
 #include "data/Catalogue.h"
 #include "data/RoadObjects.h"
+#include "rules/Forecast.h"
 #include "rules/GameHost.h"
 #include "rules/Rules.h"
 
@@ -63,6 +64,30 @@ void BM_AnimationTickFullMap(benchmark::State& st) {
     st.counters["animations"] = static_cast<double>(state.Animations.Count());
 }
 BENCHMARK(BM_AnimationTickFullMap);
+
+// The finance window's forecast on the same full map, read again whenever the window follows a
+// change: to be read as a ratio to BM_AnimationTickFullMap, which visits the same buildings.
+void BM_ForecastFullMap(benchmark::State& st) {
+    const auto file = WriteCatalogue();
+    data::Catalogue catalogue(file);
+    catalogue.LoadBuildingsData();
+    data::RoadObjects objects(file);
+    world::GameState state;
+    state.Balance = 2000000000;
+    state.PickedBuilding = catalogue.ReadEntry(catalogue.StartIndex());
+    QuietHost host;
+    rules::Rules rules(state, host, objects);
+    for (int y = 0; y + 32 < 640; y += 32) {
+        for (int x = 0; x + 64 <= 1280; x += 64) {
+            rules.Construct({x, y}, &*state.PickedBuilding);
+        }
+    }
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(rules::ForecastFinances(state));
+    }
+    st.counters["buildings"] = static_cast<double>(state.Buildings.Count());
+}
+BENCHMARK(BM_ForecastFullMap);
 
 void BM_CatalogueLoadAndPick(benchmark::State& st) {
     const auto file = WriteCatalogue();

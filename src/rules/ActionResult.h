@@ -11,8 +11,9 @@
 
 namespace rules {
 
-// Why money moved; every booking carries one, so the town's accounts can be kept by kind.
-enum class BookingKind { Construction, Road, Blasting, Tax, Upkeep };
+// Why money moved; every booking carries one, so the town's accounts can be kept by kind. The
+// tax of a building goes by its catalogue group; a negative tax is upkeep.
+enum class BookingKind { Construction, Road, Blasting, TaxHouses, TaxOffices, TaxParks, Upkeep };
 
 struct Booking {
     BookingKind Kind = BookingKind::Construction;

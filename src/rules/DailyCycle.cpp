@@ -6,6 +6,7 @@
 #include <utility>
 #include <variant>
 
+#include "rules/Forecast.h"
 #include "rules/Rules.h"
 #include "world/Geometry.h"
 
@@ -45,6 +46,8 @@ void Rules::SetPaused(bool paused) {
 
 void Rules::DateChanged(world::Date today) {
     host_.DayPassed();
+    // A month without bookings still has its place in the accounts and its balance.
+    state_.Accounts.OpenMonth(today, state_.Balance);
 
     const world::ViewStateRecord& view = state_.ViewState;
     const double viewWidth = host_.ViewWidth();
@@ -65,11 +68,11 @@ void Rules::DateChanged(world::Date today) {
         if (b->TaxPayment > 0 && visible) {
             host_.PlaySound("INCOME");
         }
-        // A negative tax is the upkeep of a park.
-        const BookingKind kind = b->TaxPayment < 0 ? BookingKind::Upkeep : BookingKind::Tax;
-        Book({kind, b->TaxPayment, {world::ToTileCoord(b->X), world::ToTileCoord(b->Y)}}, visible);
+        Book({TaxKindOf(*b), b->TaxPayment, {world::ToTileCoord(b->X), world::ToTileCoord(b->Y)}},
+             visible);
         b->LastTaxPaid = today;
     }
+    warnings_.Check(ForecastFinances(state_), state_.Balance, today, host_);
 }
 
 void Rules::AnimationTick() {

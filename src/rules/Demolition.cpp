@@ -16,9 +16,13 @@ ActionResult Rules::Blast(world::Tile tile) {
     }
     const std::string cellKey = world::CellKey(tile.X, tile.Y);
     std::int64_t cost = 0;
+    // A building that costs upkeep can always be cleared, whatever the balance: otherwise its
+    // upkeep, once it has taken the balance below zero, would keep the town there for ever.
+    bool costsUpkeep = false;
     if (const world::OccupiedTile* cell = state_.Tiles.Item(cellKey)) {
         if (const auto* object = state_.Buildings.Find(cell->Data); object && *object) {
             cost = (*object)->CostToClear;
+            costsUpkeep = !world::IsNonCatalogue(**object) && (*object)->TaxPayment < 0;
         }
     }
     std::string problem;
@@ -36,7 +40,7 @@ ActionResult Rules::Blast(world::Tile tile) {
         result.Sound = "ERROR";
         return result;
     }
-    if (!Affordable(cost, "clear this area", result)) {
+    if (!costsUpkeep && !Affordable(cost, "clear this area", result)) {
         return result;
     }
 

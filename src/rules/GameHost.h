@@ -21,6 +21,8 @@ public:
     // A game day has passed: the debug text shows the frame statistics of the day just ended,
     // and the counting starts afresh.
     virtual void DayPassed() = 0;
+    // The town's news ticker shows the text, over and over; an empty text clears it.
+    virtual void ShowNews(const std::string& text) { (void)text; }
     virtual int ViewWidth() const = 0;   // inner width of the map view (640)
     virtual int ViewHeight() const = 0;  // inner height of the map view (454)
 };

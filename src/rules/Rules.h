@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "rules/ActionResult.h"
+#include "rules/FinanceWarnings.h"
 #include "rules/GameHost.h"
 #include "world/CatalogueEntry.h"
 #include "world/Date.h"
@@ -26,6 +27,11 @@ namespace rules {
 std::string NotEnoughMoneyMessage(std::string_view actionText);
 inline constexpr const char* kOccupiedMessage =
     "Can't construct here... this place\r\nis already occupied";
+
+// The accounts' kind of a booking.
+world::LedgerKind LedgerKindOf(BookingKind kind);
+// The booking kind of a building's monthly tax: by its catalogue group, upkeep when negative.
+BookingKind TaxKindOf(const world::Building& building);
 
 // Shows an action's result the way the game always does: the refusal in the message window,
 // an accepted action's new frame, then the sound.
@@ -60,8 +66,8 @@ public:
     // Stops or restarts the calendar; the day's progress is kept across the pause.
     void SetPaused(bool paused);
 
-    // The day handler, run after each day step: the window's frame statistics, then the monthly
-    // tax pass.
+    // The day handler, run after each day step: the window's frame statistics, the month in the
+    // accounts, the monthly tax pass, then the warnings of the day's forecast.
     void DateChanged(world::Date today);
     // One tick of the animation timer: construction phases, explosions and money labels.
     void AnimationTick();
@@ -91,6 +97,7 @@ private:
     world::GameState& state_;
     GameHost& host_;
     const data::RoadObjects& objects_;
+    FinanceWarnings warnings_;
 };
 
 }  // namespace rules

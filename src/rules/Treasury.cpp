@@ -14,6 +14,40 @@ std::string NotEnoughMoneyMessage(std::string_view actionText) {
     return text;
 }
 
+world::LedgerKind LedgerKindOf(BookingKind kind) {
+    switch (kind) {
+        case BookingKind::Construction:
+            return world::LedgerKind::Construction;
+        case BookingKind::Road:
+            return world::LedgerKind::Roads;
+        case BookingKind::Blasting:
+            return world::LedgerKind::Blasting;
+        case BookingKind::TaxHouses:
+            return world::LedgerKind::TaxHouses;
+        case BookingKind::TaxOffices:
+            return world::LedgerKind::TaxOffices;
+        case BookingKind::TaxParks:
+            return world::LedgerKind::TaxParks;
+        case BookingKind::Upkeep:
+            return world::LedgerKind::Upkeep;
+    }
+    return world::LedgerKind::Construction;
+}
+
+BookingKind TaxKindOf(const world::Building& building) {
+    if (building.TaxPayment < 0) {
+        return BookingKind::Upkeep;
+    }
+    if (building.BuildingType == "Office") {
+        return BookingKind::TaxOffices;
+    }
+    if (building.BuildingType == "Park") {
+        return BookingKind::TaxParks;
+    }
+    // Houses, and a group only a map stored by hand can hold.
+    return BookingKind::TaxHouses;
+}
+
 bool Rules::Affordable(std::int64_t amount, std::string_view actionText,
                        ActionResult& result) const {
     if (CanAfford(amount)) {
@@ -38,6 +72,8 @@ void Rules::Book(const Booking& booking, bool label) {
         host_.EnableAnimationTimer(true);
     }
     state_.Balance = world::SaturatingAdd(state_.Balance, booking.Amount);
+    state_.Accounts.Record(state_.CurrentDate, LedgerKindOf(booking.Kind), booking.Amount,
+                           state_.Balance);
     if (onBooking) {
         onBooking(booking);
     }

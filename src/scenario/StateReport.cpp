@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/MessageBox.h"
+#include "rules/Forecast.h"
 #include "shell/Launcher.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
@@ -164,7 +166,7 @@ void Windows(Json& s, const Sources& src) {
         }
     } else {
         for (const char* name : {"WndBuildings", "WndRoads", "WndInfo", "WndDebug", "WndMsgBox",
-                                 "WndMusic", "WndMap"}) {
+                                 "WndMusic", "WndMap", "WndFinances"}) {
             windows[name] = Json();
         }
     }
@@ -360,11 +362,47 @@ void QuestionKey(Json& s, const Sources& src) {
     s["question"] = Json::object({{"text", q.Text()}, {"buttons", std::move(buttons)}});
 }
 
+Json OptionalNumber(const std::optional<std::int64_t>& n) {
+    return n ? Json(*n) : Json();
+}
+
+// The town's accounts, newest month first, and the forecast.
+void FinancesKey(Json& s, const Sources& src) {
+    if (src.main == nullptr) {
+        s["finances"] = nullptr;
+        return;
+    }
+    const world::GameState& state = src.main->State();
+    Json months = Json::array();
+    for (auto it = state.Accounts.Months.rbegin(); it != state.Accounts.Months.rend(); ++it) {
+        const world::LedgerMonth& m = *it;
+        using K = world::LedgerKind;
+        months.push_back(Json::object({{"month", m.Text()},
+                                       {"construction", m.Sum(K::Construction)},
+                                       {"roads", m.Sum(K::Roads)},
+                                       {"blasting", m.Sum(K::Blasting)},
+                                       {"tax_houses", m.Sum(K::TaxHouses)},
+                                       {"tax_offices", m.Sum(K::TaxOffices)},
+                                       {"tax_parks", m.Sum(K::TaxParks)},
+                                       {"upkeep", m.Sum(K::Upkeep)},
+                                       {"net", m.Net()},
+                                       {"balance_end", m.BalanceEnd}}));
+    }
+    const rules::Forecast f = rules::ForecastFinances(state);
+    s["finances"] =
+        Json::object({{"months", std::move(months)},
+                      {"forecast", Json::object({{"tax_30_days", f.Tax30Days},
+                                                 {"upkeep_30_days", f.Upkeep30Days},
+                                                 {"tax_when_complete", f.TaxWhenComplete},
+                                                 {"months_left", OptionalNumber(f.MonthsLeft)}})}});
+}
+
 using Filler = void (*)(Json&, const Sources&);
 
 // The report's keys come out in this order.
-constexpr Filler kFillers[] = {Money, View,         World,  Windows, Panels, CatalogueKeys,
-                               Audio, SettingsKeys, Timers, Display, Run,    QuestionKey};
+constexpr Filler kFillers[] = {Money,         View,        World,        Windows, Panels,
+                               CatalogueKeys, Audio,       SettingsKeys, Timers,  Display,
+                               Run,           QuestionKey, FinancesKey};
 
 }  // namespace
 

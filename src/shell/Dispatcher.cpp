@@ -88,6 +88,9 @@ void MainWindow::KeyDown(int key) {
     if (key == platform::keys::Pause || key == 'P') {
         SetPaused(!state_.Clock.Paused);
     }
+    if (key == platform::keys::F1 + 1) {  // F2
+        ShowFinances();
+    }
     viewInput_.KeyDown(key);
 }
 

@@ -13,6 +13,7 @@
 #include "shell/Program.h"
 #include "shell/RulesHost.h"
 #include "shell/ViewInputHost.h"
+#include "ui/BarColours.h"
 #include "world/Geometry.h"
 
 namespace shell {
@@ -57,7 +58,9 @@ MainWindow::MainWindow(Program& program)
       messageWindow_(window_.Root(), program.Loop()),
       musicWindow_(window_.Root(), program.Loop(), MusicOptions(program)),
       overviewWindow_(window_.Root(), program.Loop(), state_, kViewWidth, kViewHeight),
+      financeWindow_(window_.Root(), program.Loop(), state_),
       statusBar_(window_.Root(), state_, 640),
+      townNews_(statusBar_, program.Loop(), statusBar_.NewsArea()),
       blocker_(window_.Root()),
       questionCover_(window_.Root()),
       questionWindow_(window_.Root(), program.Loop()),
@@ -126,6 +129,13 @@ void MainWindow::WireMapView() {
         ButtonClicked(key, state);
     };
     toolbar_.onSound = [this](const std::string& name) { PlaySound(name); };
+    statusBar_.onMouseDown = [this](platform::MouseButton b, int x, int) {
+        if (b == platform::MouseButton::Left && statusBar_.OnBalance(x)) {
+            ShowFinances();
+        }
+    };
+    townNews_.SetBackColor(ui::kBarBack);
+    townNews_.SetVisible(false);
 }
 
 void MainWindow::WireToolWindows() {
@@ -136,6 +146,7 @@ void MainWindow::WireToolWindows() {
     toolWindows_.Add("WndMsgBox", messageWindow_);
     toolWindows_.Add("WndMusic", musicWindow_);
     toolWindows_.Add("WndMap", overviewWindow_, false);
+    toolWindows_.Add("WndFinances", financeWindow_);
     // The tool windows, and the question, are dragged within the map view.
     for (const ToolWindows::Entry& e : toolWindows_.All()) {
         e.window->SetMapView(mapView_.Bounds());
@@ -381,7 +392,16 @@ void MainWindow::SetPaused(bool paused) {
 
 void MainWindow::FollowWorld() {
     statusBar_.Refresh();
+    financeWindow_.Refresh();
+    ShowNewsTicker();
     ArmDayTimer();
+}
+
+void MainWindow::ShowNewsTicker() {
+    const bool shown = !townNews_.Caption().empty() && !state_.Clock.Paused;
+    if (shown != townNews_.Visible()) {
+        townNews_.SetVisible(shown);
+    }
 }
 
 bool MainWindow::TimerRunning(MapTimer timer) const {
@@ -403,6 +423,16 @@ bool MainWindow::TimerRunning(MapTimer timer) const {
 void MainWindow::ShowMessage(const std::string& text) {
     messageWindow_.SetMessage(text);
     messageWindow_.ShowWindow();
+}
+
+void MainWindow::ShowNews(const std::string& text) {
+    townNews_.SetCaption(text);
+    townNews_.SetEnabled(!text.empty());
+    ShowNewsTicker();
+}
+
+void MainWindow::ShowFinances() {
+    financeWindow_.ShowWindow();
 }
 
 void MainWindow::PlaySound(const std::string& name) {

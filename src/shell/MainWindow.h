@@ -29,9 +29,11 @@
 #include "shell/ToolWindows.h"
 #include "ui/BuildingCatalogueWindow.h"
 #include "ui/DebugWindow.h"
+#include "ui/FinanceWindow.h"
 #include "ui/JukeboxWindow.h"
 #include "ui/MapOverviewWindow.h"
 #include "ui/MessageWindow.h"
+#include "ui/NewsTicker.h"
 #include "ui/QuestionWindow.h"
 #include "ui/RoadPaletteWindow.h"
 #include "ui/StatusBar.h"
@@ -133,6 +135,10 @@ public:
     const ui::QuestionWindow& Question() const { return questionWindow_; }
 
     void ShowMessage(const std::string& text);
+    // The town's news scrolls in the status bar; an empty text clears it.
+    void ShowNews(const std::string& text);
+    // The balance in the status bar and F2: the finance window, shown and flashed.
+    void ShowFinances();
     void PlaySound(const std::string& name);
     bool ScrollTimerEnabled() const { return scrollTimer_.Enabled(); }
 
@@ -152,6 +158,8 @@ public:
     const ui::BuildingCatalogueWindow& Buildings() const { return catalogueWindow_; }
     const ui::TileInfoWindow& Info() const { return infoWindow_; }
     const ui::JukeboxWindow& MusicBox() const { return musicWindow_; }
+    const ui::FinanceWindow& Finances() const { return financeWindow_; }
+    const ui::NewsTicker& TownNews() const { return townNews_; }
     const std::vector<std::string>& PlayedSounds() const { return sounds_.Started(); }
     bool Music() const { return musicWindow_.Music(); }
     int Volume() const { return musicWindow_.Volume(); }
@@ -204,6 +212,8 @@ private:
     // Brings the window in line with the world: the status bar shows its date, balance and
     // pause, and the day timer runs as its clock says.
     void FollowWorld();
+    // The status bar's news shows while there is news and the calendar runs.
+    void ShowNewsTicker();
     void ArmDayTimer();
     // The loop time since the clock was last told, which it is now.
     std::uint32_t TakeClockTime();
@@ -241,7 +251,9 @@ private:
     ui::MessageWindow messageWindow_;
     ui::JukeboxWindow musicWindow_;
     ui::MapOverviewWindow overviewWindow_;
+    ui::FinanceWindow financeWindow_;
     ui::StatusBar statusBar_;
+    ui::NewsTicker townNews_;        // in the status bar, shown while there is news
     platform::Panel blocker_;        // covers the window while a modal window is open
     platform::Panel questionCover_;  // the same while the question waits for its answer
     ui::QuestionWindow questionWindow_;

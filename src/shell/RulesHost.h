@@ -18,6 +18,7 @@ public:
     void EnableAnimationTimer(bool on) override { main_.animationTimer_.SetEnabled(on); }
     bool ScrollTimerEnabled() const override { return main_.scrollTimer_.Enabled(); }
     void DayPassed() override;
+    void ShowNews(const std::string& text) override { main_.ShowNews(text); }
     int ViewWidth() const override { return kViewWidth; }
     int ViewHeight() const override { return kViewHeight; }
 

@@ -155,8 +155,33 @@ MapRecords EncodeMap(const world::GameState& state) {
     for (const auto& entry : state.Buildings) {
         records.Buildings.push_back(*entry.Value);
     }
+    records.Ledger = state.Accounts.Months;
     return records;
 }
+
+namespace {
+
+// The accounts hold at most the kept months, one after the other, none after the map's date.
+world::Ledger DecodeLedger(const std::vector<world::LedgerMonth>& months, world::Date today) {
+    if (months.size() > world::Ledger::kMonthsKept) {
+        Reject("the ledger holds too many months");
+    }
+    for (std::size_t i = 0; i < months.size(); ++i) {
+        const world::LedgerMonth& m = months[i];
+        if (m.Year < 1 || m.Year > 9999 || m.Month < 1 || m.Month > 12) {
+            Reject("the ledger holds a month that is none");
+        }
+        if (i > 0 && m.Index() != months[i - 1].Index() + 1) {
+            Reject("the ledger's months do not follow one another");
+        }
+    }
+    if (!months.empty() && months.back().Index() > world::MonthIndex(today)) {
+        Reject("the ledger holds a month after the map's date");
+    }
+    return world::Ledger{months};
+}
+
+}  // namespace
 
 world::GameState DecodeMap(const MapRecords& records) {
     if (!records.Information) {
@@ -166,6 +191,7 @@ world::GameState DecodeMap(const MapRecords& records) {
     world::GameState state;
     state.Balance = info.Balance;
     state.CurrentDate = DecodeDate(info.CurrentDate, "CurrentDate");
+    state.Accounts = DecodeLedger(records.Ledger, state.CurrentDate);
     if (info.OriginX < 0 || info.OriginX > world::kMapWidth || info.OriginY < 0 ||
         info.OriginY > world::kMapHeight) {
         Reject("the view origin lies off the map");

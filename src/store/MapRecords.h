@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "world/Ledger.h"
 #include "world/Objects.h"
 
 namespace store {
@@ -31,6 +32,9 @@ struct MapRecords {
     std::optional<InformationRecord> Information;  // none in a store that was never saved into
     // One record of [Buildings] per object, every field of it (see kBuildingFields).
     std::vector<world::Building> Buildings;
+    // One record of [Ledger] per month of the accounts, oldest first; none in a store written
+    // before the accounts were kept.
+    std::vector<world::LedgerMonth> Ledger;
 
     bool operator==(const MapRecords&) const = default;
 };

@@ -31,6 +31,14 @@ std::string BuildingsTableSql() {
     return sql;
 }
 
+std::string LedgerTableSql() {
+    std::string sql = "CREATE TABLE [Ledger] (\n    [" + std::string(kLedgerMonthColumn) + "] TEXT";
+    for (const LedgerAmountField& field : kLedgerAmountFields) {
+        sql += ", [" + std::string(field.Column) + "] INTEGER";
+    }
+    return sql + ",\n    [" + std::string(kLedgerBalanceColumn) + "] INTEGER);\n";
+}
+
 }  // namespace
 
 std::string_view MapStoreSchemaSql() {
@@ -38,13 +46,14 @@ std::string_view MapStoreSchemaSql() {
 CREATE TABLE [Information] (
     [Balance] INTEGER, [CurrentDate] TEXT, [mX] INTEGER, [mY] INTEGER, [PropCount] INTEGER,
     [BuildingCount] INTEGER, [AnimationCount] INTEGER, [CellList] TEXT, [Animations] TEXT);
-)sql" + BuildingsTableSql();
+)sql" + BuildingsTableSql() + LedgerTableSql();
     return sql;
 }
 
 void CreateMapStoreSchema(SqliteDb& db) {
     db.Exec("BEGIN");
     db.Exec(std::string(MapStoreSchemaSql()));
+    db.Exec("PRAGMA user_version = " + std::to_string(kMapStoreVersion));
     db.Exec("COMMIT");
 }
 

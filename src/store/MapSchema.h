@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Layout of the map store "map.mdb": its two tables, their columns and the value forms.
+// Layout of the map store "map.mdb": its tables, their columns and the value forms.
 //
-// [Information] holds one record of map-wide values, [Buildings] one record per object.
+// [Information] holds one record of map-wide values, [Buildings] one record per object,
+// [Ledger] (from version 2) one record per month of the town's accounts, oldest first.
 // Value forms: integers as INTEGER, floats as REAL, texts as TEXT (lists joined with U+0000),
 // dates as TEXT "YYYY-MM-DD" (proleptic Gregorian, four-digit year).
 #pragma once
@@ -11,6 +12,7 @@
 #include <tuple>
 
 #include "store/BuildingFields.h"
+#include "store/LedgerFields.h"
 
 namespace store {
 
@@ -21,7 +23,10 @@ inline constexpr std::string_view kMapCopyFileName = "map.bck";
 
 // The layout version every save writes into the store's header (PRAGMA user_version). A store
 // without one (version 0, written before versions were kept) has the layout of version 1.
-inline constexpr int kMapStoreVersion = 1;
+// Version 2 added [Ledger]; a store of version 1 loads with empty accounts.
+inline constexpr int kMapStoreVersion = 2;
+// The first version that holds [Ledger].
+inline constexpr int kLedgerStoreVersion = 2;
 
 // Columns of [Information], in the order they are written.
 inline constexpr std::array<std::string_view, 9> kInformationColumns = {
@@ -35,13 +40,14 @@ inline constexpr auto kBuildingColumns = std::apply(
     },
     kBuildingFields);
 
-// The statements that create both tables in an empty database.
+// The statements that create the tables in an empty database.
 std::string_view MapStoreSchemaSql();
 
-// Creates both tables in an empty database.
+// Creates the tables in an empty database.
 void CreateMapStoreSchema(SqliteDb& db);
 
-// True when both tables exist and hold every column above (further columns are allowed).
+// True when [Information] and [Buildings] exist and hold every column above (further columns
+// are allowed); [Ledger] is not asked for, as a store of version 1 has none.
 bool HasMapStoreSchema(SqliteDb& db);
 
 }  // namespace store

@@ -121,6 +121,7 @@ void AdoptLoadedMap(world::GameState& state, world::GameState&& loaded) noexcept
     state.ViewState.Tool = world::kToolNone;
     state.Balance = loaded.Balance;
     state.CurrentDate = loaded.CurrentDate;
+    state.Accounts = std::move(loaded.Accounts);
     // A loaded town starts with its calendar running.
     state.Clock.Paused = false;
 }

@@ -60,9 +60,9 @@ LoadResult LoadMap(const std::filesystem::path& store);
 
 // Puts a loaded map in place of the world in one step: the containers and PropCount are
 // replaced, the view takes the stored OriginX, OriginY, and the tool state (ToolActive,
-// SelectionDrawn, Tool) is cleared, the balance and date are the stored ones and the calendar runs
-// (a pause ends); the pointer and hover fields of the view, the day's progress and the player's
-// picks in the catalogue and the road palette are kept.
+// SelectionDrawn, Tool) is cleared, the balance, date and accounts are the stored ones and the
+// calendar runs (a pause ends); the pointer and hover fields of the view, the day's progress and
+// the player's picks in the catalogue and the road palette are kept.
 void AdoptLoadedMap(world::GameState& state, world::GameState&& loaded) noexcept;
 
 }  // namespace store

@@ -129,6 +129,20 @@ void InsertBuilding(SqliteStatement& insert, const world::Building& b) {
     insert.Step();
 }
 
+void InsertLedger(SqliteDb& db, const std::vector<world::LedgerMonth>& months) {
+    SqliteStatement insert = db.Prepare(InsertSql("Ledger", kLedgerColumns));
+    for (const world::LedgerMonth& month : months) {
+        insert.Reset();
+        int n = 1;
+        insert.BindText(n++, month.Text());
+        for (const LedgerAmountField& field : kLedgerAmountFields) {
+            insert.BindInt(n++, month.Sum(field.Kind));
+        }
+        insert.BindInt(n++, month.BalanceEnd);
+        insert.Step();
+    }
+}
+
 // --- Reading -------------------------------------------------------------------------------
 
 [[noreturn]] void ThrowDamaged(const std::string& what) {
@@ -261,13 +275,32 @@ world::Building ReadBuilding(const RowReader& r) {
     return b;
 }
 
-// Both names must be plain tables: a view or virtual table could compute anything.
-void CheckTablesArePlain(SqliteDb& db) {
-    SqliteStatement tables = db.Prepare(
-        "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
-        "lower(name) IN ('information', 'buildings') AND sql NOT LIKE 'CREATE VIRTUAL%'");
+// Amounts beyond this are no town's: summing a few of them must stay exact.
+constexpr std::int64_t kMaxLedgerAmount = 1'000'000'000'000'000;
+
+world::LedgerMonth ReadLedgerMonth(const RowReader& r) {
+    world::LedgerMonth month;
+    if (!world::ParseMonthText(r.ShortText(0), month)) {
+        ThrowDamaged("[Ledger].\"Month\" is not a month");
+    }
+    int n = 1;
+    for (const LedgerAmountField& field : kLedgerAmountFields) {
+        month.Sum(field.Kind) = r.Integer(n++, -kMaxLedgerAmount, kMaxLedgerAmount);
+    }
+    month.BalanceEnd = r.Int32(n);
+    return month;
+}
+
+// The names of the version's tables must be plain tables: a view or virtual table could
+// compute anything.
+void CheckTablesArePlain(SqliteDb& db, int version) {
+    const bool ledger = version >= kLedgerStoreVersion;
+    SqliteStatement tables =
+        db.Prepare(std::string("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
+                               "lower(name) IN ('information', 'buildings'") +
+                   (ledger ? ", 'ledger'" : "") + ") AND sql NOT LIKE 'CREATE VIRTUAL%'");
     tables.Step();
-    if (tables.ColumnInt(0) != 2) {
+    if (tables.ColumnInt(0) != (ledger ? 3 : 2)) {
         ThrowDamaged("the store lacks its tables");
     }
 }
@@ -302,8 +335,9 @@ void GuardForeignStore(SqliteDb& db, long& progressCalls, const MapReadLimits& l
 }
 
 // A store written by a later version may hold what this one cannot keep; one without a
-// version (every store written before versions were kept) has this version's layout.
-void CheckVersion(SqliteDb& db) {
+// version (every store written before versions were kept) has the layout of version 1.
+// Returns the store's version.
+int CheckVersion(SqliteDb& db) {
     SqliteStatement version = db.Prepare("PRAGMA user_version");
     version.Step();
     std::int64_t found = version.ColumnInt(0);
@@ -315,6 +349,7 @@ void CheckVersion(SqliteDb& db) {
     if (found < 0) {
         ThrowDamaged("the store has the impossible version " + std::to_string(found));
     }
+    return static_cast<int>(found);
 }
 
 StoreFailure ClassifyReadError(int code) {
@@ -369,6 +404,7 @@ void WriteFreshStore(const std::filesystem::path& file, const MapRecords& record
                     InsertBuilding(insert, building);
                 }
             }
+            InsertLedger(db, records.Ledger);
             transaction.Commit();
         }
         db.Close();
@@ -385,8 +421,7 @@ void CheckReplaceableStore(const std::filesystem::path& store) {
         SqliteDb db = SqliteDb::OpenReadOnly(store);
         long progressCalls = 0;
         GuardForeignStore(db, progressCalls, MapReadLimits{});
-        CheckVersion(db);
-        CheckTablesArePlain(db);
+        CheckTablesArePlain(db, CheckVersion(db));
     } catch (const SqliteError& e) {
         if (!FileExists(store)) {
             ThrowMissing(store);
@@ -410,8 +445,8 @@ MapRecords ReadMapRecords(const std::filesystem::path& store, const MapReadLimit
         MapRecords records;
         std::size_t textBudget = limits.MaxTotalText;
         Transaction snapshot(db, "BEGIN");
-        CheckVersion(db);
-        CheckTablesArePlain(db);
+        const int version = CheckVersion(db);
+        CheckTablesArePlain(db, version);
         CheckIntegrity(db);
         {
             SqliteStatement select = db.Prepare("SELECT * FROM [Information]");
@@ -431,6 +466,16 @@ MapRecords ReadMapRecords(const std::filesystem::path& store, const MapReadLimit
                     ThrowDamaged("table [Buildings] holds too many records");
                 }
                 records.Buildings.push_back(ReadBuilding(reader));
+            }
+        }
+        if (version >= kLedgerStoreVersion) {
+            SqliteStatement select = db.Prepare("SELECT * FROM [Ledger]");
+            RowReader reader(select, "Ledger", kLedgerColumns, limits, textBudget);
+            while (select.Step()) {
+                if (records.Ledger.size() >= world::Ledger::kMonthsKept) {
+                    ThrowDamaged("table [Ledger] holds too many records");
+                }
+                records.Ledger.push_back(ReadLedgerMonth(reader));
             }
         }
         snapshot.Commit();

@@ -10,8 +10,10 @@
 namespace ui {
 
 NewsTicker::NewsTicker(platform::Panel& parent, platform::EventLoop& loop, platform::Rect bounds)
-    : platform::Panel(parent, bounds), timer_(loop, kStepMs, [this] { Tick(); }) {
-    SetBackground(widgets::kButtonFace);
+    : platform::Panel(parent, bounds),
+      back_(widgets::kButtonFace),
+      timer_(loop, kStepMs, [this] { Tick(); }) {
+    SetBackground(back_);
     timer_.SetQuiet(!Shown());
     Restart();
 }
@@ -28,6 +30,12 @@ void NewsTicker::SetCaption(std::string text) {
 void NewsTicker::SetEnabled(bool enabled) {
     timer_.SetEnabled(enabled);
     Restart();
+}
+
+void NewsTicker::SetBackColor(platform::Rgb colour) {
+    back_ = colour;
+    SetBackground(back_);
+    Redraw();
 }
 
 void NewsTicker::OnShownChanged() {
@@ -73,7 +81,7 @@ void NewsTicker::OnResize() {
 
 void NewsTicker::Redraw() {
     platform::Surface& s = Canvas();
-    s.Clear(widgets::kButtonFace);
+    s.Clear(back_);
     DrawShadowText(s, widgets::BoldDialogFont(), left_, 0, caption_, {255, 255, 255});
     Invalidate();
 }

@@ -29,6 +29,8 @@ public:
     void SetEnabled(bool enabled);
     // Starts the pass again from the right edge; the steps counted so far no longer count.
     void Restart();
+    // The colour behind the text (the controls' face unless set).
+    void SetBackColor(platform::Rgb colour);
 
     // The left edge of the text (its shadow shares it, one pixel lower) and its width.
     int TextLeft() const { return left_; }
@@ -44,6 +46,7 @@ private:
     void Redraw();
 
     std::string caption_;
+    platform::Rgb back_;
     int left_ = 0;
     platform::Timer timer_;
 };

@@ -80,6 +80,15 @@ Rgb StatusBar::BalanceColor() const {
     return balance_ >= 0 ? kWhite : kRed;
 }
 
+bool StatusBar::OnBalance(int x) const {
+    return x > Width() - kBalanceGroove && x < Width();
+}
+
+platform::Rect StatusBar::NewsArea() const {
+    const int left = kDateGroove + 12;
+    return {left, kTextTop, Width() - kBalanceGroove - 4 - left, kHeight - 2 * kTextTop - 2};
+}
+
 void StatusBar::OnResize() {
     if (Height() != kHeight) {
         Resize(Width(), kHeight);

@@ -41,6 +41,11 @@ public:
     // would run past the right edge.
     int BalanceLeft() const { return balanceLeft_; }
 
+    // Whether x (in the bar) lies on the balance's part of the bar.
+    bool OnBalance(int x) const;
+    // Where a line of news may scroll: the middle part, between the grooves.
+    platform::Rect NewsArea() const;
+
     void OnResize() override;
 
 private:

@@ -24,7 +24,7 @@ struct ToolWindowStyle {
     bool shownAtStart = false;
 };
 
-// The six windows of the game.
+// The tool windows of the game.
 namespace tool_windows {
 inline const ToolWindowStyle kBuildings{
     "Buildings", {104, 124, 76}, {152, 176, 108}, {60, 88, 48}, 331, 217, 300, 240, false};
@@ -38,6 +38,8 @@ inline const ToolWindowStyle kMsgBox{"Message", {224, 0, 0}, {252, 100, 88}, {16
                                      174,       228,         false};
 inline const ToolWindowStyle kMusic{
     "Music", {132, 132, 132}, {168, 168, 168}, {100, 100, 100}, 152, 181, 487, 31, false};
+inline const ToolWindowStyle kFinances{
+    "Finances", {56, 80, 112}, {104, 132, 172}, {28, 44, 68}, 470, 366, 85, 46, false};
 }  // namespace tool_windows
 
 // A child panel of the main window with a painted frame. Subclasses add their content as

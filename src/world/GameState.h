@@ -12,6 +12,7 @@
 #include "world/Cells.h"
 #include "world/Containers.h"
 #include "world/Date.h"
+#include "world/Ledger.h"
 #include "world/PropCount.h"
 #include "world/ViewState.h"
 
@@ -53,6 +54,8 @@ struct GameState {
     // The game date; each day step raises the day handler of the rules.
     Date CurrentDate{2004, 12, 31};
     DayClock Clock;
+    // The accounts of the last months, kept with the town.
+    Ledger Accounts;
     // The catalogue entry that the construct tool places; none while the catalogue is empty.
     std::optional<CatalogueEntry> PickedBuilding;
     // The road shape that the road tool lays (the pressed palette button); empty when none is.

@@ -139,7 +139,7 @@ TEST_F(Actions, EveryBookingReachesTheObserverWithItsKind) {
     const std::vector<rules::Booking> expected = {
         {BookingKind::Construction, -1500, {64, 32}}, {BookingKind::Construction, -1500, {192, 32}},
         {BookingKind::Road, -250, {128, 64}},         {BookingKind::Blasting, -50, {128, 64}},
-        {BookingKind::Upkeep, -20, {64, 32}},         {BookingKind::Tax, 750, {192, 32}},
+        {BookingKind::Upkeep, -20, {64, 32}},         {BookingKind::TaxHouses, 750, {192, 32}},
     };
     EXPECT_EQ(seen, expected);
 }

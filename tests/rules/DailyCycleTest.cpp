@@ -133,7 +133,7 @@ TEST_F(DailyCycle, EachDayTellsTheWindowForItsFrameStatistics) {
 }
 
 TEST_F(DailyCycle, LabelRisesTwentyTicksAndGoes) {
-    rules_->Book({rules::BookingKind::Tax, 5, {64, 200}}, true);
+    rules_->Book({rules::BookingKind::TaxHouses, 5, {64, 200}}, true);
     const auto label = state_.Transactions.begin()->Value;
     Tick();
     EXPECT_EQ(label->Y, 198.0f);
@@ -155,8 +155,8 @@ TEST_F(DailyCycle, RemovalRestartsThePass) {
     } cases[] = {{19, 5, -1, 6}, {5, 19, 7, -1}};
     for (const Case& c : cases) {
         state_ = world::GameState{};
-        rules_->Book({rules::BookingKind::Tax, 1, {0, 0}}, true);
-        rules_->Book({rules::BookingKind::Tax, 1, {64, 32}}, true);
+        rules_->Book({rules::BookingKind::TaxHouses, 1, {0, 0}}, true);
+        rules_->Book({rules::BookingKind::TaxHouses, 1, {64, 32}}, true);
         auto it = state_.Transactions.begin();
         const auto a = it->Value;
         const auto b = (++it)->Value;
@@ -185,7 +185,7 @@ TEST_F(DailyCycle, TimerSwitchesItselfOffAndBackOn) {
 
 TEST_F(DailyCycle, AtMostOneRenderPerTickAndNoneWhileScrolling) {
     for (int i = 0; i < 3; ++i) {
-        rules_->Book({rules::BookingKind::Tax, 1, {64 * i, 32}}, true);
+        rules_->Book({rules::BookingKind::TaxHouses, 1, {64 * i, 32}}, true);
     }
     host_.ClearRecords();
     Tick();

@@ -15,6 +15,7 @@ class FakeHost : public rules::GameHost {
 public:
     std::vector<std::string> messages;
     std::vector<std::string> sounds;
+    std::vector<std::string> news;
     int renders = 0;
     bool animationTimer = false;
     bool scrolling = false;
@@ -26,6 +27,7 @@ public:
     void EnableAnimationTimer(bool on) override { animationTimer = on; }
     bool ScrollTimerEnabled() const override { return scrolling; }
     void DayPassed() override { ++daysPassed; }
+    void ShowNews(const std::string& text) override { news.push_back(text); }
     int ViewWidth() const override { return 640; }
     int ViewHeight() const override { return 454; }
 

@@ -25,9 +25,9 @@ TEST_F(Treasury, CanAffordComparesWithTheBalance) {
 TEST_F(Treasury, LabelsTakeKeysColoursAndTexts) {
     state_.PropCount.Value = 9;
     state_.Balance = 1000;
-    rules_->Book({rules::BookingKind::Tax, -1500, {64, 32}}, true);
-    rules_->Book({rules::BookingKind::Tax, 0, {128, 64}}, true);
-    rules_->Book({rules::BookingKind::Tax, 250, {0, 0}}, true);
+    rules_->Book({rules::BookingKind::TaxHouses, -1500, {64, 32}}, true);
+    rules_->Book({rules::BookingKind::TaxHouses, 0, {128, 64}}, true);
+    rules_->Book({rules::BookingKind::TaxHouses, 250, {0, 0}}, true);
     ExpectConsistent();
     EXPECT_EQ(state_.Balance, -250);
     EXPECT_TRUE(host_.animationTimer);
@@ -58,7 +58,7 @@ TEST_F(Treasury, LabelsTakeKeysColoursAndTexts) {
 
 TEST_F(Treasury, SilentBookingUsesNoKey) {
     state_.PropCount.Value = 57;
-    rules_->Book({rules::BookingKind::Tax, 750, {64, 32}}, false);
+    rules_->Book({rules::BookingKind::TaxHouses, 750, {64, 32}}, false);
     EXPECT_EQ(state_.Balance, 200750);
     EXPECT_EQ(state_.PropCount.Value, 57);
     EXPECT_EQ(state_.Transactions.Count(), 0u);
@@ -68,10 +68,10 @@ TEST_F(Treasury, SilentBookingUsesNoKey) {
 
 TEST_F(Treasury, BalanceStopsAtTheLimitsInsteadOfWrapping) {
     state_.Balance = 2147483000;
-    rules_->Book({rules::BookingKind::Tax, 1000, {0, 0}}, false);
+    rules_->Book({rules::BookingKind::TaxHouses, 1000, {0, 0}}, false);
     EXPECT_EQ(state_.Balance, 2147483647);
     state_.Balance = -2147483000;
-    rules_->Book({rules::BookingKind::Tax, -1000, {0, 0}}, false);
+    rules_->Book({rules::BookingKind::TaxHouses, -1000, {0, 0}}, false);
     EXPECT_EQ(state_.Balance, -2147483647 - 1);
 }
 

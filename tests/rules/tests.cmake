@@ -11,4 +11,5 @@ tolvane_add_test(rules_tests
     rules/CalendarTest.cpp
     rules/CellInfoTest.cpp
     rules/CatalogueTest.cpp
+    rules/FinancesTest.cpp
 )

@@ -10,6 +10,7 @@ set(TOLVANE_SCENARIOS
     drag_scroll_speed
     exit_button
     failed_expect
+    finances
     fullscreen_failure
     fullscreen_scaled
     highlight_again

@@ -14,6 +14,7 @@ tolvane_add_test(shell_tests
     shell/ScenarioScriptTest.cpp
     shell/ScreenModeTest.cpp
     shell/StateReportTest.cpp
+    shell/FinancesShellTest.cpp
 )
 add_dependencies(shell_tests tolvane_game_folder)
 

@@ -87,7 +87,7 @@ const CraftedStore kCrafted[] = {
      Layout::Plain, Load::Damaged},
     {"the view past its limits", "UPDATE [Information] SET [mX] = 1280, [mY] = 640", Layout::Plain,
      Load::Done, true, std::pair{640, 186}},
-    {"a newer store version", "PRAGMA user_version = 2", Layout::Plain, Load::TooNew, false},
+    {"a newer store version", "PRAGMA user_version = 3", Layout::Plain, Load::TooNew, false},
     {"a store without a version", "PRAGMA user_version = 0"},
 };
 

@@ -196,7 +196,7 @@ TEST_F(MapFormat, SaveWritesOnlyTheGamesOwnLayout) {
                        "SELECT group_concat(name, ',') FROM "
                        "(SELECT name FROM sqlite_schema ORDER BY name)")
                   .Text,
-              "Buildings,Information");
+              "Buildings,Information,Ledger");
     EXPECT_EQ(QueryOne(store, "PRAGMA user_version").Int, store::kMapStoreVersion);
     EXPECT_EQ(Info("Balance").Type, SqliteType::Integer);
     EXPECT_EQ(store::LoadMap(store).Outcome, store::StoreOutcome::Done);

@@ -12,6 +12,7 @@ tolvane_add_test(store_tests
     store/MapSaveFaultTest.cpp
     store/MapCompactionTest.cpp
     store/CraftedStoreTest.cpp
+    store/LedgerStoreTest.cpp
     store/UserFoldersTest.cpp
     store/ConcurrentSaveTest.cpp
     store/StoreFolderTest.cpp

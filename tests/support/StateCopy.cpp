@@ -16,6 +16,7 @@ GameState CloneState(const GameState& state) {
     copy.CellList = state.CellList;
     copy.Balance = state.Balance;
     copy.CurrentDate = state.CurrentDate;
+    copy.Accounts = state.Accounts;
     copy.Clock = state.Clock;
     copy.PickedBuilding = state.PickedBuilding;
     copy.SelectedRoad = state.SelectedRoad;
@@ -88,7 +89,7 @@ bool SameWorld(const GameState& a, const GameState& b) {
     };
     if (a.ViewState != b.ViewState || a.PropCount != b.PropCount || a.CellList != b.CellList ||
         a.Tiles.Count() != b.Tiles.Count() || a.Balance != b.Balance ||
-        a.CurrentDate != b.CurrentDate || a.Clock != b.Clock ||
+        a.CurrentDate != b.CurrentDate || a.Accounts != b.Accounts || a.Clock != b.Clock ||
         a.PickedBuilding != b.PickedBuilding || a.SelectedRoad != b.SelectedRoad) {
         return false;
     }

@@ -15,4 +15,5 @@ tolvane_add_test(ui_tests
     ui/TileInfoWindowTest.cpp
     ui/WindowsGoldenTest.cpp
     ui/JukeboxWindowTest.cpp
+    ui/FinanceWindowTest.cpp
 )
