@@ -63,7 +63,7 @@ struct Cell {
 };
 
 struct Analysis {
-    Grid Grid;
+    economy::Grid Grid;
     std::vector<Entry> Entries;
     // The best pick per budget (outer, in grid order) and month (inner, first month first);
     // -1 where no entry is.

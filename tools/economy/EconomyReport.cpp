@@ -11,7 +11,9 @@ namespace economy {
 
 namespace {
 
-// Budgets shown in the chart: every fifth of the grid's (Rs. 25,000 apart on the usual grid).
+// Budgets shown in the chart: each of the first ten of the grid (where single buildings decide),
+// then every fifth (Rs. 25,000 apart on the usual grid), and the last.
+constexpr int kChartEveryBudgetUpTo = 10;
 constexpr int kChartBudgetEvery = 5;
 
 char Mark(std::size_t index) {
@@ -71,10 +73,12 @@ void Table(std::ostringstream& out, const Analysis& a) {
         out << "| " << Mark(i) << " | " << e.Name << " | " << e.Group << " | " << Rupees(e.Price)
             << " | " << Rupees(e.Tax) << " | ";
         if (e.Price > 0) {
-            const std::int64_t basis = e.Tax * 10000 / e.Price;  // hundredths of a rupee
-            const std::int64_t whole = basis / 100, part = basis % 100;
-            out << (basis < 0 ? "-" : "") << (whole < 0 ? -whole : whole) << "."
-                << (part < 0 ? -part : part) / 10 << (part < 0 ? -part : part) % 10;
+            // Hundredths of a rupee, rounded half away from zero.
+            const std::int64_t scaled = e.Tax * 10000;
+            const std::int64_t half = e.Price / 2;
+            const std::int64_t basis = (scaled + (scaled < 0 ? -half : half)) / e.Price;
+            const std::int64_t size = basis < 0 ? -basis : basis;
+            out << (basis < 0 ? "-" : "") << size / 100 << "." << (size % 100) / 10 << size % 10;
         } else {
             out << "–";
         }
@@ -111,7 +115,7 @@ void Chart(std::ostringstream& out, const Analysis& a) {
     out << ruler << "\n";
     for (int b = 0; b < g.BudgetCount(); ++b) {
         const bool last = b + 1 == g.BudgetCount();
-        if (b % kChartBudgetEvery != kChartBudgetEvery - 1 && b != 0 && !last) {
+        if (b >= kChartEveryBudgetUpTo && b % kChartBudgetEvery != kChartBudgetEvery - 1 && !last) {
             continue;
         }
         std::string label = world::GroupThousands(g.Budget(b));
@@ -178,15 +182,15 @@ void Reasoning(std::ostringstream& out) {
         << "- Cheap entries are complete in days and pay back soonest; they win at short "
            "horizons and at small budgets, where a dear entry cannot be bought or leaves much of "
            "the budget idle.\n"
-        << "- Each dearer step takes a month or more longer to its first tax and returns a "
-           "little more per rupee and much more per month and per tile. Its extra return "
-           "outgrows the cheaper entry's head start only after some months, so each step is "
-           "the best pick from a later horizon on.\n"
-        << "- Entries that share their month of first tax (the cheaper houses) differ in price "
-           "instead: the cheaper one is the best pick where the budget does not divide into the "
-           "dearer one.\n"
+        << "- Dearer entries take longer to build, most rungs of the ladder a month more to "
+           "their first tax, and return a little more per rupee and much more per month and "
+           "per tile. The extra return outgrows the cheaper entry's head start only after some "
+           "months, so each rung is the best pick from a later horizon on.\n"
+        << "- Neighbours that book their first tax in the same month (the cheaper houses) "
+           "differ in price instead: the cheaper one is the best pick where the budget does not "
+           "reach the dearer one or does not divide into it.\n"
         << "- Parks are decoration: cheap, complete at once, and their tax is at most a small "
-           "upkeep or a little income, so they never pay back their price in this model.\n"
+           "upkeep or a little income, so they are never the best pick.\n"
         << "- Clearing a building costs a tenth of its price.\n\n"
         << "The model leaves out what a town adds: roads, parks, the map's room, and spending "
            "the taxes again as they come in. Once the map is full, the tax per tile decides, "
