@@ -141,8 +141,7 @@ void Ladder(std::ostringstream& out, const Analysis& a) {
     const int last = g.BudgetCount() - 1;
     out << "## The ladder\n\n"
         << "With " << Rupees(g.Budget(last))
-        << ", which most prices divide, the best pick moves up the catalogue as the horizon "
-           "grows:\n\n";
+        << ", the largest budget, the best pick changes with the horizon as follows:\n\n";
     const auto& row = a.Best[static_cast<std::size_t>(last)];
     for (std::size_t m = 0; m < row.size();) {
         std::size_t end = m;
