@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The information window's three lines for a tile.
+// The information window's lines for a tile.
 #include "rules/CellInfo.h"
+
+#include <algorithm>
 
 #include "world/Geometry.h"
 #include "world/Money.h"
@@ -9,7 +11,7 @@ namespace rules {
 
 namespace {
 
-constexpr std::int64_t kGrassClearCost = 100;
+constexpr std::int64_t kTaxDays = 30;
 
 world::RgbColor NameColor(const std::string& type) {
     if (type == "House") {
@@ -34,10 +36,28 @@ CellInfo InitialCellInfo() {
     return info;
 }
 
+std::string PaybackText(const world::Building& building) {
+    // Phases advance on their exact days, so the completion day follows from the start.
+    const std::int64_t buildDays =
+        building.MaxPhases < 2 ? 0 : std::int64_t{building.PhaseDays} * (building.MaxPhases - 1);
+    const world::Date completed = building.StartDate.AddDays(buildDays);
+    const std::int64_t booked =
+        std::max<std::int64_t>(0, world::DaysBetween(completed, building.LastTaxPaid)) / kTaxDays;
+    const std::int64_t owed = std::int64_t{building.Cost} - booked * building.TaxPayment;
+    if (owed <= 0) {
+        return "Price Paid Back";
+    }
+    if (building.TaxPayment <= 0) {
+        return "Never Pays Back";
+    }
+    const std::int64_t months = (owed + building.TaxPayment - 1) / building.TaxPayment;
+    return "Pays Back In: " + std::to_string(months) + (months == 1 ? " Month" : " Months");
+}
+
 CellInfo DescribeCell(const world::GameState& state, std::int32_t X, std::int32_t Y,
-                      world::Date today) {
+                      world::Date today, std::int32_t blastPrice) {
     CellInfo info;
-    std::int64_t clearCost = kGrassClearCost;
+    std::int64_t clearCost = 0;
     info.Name.Text = "Grass";
     info.Name.Color = kGrassColor;
 
@@ -53,7 +73,6 @@ CellInfo DescribeCell(const world::GameState& state, std::int32_t X, std::int32_
     if (explosion) {
         info.Name.Text = "Bare Land";
         info.Name.Color = kBareLandColor;
-        clearCost = 0;
     } else if (object != nullptr) {
         info.Name.Text = object->Name;
         info.Name.Color = NameColor(object->BuildingType);
@@ -65,7 +84,14 @@ CellInfo DescribeCell(const world::GameState& state, std::int32_t X, std::int32_
                              std::to_string(total - world::DaysBetween(object->StartDate, today));
         } else {
             info.Days.Text = "Monthly Tax Income: " + world::RupeeText(object->TaxPayment);
+            if (!world::IsNonCatalogue(*object)) {
+                info.Payback.Text = PaybackText(*object);
+                info.Payback.Visible = true;
+            }
         }
+    }
+    if (clearCost == 0) {
+        clearCost = blastPrice;  // as blasting books it
     }
     // A cell naming no object (only a damaged map has one) reads as grass.
     info.CostToClear.Text = "Cost To Clear: " + world::RupeeText(clearCost);

@@ -15,12 +15,19 @@ struct InfoLine {
     std::string Text;
     world::RgbColor Color{255, 255, 255};  // of the coloured copy; the shadow is black
     bool Visible = true;
+
+    bool operator==(const InfoLine&) const = default;
 };
 
 struct CellInfo {
     InfoLine Name;
     InfoLine CostToClear;
     InfoLine Days;  // days left or the monthly tax; hidden when empty
+    // For a complete building: the months its taxes still need to repay its price, or that
+    // they have; hidden otherwise.
+    InfoLine Payback{{}, {255, 255, 255}, false};
+
+    bool operator==(const CellInfo&) const = default;
 };
 
 // Name colours by what stands on the tile.
@@ -35,7 +42,14 @@ inline constexpr world::RgbColor kOtherColor{192, 192, 192};
 CellInfo InitialCellInfo();
 
 // The lines for the tile at (X, Y) on the given day (the information window's SetCoordinates).
+// The clearing cost is what blasting the tile would book: the object's clearing cost, or the
+// blasting price when there is none (grass, a running explosion, an object clearing for free).
 CellInfo DescribeCell(const world::GameState& state, std::int32_t X, std::int32_t Y,
-                      world::Date today);
+                      world::Date today, std::int32_t blastPrice);
+
+// The payback line of a complete building: how many more monthly taxes it needs to have repaid
+// its price, counted from the taxes booked so far (its LastTaxPaid, 30 days apart from its
+// completion).
+std::string PaybackText(const world::Building& building);
 
 }  // namespace rules

@@ -192,7 +192,9 @@ void Panels(Json& s, const Sources& src) {
                                   {"name_color", Rgb(info.Name.Color)},
                                   {"cost", info.CostToClear.Text},
                                   {"third", info.Days.Text},
-                                  {"third_visible", info.Days.Visible}});
+                                  {"third_visible", info.Days.Visible},
+                                  {"payback", info.Payback.Text},
+                                  {"payback_visible", info.Payback.Visible}});
     } else {
         s["info"] = nullptr;
     }

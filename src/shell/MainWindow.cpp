@@ -53,7 +53,9 @@ MainWindow::MainWindow(Program& program)
       toolbar_(window_.Root(), program.Loop(), 640),
       catalogueWindow_(window_.Root(), program.Loop(), textures_, state_, program.GameDir()),
       roadWindow_(window_.Root(), program.Loop(), state_, program.GameDir()),
-      infoWindow_(window_.Root(), program.Loop(), state_, [this] { return state_.CurrentDate; }),
+      infoWindow_(
+          window_.Root(), program.Loop(), state_, [this] { return state_.CurrentDate; },
+          [this] { return roadWindow_.Objects().BlastCost(); }),
       debugWindow_(window_.Root(), program.Loop()),
       messageWindow_(window_.Root(), program.Loop()),
       musicWindow_(window_.Root(), program.Loop(), MusicOptions(program)),
@@ -394,6 +396,9 @@ void MainWindow::FollowWorld() {
     statusBar_.Refresh();
     financeWindow_.Refresh();
     ShowNewsTicker();
+    if (infoWindow_.Visible()) {
+        infoWindow_.Refresh();  // days left, completion, a cleared tile show as they happen
+    }
     ArmDayTimer();
 }
 

@@ -210,7 +210,8 @@ private:
     // The day timer's tick: the calendar's clock moves on by the time since it last did.
     void DayTick();
     // Brings the window in line with the world: the status bar shows its date, balance and
-    // pause, and the day timer runs as its clock says.
+    // pause, the information window its tile as it now stands, and the day timer runs as its
+    // clock says.
     void FollowWorld();
     // The status bar's news shows while there is news and the calendar runs.
     void ShowNewsTicker();

@@ -69,6 +69,9 @@ void ToolWindow::SetCaption(std::string caption) {
 }
 
 void ToolWindow::SetOwnHeight(int h) {
+    if (fixedHeight_ > 0) {
+        fixedHeight_ = h;  // a window of fixed size keeps the new height from now on
+    }
     Resize(fixedWidth_, h);
 }
 

@@ -110,7 +110,8 @@ protected:
     virtual void AfterClose() {}
     // Draws the window's own texts over the frame.
     virtual void PaintContent(platform::Surface&) {}
-    // Changes the height of a window that sets its own (the message window).
+    // Changes the height of a window that sets its own (the message window), or the fixed
+    // height of one that grows by a line (the information window).
     void SetOwnHeight(int h);
     // Changes both measures of a window that sets its own size (a message wider than its box).
     void SetOwnSize(int w, int h);

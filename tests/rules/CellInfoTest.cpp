@@ -4,6 +4,7 @@
 
 #include "RulesFixture.h"
 #include "rules/CellInfo.h"
+#include "world/Money.h"
 
 namespace rules_test {
 namespace {
@@ -12,9 +13,12 @@ using Info = RulesFixture;
 
 constexpr world::RgbColor kWhite{255, 255, 255};
 
+// The blasting price of the fixture's objects file.
+constexpr std::int32_t kBlastPrice = 75;
+
 rules::CellInfo Describe(const world::GameState& state, std::int32_t x, std::int32_t y,
                          world::Date today) {
-    return rules::DescribeCell(state, x, y, today);
+    return rules::DescribeCell(state, x, y, today, kBlastPrice);
 }
 
 TEST_F(Info, InitialTexts) {
@@ -28,7 +32,7 @@ TEST_F(Info, GrassAndBareLand) {
     rules::CellInfo info = Describe(state_, 96, 48, state_.CurrentDate);
     EXPECT_EQ(info.Name.Text, "Grass");
     EXPECT_EQ(info.Name.Color, rules::kGrassColor);
-    EXPECT_EQ(info.CostToClear.Text, "Cost To Clear: Rs. 100");
+    EXPECT_EQ(info.CostToClear.Text, "Cost To Clear: Rs. 75");
     EXPECT_EQ(info.CostToClear.Color, kWhite);
     EXPECT_FALSE(info.Days.Visible);
 
@@ -36,8 +40,78 @@ TEST_F(Info, GrassAndBareLand) {
     info = Describe(state_, 96, 48, state_.CurrentDate);
     EXPECT_EQ(info.Name.Text, "Bare Land");
     EXPECT_EQ(info.Name.Color, (world::RgbColor{248, 181, 41}));
-    EXPECT_EQ(info.CostToClear.Text, "Cost To Clear: Rs. 0");
+    EXPECT_EQ(info.CostToClear.Text, "Cost To Clear: Rs. 75");
     EXPECT_FALSE(info.Days.Visible);
+}
+
+// The window names the price that blasting the tile then books, whatever stands there.
+TEST_F(Info, CostToClearIsWhatBlastingBooks) {
+    UseEntry(CatalogueEntry{.clearCost = 0});
+    Construct(128, 64);  // a building that clears for nothing: blasting it costs the blast price
+    UseEntry(CatalogueEntry{.clearCost = 1250});
+    Construct(192, 96);
+    Road(256, 128);
+    Blast(320, 160);  // a running explosion
+    for (const world::Tile tile : {world::Tile{0, 0}, world::Tile{128, 64}, world::Tile{192, 96},
+                                   world::Tile{256, 128}, world::Tile{320, 160}}) {
+        SCOPED_TRACE(std::to_string(tile.X) + "," + std::to_string(tile.Y));
+        const std::string shown =
+            Describe(state_, tile.X, tile.Y, state_.CurrentDate).CostToClear.Text;
+        const std::int32_t before = state_.Balance;
+        Blast(tile.X, tile.Y);
+        EXPECT_EQ(shown, "Cost To Clear: " + world::RupeeText(before - state_.Balance));
+    }
+}
+
+// A complete building tells how many more monthly taxes repay its price.
+TEST_F(Info, PaybackCountsDownWithTheTaxesBooked) {
+    UseEntry(CatalogueEntry{.cost = 1500, .tax = 400, .phaseDays = 5, .phases = 3});
+    Construct(64, 32);
+    auto payback = [this] { return Describe(state_, 64, 32, state_.CurrentDate).Payback; };
+    EXPECT_FALSE(payback().Visible);  // under construction
+    for (int day = 0; day < 10; ++day) {
+        NextDay();
+    }
+    EXPECT_TRUE(payback().Visible);
+    EXPECT_EQ(payback().Text, "Pays Back In: 4 Months");
+    EXPECT_EQ(payback().Color, kWhite);
+    const std::pair<int, const char*> months[] = {{30, "Pays Back In: 3 Months"},
+                                                  {60, "Pays Back In: 2 Months"},
+                                                  {90, "Pays Back In: 1 Month"},
+                                                  {120, "Price Paid Back"},
+                                                  {150, "Price Paid Back"}};
+    int day = 0;
+    for (const auto& [after, text] : months) {
+        for (; day < after; ++day) {
+            NextDay();
+        }
+        EXPECT_EQ(payback().Text, text) << after << " days after completion";
+    }
+}
+
+TEST_F(Info, PaybackOfBuildingsThatNeverRepayOrCostNothing) {
+    struct Case {
+        CatalogueEntry entry;
+        const char* group;
+        const char* text;
+    } cases[] = {
+        {{.cost = 2500, .tax = -50, .phases = 1}, "Park", "Never Pays Back"},
+        {{.cost = 2500, .tax = 0, .phases = 1}, "Park", "Never Pays Back"},
+        {{.cost = 0, .tax = 0, .phases = 1}, "Park", "Price Paid Back"},
+        {{.cost = 1000, .tax = 1000, .phases = 1}, "Office", "Pays Back In: 1 Month"},
+    };
+    std::int32_t x = 0;
+    for (const Case& c : cases) {
+        UseEntry(c.entry, c.group);
+        Construct(x, 0);
+        const rules::CellInfo info = Describe(state_, x, 0, state_.CurrentDate);
+        EXPECT_TRUE(info.Payback.Visible) << c.text;
+        EXPECT_EQ(info.Payback.Text, c.text);
+        x += 64;
+    }
+    Road(64, 32);
+    EXPECT_FALSE(Describe(state_, 64, 32, state_.CurrentDate).Payback.Visible);
+    EXPECT_FALSE(Describe(state_, 0, 320, state_.CurrentDate).Payback.Visible);  // grass
 }
 
 TEST_F(Info, RoadShowsItsClearingCostAndNoTax) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Golden images of the catalogue window with House1 and the information window for a building.
+// Golden images of the catalogue window with House1 and the information window for a building
+// under construction and a complete one.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -53,6 +54,34 @@ TEST_F(WindowsGoldenTest, InformationWindowForABuilding) {
     ASSERT_EQ(wnd.ThirdText(), "Days Left: 6");
     wnd.ShowWindow();
     ExpectGolden(Snapshot(wnd), "info_building");
+}
+
+// A complete building: the tax line and, one line lower in the grown window, its payback.
+TEST_F(WindowsGoldenTest, InformationWindowForACompleteBuilding) {
+    world::GameState state;
+    const world::Date today{2004, 6, 1};
+    auto office = std::make_shared<world::Building>();
+    office->Key = "b1";
+    office->Name = "Corner Office";
+    office->BuildingType = "Office";
+    office->Cost = 50000;
+    office->CostToClear = 5000;
+    office->TaxPayment = 5800;
+    office->PhaseDays = 35;
+    office->MaxPhases = 3;
+    office->CurPhase = 3;
+    office->StartDate = today.AddDays(-130);
+    office->LastTaxPaid = today.AddDays(-(130 - 70 - 60));  // two taxes booked
+    office->X = 64;
+    office->Y = 32;
+    state.Buildings.Add(office->Key, office);
+    state.Tiles.Add(64, 32, office->Key);
+
+    ui::TileInfoWindow wnd(window.Root(), loop, state, [&] { return today; });
+    wnd.SetCoordinates(64, 32);
+    ASSERT_EQ(wnd.PaybackText(), "Pays Back In: 7 Months");
+    wnd.ShowWindow();
+    ExpectGolden(Snapshot(wnd), "info_payback");
 }
 
 }  // namespace

@@ -110,14 +110,14 @@ TEST_F(PlaythroughSession, OfficeIsPickedFromTheCatalogueAndPlaced) {
     EXPECT_EQ(At(b, "Key"), Json("b1"));
     EXPECT_EQ(At(b, "Name"), Json("Corner Office"));
     EXPECT_EQ(Tile(b), std::make_pair(128, 64));
-    EXPECT_EQ(At(b, "Cost"), Json(45000));
+    EXPECT_EQ(At(b, "Cost"), Json(50000));
     EXPECT_EQ(At(b, "CurPhase").get<double>(), 1);
     EXPECT_EQ(At(b, "MaxPhases"), Json(3));
     EXPECT_EQ(At(b, "Textures"), Json::array({"BLD_6A", "BLD_6B", "BLD_6C"}));
     EXPECT_EQ(At(b, "StartDate"), Json("2005-01-01"));
     EXPECT_EQ(At(office, "animations"), Json::array({"b1"}));
     EXPECT_EQ(At(office, "CellList").size(), 1u);
-    EXPECT_EQ(At(office, "balance"), Json(155000));
+    EXPECT_EQ(At(office, "balance"), Json(150000));
 }
 
 TEST_F(PlaythroughSession, RoadIsOneConnectedStreetOfSeveralShapes) {
@@ -160,7 +160,7 @@ TEST_F(PlaythroughSession, RoadIsOneConnectedStreetOfSeveralShapes) {
     }
     EXPECT_TRUE(frontsOffice);
     EXPECT_EQ(At(road, "CellList").size(), 11u);
-    EXPECT_EQ(At(road, "balance"), Json(155000 - 10 * 100));
+    EXPECT_EQ(At(road, "balance"), Json(150000 - 10 * 100));
     // The second click on the last piece was refused.
     EXPECT_EQ(At(road, "message"), Json(kOccupied));
 }
@@ -178,7 +178,7 @@ TEST_F(PlaythroughSession, BlastedHouseMakesWayForAPark) {
     const Json& info = At(explosion, "info");
     EXPECT_EQ(At(info, "name"), Json("Bare Land"));
     EXPECT_EQ(At(info, "name_color"), Json::array({248, 181, 41}));
-    EXPECT_EQ(At(info, "cost"), Json("Cost To Clear: Rs. 0"));
+    EXPECT_EQ(At(info, "cost"), Json("Cost To Clear: Rs. 250"));
     EXPECT_EQ(At(info, "third_visible"), Json(false));
 
     const Json garden = State("garden");
@@ -197,7 +197,7 @@ TEST_F(PlaythroughSession, BlastedHouseMakesWayForAPark) {
         }
     }
     EXPECT_TRUE(registered);
-    EXPECT_EQ(At(garden, "balance"), Json(155000 - 1000 - 5000 - 500 - 3500));
+    EXPECT_EQ(At(garden, "balance"), Json(150000 - 1000 - 5000 - 500 - 3500));
 }
 
 TEST_F(PlaythroughSession, InformationToolDescribesEachTile) {
@@ -210,9 +210,9 @@ TEST_F(PlaythroughSession, InformationToolDescribesEachTile) {
         bool thirdVisible;
     };
     const Case cases[] = {
-        {"info_office", "Corner Office", Json::array({66, 129, 204}), "Cost To Clear: Rs. 4,500",
-         "Days Left: 10", true},
-        {"info_grass", "Grass", Json::array({0, 255, 0}), "Cost To Clear: Rs. 100", "", false},
+        {"info_office", "Corner Office", Json::array({66, 129, 204}), "Cost To Clear: Rs. 5,000",
+         "Days Left: 66", true},
+        {"info_grass", "Grass", Json::array({0, 255, 0}), "Cost To Clear: Rs. 250", "", false},
         {"info_road", "Road", Json::array({192, 192, 192}), "Cost To Clear: Rs. 50",
          "Monthly Tax Income: Rs. 0", true},
         {"info_garden", "Pond Garden", Json::array({0, 255, 0}), "Cost To Clear: Rs. 350",
@@ -291,7 +291,7 @@ TEST_F(PlaythroughSession, HundredDaysBookTheTaxesOfCompletedBuildings) {
         ++paying;
     }
     EXPECT_EQ(paying, 2);
-    EXPECT_EQ(expected, 3 * 2700 + 3 * 60);
+    EXPECT_EQ(expected, 1 * 5800 + 3 * 60);
     EXPECT_EQ(At(after, "balance").get<std::int64_t>() - At(before, "balance").get<std::int64_t>(),
               expected);
     EXPECT_EQ(At(after, "animations"), Json::array());
