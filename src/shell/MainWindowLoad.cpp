@@ -11,6 +11,7 @@
 #include "render/Terrain.h"
 #include "shell/Launcher.h"
 #include "shell/MainWindow.h"
+#include "shell/MapCommands.h"
 #include "shell/MapHost.h"
 #include "shell/Program.h"
 #include "ui/Toolbar.h"
@@ -104,6 +105,10 @@ bool MainWindow::Load() {
     // Showing the window lays out its docked bars again, so the balance set during the
     // start-up gets its full width.
     statusBar_.OnResize();
+    if (!startMessage_.empty()) {
+        ShowMessage(startMessage_);
+        PlaySound(std::string(kErrorSound));
+    }
     loop.Sleep(500);
     // The window's own events (shown, focus) and the timers that fell due during the sleeps
     // are handled by the loop once the Start button's handler has returned.
@@ -168,6 +173,7 @@ void MainWindow::InitializeGame() {
     state_.Clock.Running = true;
     ArmDayTimer();
     state_.Balance = 200000;
+    OpenSavedTown();
     FollowWorld();
     ApplyCursor("");
     Advance();
@@ -179,6 +185,24 @@ void MainWindow::InitializeGame() {
     audio::ApplyMusicSettings(settings, musicWindow_.Box());
     program_.SoundsEnabled = settings.Sounds();
     program_.WindowScaleSetting = settings.WindowScale();
+    // From now on a change is saved at once, so that it outlives a game that does not end
+    // cleanly.
+    musicWindow_.Box().SettingsChanged = [this] {
+        audio::SaveChangedMusicSettings(program_.Settings(), musicWindow_.Box());
+    };
+}
+
+void MainWindow::OpenSavedTown() {
+    store::LoadResult result = store::LoadMap(program_.MapStore());
+    NoteStoreRead(result);
+    if (result.Map) {
+        store::AdoptLoadedMap(state_, std::move(*result.Map));
+    } else if (result.Outcome != store::StoreOutcome::NoMap &&
+               result.Outcome != store::StoreOutcome::Missing) {
+        // The game starts with a new town, and the player learns why the saved one is not
+        // there; a missing store is told by SAVE and LOAD, as before.
+        startMessage_ = std::string(result.Message);
+    }
 }
 
 void MainWindow::ApplyWindowScale() {

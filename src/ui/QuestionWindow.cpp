@@ -42,13 +42,14 @@ std::vector<std::string> QuestionWindow::Lines() const {
 }
 
 void QuestionWindow::Ask(std::string text, std::vector<std::string> labels,
-                         std::function<void(int answer)> answered) {
+                         std::function<void(int answer)> answered, int defaultIndex) {
     if (labels.empty() || labels.size() > kMaxButtons) {
         return;
     }
     text_ = std::move(text);
     labels_ = std::move(labels);
     answered_ = std::move(answered);
+    defaultIndex_ = defaultIndex >= 0 && defaultIndex < ButtonCount() ? defaultIndex : 0;
 
     const int lines = static_cast<int>(Lines().size());
     const int buttonTop = kTextTop + lines * kLineHeight + kButtonGap;
