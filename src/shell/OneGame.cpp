@@ -9,8 +9,7 @@
 
 namespace shell {
 
-OneGame::OneGame(const std::filesystem::path& dataFolder)
-    : folder_(dataFolder), lock_(dataFolder) {
+OneGame::OneGame(const std::filesystem::path& dataFolder) : folder_(dataFolder), lock_(dataFolder) {
     if (lock_.Result() == store::RunningGameLock::Outcome::Unavailable) {
         // A folder the game cannot write: it plays on, unguarded (it cannot save there anyway).
         std::cerr << "tolvane: " << lock_.Detail() << "; a second game is not kept out\n";

@@ -21,7 +21,9 @@ public:
     OneGame& operator=(const OneGame&) = delete;
 
     // False when another game plays on the folder: this start has told the player and ends.
-    bool MayPlay() const { return lock_.Result() != store::RunningGameLock::Outcome::AlreadyRunning; }
+    bool MayPlay() const {
+        return lock_.Result() != store::RunningGameLock::Outcome::AlreadyRunning;
+    }
     // Tells the player that another game plays on the folder and calls it to the front.
     void HandOver() const;
     // From now on a second start's call brings the program's windows to the front.

@@ -92,9 +92,9 @@ std::optional<StoreContent> ReplaceStore(const std::filesystem::path& store,
         // A town another program stored since this game last read or wrote the store is not
         // replaced unasked.
         if (guard.onlyIfUnchanged && ReadStoreContent(real) != guard.seen) {
-            throw MapStoreError(StoreFailure::Changed,
-                                "the store changed since this game loaded or saved it: " +
-                                    real.string());
+            throw MapStoreError(
+                StoreFailure::Changed,
+                "the store changed since this game loaded or saved it: " + real.string());
         }
     }
     RemoveLeftoverCopies(folder);

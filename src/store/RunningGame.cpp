@@ -51,8 +51,8 @@ RunningGameLock::RunningGameLock(const std::filesystem::path& dataFolder)
     : file_(::open((dataFolder / kRunningLockName).c_str(),
                    O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600)) {
     if (file_.Get() < 0) {
-        detail_ = "cannot open " + (dataFolder / kRunningLockName).string() + ": " +
-                  std::strerror(errno);
+        detail_ =
+            "cannot open " + (dataFolder / kRunningLockName).string() + ": " + std::strerror(errno);
         return;
     }
     for (;;) {
@@ -67,8 +67,8 @@ RunningGameLock::RunningGameLock(const std::filesystem::path& dataFolder)
             outcome_ = Outcome::AlreadyRunning;
             return;
         }
-        detail_ = "cannot lock " + (dataFolder / kRunningLockName).string() + ": " +
-                  std::strerror(errno);
+        detail_ =
+            "cannot lock " + (dataFolder / kRunningLockName).string() + ": " + std::strerror(errno);
         return;
     }
 }
@@ -113,8 +113,8 @@ void FrontDoor::Serve() {
         if (waits[1].revents != 0) {
             return;
         }
-        const platform::FileDescriptor caller(::accept4(listening_.Get(), nullptr, nullptr,
-                                                        SOCK_CLOEXEC));
+        const platform::FileDescriptor caller(
+            ::accept4(listening_.Get(), nullptr, nullptr, SOCK_CLOEXEC));
         if (caller.Get() >= 0 && SameUser(caller.Get())) {
             onCall_();
         }

@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     program.ShowAbout();
-    program.Splash()->ClickSounds();     // sound effects off
-    program.Splash()->ChooseScale(1);    // 1 x
+    program.Splash()->ClickSounds();   // sound effects off
+    program.Splash()->ChooseScale(1);  // 1 x
     program.Loop().ProcessPending();
     std::raise(SIGKILL);
     return 1;

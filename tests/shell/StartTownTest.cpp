@@ -96,7 +96,7 @@ TEST_F(StartTownTest, TheStartShowsTheTownLastSaved) {
         std::size_t buildings;
         std::int32_t propCount, balance, originX, originY;
         world::Date date;
-    } saved{before.Buildings.Count(), before.PropCount.Value,         before.Balance,
+    } saved{before.Buildings.Count(), before.PropCount.Value,   before.Balance,
             before.ViewState.OriginX, before.ViewState.OriginY, before.CurrentDate};
     ASSERT_EQ(saved.buildings, 2u);
     ASSERT_NE(saved.originX, 0);

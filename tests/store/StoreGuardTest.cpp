@@ -11,8 +11,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using storetest::ScratchDir;
 using storetest::SampleWorld;
+using storetest::ScratchDir;
 
 store::SaveGuard Guard(std::optional<store::StoreContent> seen) {
     store::SaveGuard guard;
