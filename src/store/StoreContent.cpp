@@ -3,6 +3,7 @@
 #include "store/StoreContent.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,8 +14,11 @@
 namespace store {
 
 std::optional<StoreContent> ReadStoreContent(const std::filesystem::path& store) {
-    const platform::FileDescriptor file(::open(store.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-    if (file.Get() < 0) {
+    // Without waiting on a FIFO, and only a regular file: a device would never end.
+    const platform::FileDescriptor file(
+        ::open(store.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat st {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return std::nullopt;
     }
     constexpr std::uint64_t kOffset = 14695981039346656037ull;

@@ -28,7 +28,7 @@ struct SaveGuard {
 };
 
 // The fingerprint of the file `store` names (a symbolic link followed); nothing when it is
-// missing or cannot be read. Never throws.
+// missing, no regular file (a FIFO or a device is not read) or cannot be read. Never throws.
 std::optional<StoreContent> ReadStoreContent(const std::filesystem::path& store);
 
 }  // namespace store

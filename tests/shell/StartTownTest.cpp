@@ -135,6 +135,10 @@ TEST_F(StartTownTest, SaveOverAStoreAnotherProgramChangedAsksFirst) {
     ASSERT_EQ(main_->Question().ButtonCount(), 2);
     EXPECT_EQ(main_->Question().Button(0).Caption(), "Save Anyway");
     EXPECT_EQ(main_->Question().Button(1).Caption(), "Cancel");
+    for (int i = 0; i < 2; ++i) {  // each caption fits inside its button's frame
+        const ui::LineButton& b = main_->Question().Button(i);
+        EXPECT_LE(b.Font().TextWidth(b.Caption()) + 4, b.Width()) << b.Caption();
+    }
     Enter();  // Cancel: the other program's town stays
     EXPECT_FALSE(Asking());
     EXPECT_EQ(StoredBalance(), 1234);

@@ -2,6 +2,7 @@
 // A save that may only replace the store this game last loaded or saved: the fingerprint it
 // keeps, and the refusal (Changed) that leaves another program's store byte for byte as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "StoreTestSupport.h"
 #include "store/MapStore.h"
@@ -30,6 +31,11 @@ TEST(StoreGuard, TheFingerprintFollowsTheBytes) {
     EXPECT_EQ(store::ReadStoreContent(dir / "a"), store::ReadStoreContent(dir / "b"));
     EXPECT_NE(store::ReadStoreContent(dir / "a"), store::ReadStoreContent(dir / "c"));
     EXPECT_EQ(store::ReadStoreContent(dir / "a")->size, 4u);
+    // Nothing that could block or never end is read.
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(store::ReadStoreContent(dir / "fifo"));
+    EXPECT_FALSE(store::ReadStoreContent("/dev/zero"));
+    EXPECT_FALSE(store::ReadStoreContent(dir.path()));
 }
 
 TEST(StoreGuard, OnlyTheStoreThisGameSawIsReplaced) {
