@@ -92,6 +92,14 @@ SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& 
 LoadResult LoadMap(const std::filesystem::path& store) {
     LoadResult result;
     try {
+        // Only a regular file is opened: the game opens the store at the start, where a FIFO
+        // would keep it waiting and a device would never end.
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::status(store, ec);
+        if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+            throw MapStoreError(StoreFailure::Failed,
+                                "the store is no regular file: " + store.string());
+        }
         result.Seen = ReadStoreContent(store);
         MapRecords records = ReadMapRecords(store);
         if (!records.Information) {

@@ -70,6 +70,15 @@ TEST(StoreGuard, OnlyTheStoreThisGameSawIsReplaced) {
     }
 }
 
+TEST(StoreGuard, AStoreThatIsNoRegularFileIsNotOpened) {
+    ScratchDir dir;
+    ASSERT_EQ(::mkfifo((dir / "map.mdb").c_str(), 0600), 0);
+    const store::LoadResult fifo = store::LoadMap(dir / "map.mdb");  // returns: no wait
+    EXPECT_EQ(fifo.Outcome, store::StoreOutcome::Failed);
+    fs::create_symlink("/dev/zero", dir / "zero.mdb");
+    EXPECT_EQ(store::LoadMap(dir / "zero.mdb").Outcome, store::StoreOutcome::Failed);
+}
+
 TEST(StoreGuard, AnEmptyFileHoldsNoTownToProtect) {
     ScratchDir dir;
     test_support::WriteFile(dir / "map.mdb", "");
