@@ -25,7 +25,7 @@ inline const ToolWindowStyle kQuestion{
 class QuestionWindow : public ToolWindow {
 public:
     static constexpr int kMaxButtons = 3;
-    static constexpr int kButtonWidth = 74;
+    static constexpr int kButtonWidth = 74;  // at least; wider for a longer caption
     static constexpr int kButtonHeight = 20;
 
     QuestionWindow(platform::Panel& host, platform::EventLoop& loop,
