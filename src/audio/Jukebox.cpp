@@ -52,6 +52,7 @@ Jukebox::~Jukebox() {
     TickerChanged = nullptr;
     VolumeChanged = nullptr;
     PlayerChanged = nullptr;
+    SettingsChanged = nullptr;
     player_.PlayStateChange = nullptr;
     player_.Error = nullptr;
     StopAll();
@@ -65,12 +66,19 @@ void Jukebox::SetMusic(bool on) {
         StartMusic();
     else
         player_.Stop();
+    NoteSettings();
 }
 
 void Jukebox::SetVolume(int volume) {
     player_.SetVolume(volume);
     if (VolumeChanged)
         VolumeChanged();
+    NoteSettings();
+}
+
+void Jukebox::NoteSettings() {
+    if (SettingsChanged)
+        SettingsChanged();
 }
 
 void Jukebox::StopAll() {
@@ -116,15 +124,33 @@ void Jukebox::StartMusic() {
 }
 
 void Jukebox::PlayClicked() {
-    if (!playlistPath_.empty() && !player_.Entries().empty())
+    // A playlist made before music was added to (or taken from) the folders is made afresh.
+    if (!playlistPath_.empty() && !player_.Entries().empty() && !FolderChanged())
         player_.Play();
     else
         StartMusic();
+    NoteSettings();
+}
+
+bool Jukebox::FolderChanged() const {
+    std::size_t skipped = 0;
+    return ListMusicPaths(musicFolders_, &skipped) != files_;
+}
+
+void Jukebox::Rescan() {
+    if (player_.Playing() || !FolderChanged())
+        return;
+    if (music_) {
+        StartMusic();  // music wanted and none found before: it starts with what is there now
+    } else if (tickerCaption_ == kNoMusicFiles) {
+        SetTicker(kJukeboxCaption, false);  // Play will find the files
+    }
 }
 
 void Jukebox::StopClicked() {
     music_ = false;
     player_.Stop();
+    NoteSettings();
 }
 
 void Jukebox::PreviousClicked() {
@@ -158,7 +184,10 @@ void Jukebox::SetTicker(std::string caption, bool scroll) {
 
 void Jukebox::OnPlayState(PlayState state) {
     if (state == PlayState::Playing) {
+        const bool wanted = music_;
         music_ = true;
+        if (!wanted)
+            NoteSettings();
         std::string caption = player_.CurrentMediaName().value_or("");
         if (!skippedNote_.empty()) {
             caption = skippedNote_ + " - " + caption;

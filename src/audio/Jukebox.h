@@ -59,7 +59,13 @@ public:
     // Lists the music folder, writes the playlist from a random entry on and plays it.
     void StartMusic();
 
-    // The window's buttons.
+    // The music folders are listed again (the window is shown): when they changed and nothing
+    // plays, music that is wanted starts with what is there now, and a "no music files" note
+    // goes.
+    void Rescan();
+
+    // The window's buttons. Play lists the folders again and makes a new playlist when they
+    // changed.
     void PlayClicked();
     void StopClicked();
     void PreviousClicked();
@@ -85,8 +91,13 @@ public:
     std::function<void()> TickerChanged;
     std::function<void()> VolumeChanged;
     std::function<void()> PlayerChanged;
+    // Music() or Volume() may have changed (the settings keep them).
+    std::function<void()> SettingsChanged;
 
 private:
+    void NoteSettings();
+    // The music folders no longer list what the playlist was made from.
+    bool FolderChanged() const;
     void SetTicker(std::string caption, bool scroll);
     void OnPlayState(PlayState state);
     void OnError();

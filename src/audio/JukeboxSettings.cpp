@@ -15,4 +15,15 @@ bool SaveMusicSettings(data::SettingsStore& settings, const Jukebox& jukebox) {
     return music && volume;
 }
 
+bool SaveChangedMusicSettings(data::SettingsStore& settings, const Jukebox& jukebox) {
+    bool ok = true;
+    if (settings.Music() != jukebox.Music()) {
+        ok = settings.SaveMusic(jukebox.Music()) && ok;
+    }
+    if (settings.Volume() != jukebox.Volume()) {
+        ok = settings.SaveVolume(jukebox.Volume()) && ok;
+    }
+    return ok;
+}
+
 }  // namespace audio

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The jukebox's two settings, "Music" and "Volume": applied at start-up, saved at exit.
+// The jukebox's two settings, "Music" and "Volume": applied at start-up, saved when they
+// change and at exit.
 #pragma once
 
 #include "audio/Jukebox.h"
@@ -12,5 +13,8 @@ void ApplyMusicSettings(const data::SettingsStore& settings, Jukebox& jukebox);
 // Stores Music as "True" or "False" and Volume as a decimal number. False if either could
 // not be saved.
 bool SaveMusicSettings(data::SettingsStore& settings, const Jukebox& jukebox);
+// Stores only what differs from the stored settings, so that an unchanged setting does not
+// rewrite the file. False if a change could not be saved.
+bool SaveChangedMusicSettings(data::SettingsStore& settings, const Jukebox& jukebox);
 
 }  // namespace audio

@@ -23,6 +23,11 @@ bool InitVideo() {
     // The close box is a close request the game may answer with a question; only a request
     // from the session (SIGTERM) comes as SDL_QUIT.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The windows' class (X11's WM_CLASS, Wayland's app id) is the desktop entry's
+    // StartupWMClass whatever the executable is called, so that docks show the game's icon. SDL
+    // reads it from the environment only; a class the player set stays.
+    setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         return false;
     IgnoreErrorsForGoneWindows();

@@ -7,6 +7,9 @@ namespace platform {
 // True when running without a real display (offscreen or dummy video driver).
 bool IsHeadless();
 
+// The class of the game's windows, as the desktop entry's StartupWMClass names it.
+inline constexpr const char* kWindowClass = "tolvane";
+
 // Starts the video and event subsystems once; the Window and EventLoop constructors call it.
 // Returns false when no video driver can start.
 bool InitVideo();

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "store/RunningGame.h"
+
 namespace shell {
 
 std::optional<TempFolder> TempFolder::Create(const std::string& prefix) {
@@ -37,8 +39,9 @@ bool CopyGameFolder(const std::filesystem::path& from, const std::filesystem::pa
         return false;
     }
     for (const auto& entry : std::filesystem::directory_iterator(from, ec)) {
-        if (entry.path().filename() == "tolvane") {
-            continue;  // the game itself is not needed beside the copy
+        if (entry.path().filename() == "tolvane" ||
+            entry.path().filename() == store::kRunningLockName) {
+            continue;  // the game itself is not needed beside the copy, nor its lock
         }
         std::filesystem::copy(entry.path(), to / entry.path().filename(),
                               std::filesystem::copy_options::recursive |
@@ -47,6 +50,14 @@ bool CopyGameFolder(const std::filesystem::path& from, const std::filesystem::pa
         if (ec) {
             return false;
         }
+    }
+    if (ec) {
+        return false;
+    }
+    const std::filesystem::path emptyStore = from.parent_path() / "map-store" / "map.mdb";
+    if (std::filesystem::is_regular_file(emptyStore, ec)) {
+        std::filesystem::copy_file(emptyStore, to / "map.mdb",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
     }
     return !ec;
 }

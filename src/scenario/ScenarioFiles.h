@@ -29,7 +29,10 @@ private:
     std::filesystem::path path_;
 };
 
-// Copies the game folder's files into target, leaving out the game's executable.
+// Copies the game folder's files into target, leaving out the game's executable and the
+// running game's lock file. The store is the build's empty one when `from` is the build's game
+// folder (beside which the build keeps it, in map-store/): the town a developer saved while
+// playing build/game/ opens at the start and must not reach a fresh copy.
 bool CopyGameFolder(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace shell

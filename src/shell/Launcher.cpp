@@ -73,7 +73,7 @@ Launcher::Launcher(Program& program, Mode mode)
 
     start_.onPressed = [this] { PressStart(); };
     exit_.onPressed = [this] { PressExit(); };
-    sounds_.onPressed = [this] { program_.SoundsEnabled = sounds_.Value(); };
+    sounds_.onPressed = [this] { program_.SetSoundsEnabled(sounds_.Value()); };
     auto activation = [this] {
         if (MainWindow* main = program_.Main()) {
             main->ActivationChanged();
@@ -219,7 +219,7 @@ void Launcher::ClickSounds() {
         return;
     }
     sounds_.SetValue(!sounds_.Value());
-    program_.SoundsEnabled = sounds_.Value();
+    program_.SetSoundsEnabled(sounds_.Value());
 }
 
 void Launcher::SetProgressMax(int max) {

@@ -181,9 +181,9 @@ void MainWindow::WireWindowEvents() {
             return true;
         }
         if (questionWindow_.Open()) {
-            // Enter takes the first button, Esc is Cancel; other keys wait.
+            // Enter takes the choice that loses nothing, Esc is Cancel; other keys wait.
             if (c == '\r') {
-                questionWindow_.Answer(0);
+                questionWindow_.Answer(questionWindow_.DefaultIndex());
             } else if (c == 27) {
                 questionWindow_.Answer(questionWindow_.CancelIndex());
             }

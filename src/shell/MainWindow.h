@@ -27,6 +27,7 @@
 #include "rules/Rules.h"
 #include "shell/MapCommands.h"
 #include "shell/ToolWindows.h"
+#include "store/MapStore.h"
 #include "ui/BuildingCatalogueWindow.h"
 #include "ui/DebugWindow.h"
 #include "ui/FinanceWindow.h"
@@ -77,7 +78,8 @@ public:
     // program ends once the player has read why.
     void Load(std::function<void(bool loaded)> onDone);
     bool Loading() const { return startupStep_.Waiting(); }
-    // The start-up sequence proper, advancing the launcher's bar nine times. Throws
+    // The start-up sequence proper, advancing the launcher's bar nine times; the world is the
+    // town last saved into the map store (a new one when it holds none). Throws
     // StartupError when a data file or resource is missing.
     void InitializeGame();
     // Window unload: stops the music and timers, restores the display, saves the settings and
@@ -127,8 +129,10 @@ public:
     // EXIT and LOAD first ask when the map changed since the last save or load.
     void RequestExit();
     void RequestLoad();
-    // SAVE and LOAD proper; a save that worked (or a map loaded) clears the change mark.
-    bool SaveMapCommand();
+    // SAVE and LOAD proper; a save that worked (or a map loaded) clears the change mark. SAVE
+    // first asks (Save Anyway or Cancel) when the store no longer holds what this game last
+    // loaded or saved; done, if given, learns at the end whether the town was saved.
+    void SaveMapCommand(std::function<void(bool saved)> done = {});
     void LoadMapCommand();
     // An object was placed or blasted since the last save or load.
     bool MapChanged() const { return mapChanged_; }
@@ -223,8 +227,15 @@ private:
     void SetWatchTimer(bool on);
     // Shows the question over a cover that keeps the mouse from the rest of the window; act
     // runs with the answer once the player gives it.
+    // Enter takes the button defaultIndex.
     void AskQuestion(std::string text, std::vector<std::string> labels,
-                     std::function<void(int)> act);
+                     std::function<void(int)> act, int defaultIndex);
+    // The end of a SAVE command: the change mark and what the store holds follow its result.
+    void SaveDone(const store::SaveResult& result, std::function<void(bool)> done);
+    // What the store held when it was read for a load that worked (or found no map).
+    void NoteStoreRead(const store::LoadResult& result);
+    // The start-up's load of the current town: the world last saved into the store, if any.
+    void OpenSavedTown();
     void ArmWatchTimer();
     double ClockSeconds() const;
 
@@ -290,6 +301,10 @@ private:
     bool modalBlock_ = false;
     bool unloading_ = false;
     bool mapChanged_ = false;  // placed or blasted since the last save or load
+    // What the store held when this game last loaded or saved it; nothing when it never did.
+    std::optional<store::StoreContent> storeSeen_;
+    // Why the saved town could not be opened at the start (shown once the window is).
+    std::string startMessage_;
 
     // Window-level state (the frame statistics live in the composer).
     std::string statusText_;

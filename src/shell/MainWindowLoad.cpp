@@ -11,6 +11,7 @@
 #include "render/Terrain.h"
 #include "shell/Launcher.h"
 #include "shell/MainWindow.h"
+#include "shell/MapCommands.h"
 #include "shell/MapHost.h"
 #include "shell/Program.h"
 #include "ui/Toolbar.h"
@@ -108,6 +109,10 @@ void MainWindow::StartupShow() {
     // Showing the window lays out its docked bars again, so the balance set during the
     // start-up gets its full width.
     statusBar_.OnResize();
+    if (!startMessage_.empty()) {
+        ShowMessage(startMessage_);
+        PlaySound(std::string(kErrorSound));
+    }
     startupStep_.Start(kStartupPauseMs, [this] { StartupFinish(); });
 }
 
@@ -191,6 +196,7 @@ void MainWindow::InitializeGame() {
     state_.Clock.Running = true;
     ArmDayTimer();
     state_.Balance = 200000;
+    OpenSavedTown();
     FollowWorld();
     ApplyCursor("");
     Advance();
@@ -202,6 +208,24 @@ void MainWindow::InitializeGame() {
     audio::ApplyMusicSettings(settings, musicWindow_.Box());
     program_.SoundsEnabled = settings.Sounds();
     program_.WindowScaleSetting = settings.WindowScale();
+    // From now on a change is saved at once, so that it outlives a game that does not end
+    // cleanly.
+    musicWindow_.Box().SettingsChanged = [this] {
+        audio::SaveChangedMusicSettings(program_.Settings(), musicWindow_.Box());
+    };
+}
+
+void MainWindow::OpenSavedTown() {
+    store::LoadResult result = store::LoadMap(program_.MapStore());
+    NoteStoreRead(result);
+    if (result.Map) {
+        store::AdoptLoadedMap(state_, std::move(*result.Map));
+    } else if (result.Outcome != store::StoreOutcome::NoMap &&
+               result.Outcome != store::StoreOutcome::Missing) {
+        // The game starts with a new town, and the player learns why the saved one is not
+        // there; a missing store is told by SAVE and LOAD, as before.
+        startMessage_ = std::string(result.Message);
+    }
 }
 
 void MainWindow::ApplyWindowScale() {

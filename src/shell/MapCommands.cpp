@@ -71,7 +71,8 @@ private:
 
 }  // namespace
 
-SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& host) {
+SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& host,
+                          const store::SaveGuard& guard) {
     if (!StoreExists(store)) {
         ReportMissing(store, host);
         SaveResult result;
@@ -80,8 +81,11 @@ SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& ho
         return result;
     }
     PausedGame paused(host);
-    SaveResult result = store::StoreMap(store, host.World());
+    SaveResult result = store::StoreMap(store, host.World(), guard);
     paused.Restore();
+    if (result.Outcome == StoreOutcome::Changed) {
+        return result;  // the caller asks whether to save anyway
+    }
     if (result.Ok()) {
         host.ShowStoreMessage(result.Message);
     } else {

@@ -11,7 +11,8 @@
 // so the stored file is the old one byte for byte unless the save worked. The timers come back as
 // they were and the view takes input again whether or not it worked; then the saved message, or
 // the failure message (the store of a later version and a store that vanished meanwhile each have
-// their own) with "ERROR".
+// their own) with "ERROR". A save that its guard refuses because the store changed on disk
+// (Changed) says nothing: the caller asks the player what to do.
 //
 // LOAD first shows "Loading..." and goes on only once the message is drawn (AfterMessageShown):
 // RunLoadCommand returns there and done gets the result at the end. It reads and checks the whole
@@ -66,7 +67,8 @@ public:
 // `store` is MapStorePath(program folder). The results tell what happened (for logs and tests);
 // a loaded map has already been adopted into host.World(), so the result holds none. LOAD ends
 // after the host's wait; done, if given, then receives its result.
-store::SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& host);
+store::SaveResult RunSaveCommand(const std::filesystem::path& store, MapCommandHost& host,
+                                 const store::SaveGuard& guard = {});
 void RunLoadCommand(const std::filesystem::path& store, MapCommandHost& host,
                     std::function<void(store::LoadResult)> done = {});
 

@@ -139,8 +139,14 @@ void Program::CloseAbout() {
     }
 }
 
+void Program::SetSoundsEnabled(bool on) {
+    SoundsEnabled = on;
+    settings_.SaveSounds(on);
+}
+
 void Program::SetWindowScaleSetting(int setting) {
     WindowScaleSetting = setting;
+    settings_.SaveWindowScale(setting);
     if (main_ && screen_.DisplayMode == 0) {
         main_->ApplyWindowScale();
     }
@@ -164,6 +170,22 @@ void Program::RequestQuit() {
     }
     Retire(splash_);
     End(exitStatus_);
+}
+
+void Program::BringToFront() {
+    if (ended_) {
+        return;
+    }
+    if (main_ && !main_->Unloading()) {
+        platform::Window& window = main_->Window();
+        if (window.Minimized()) {
+            window.Restore();
+        }
+        window.Raise();
+    }
+    if (splash_) {
+        splash_->Raise();
+    }
 }
 
 void Program::ShutDown() {

@@ -88,9 +88,12 @@ public:
 
     // The global sound switch: nothing is played while it is off.
     bool SoundsEnabled = true;
+    // The About window's sound switch: takes effect and is saved at once.
+    void SetSoundsEnabled(bool on);
     // The "WindowScale" setting: 0 the largest scale that fits the screen, 1..8 a fixed one.
     int WindowScaleSetting = 0;
-    // The About window's choice of scale: takes effect at once, saved when the game ends.
+    // The About window's choice of scale: takes effect and is saved at once (and again when
+    // the game ends).
     void SetWindowScaleSetting(int setting);
     // The system asks the program to end (SIGTERM): whatever window is open, the game ends as
     // its EXIT does, settings saved; before the main window is loaded, as the launcher's Exit.
@@ -104,6 +107,9 @@ public:
     // The player closes the About window (close box or Esc): the focus goes back to the main
     // window.
     void CloseAbout();
+    // A second start on the same data folder calls: the main window comes back if it was
+    // minimised and goes to the front with the focus, and the launcher or About window over it.
+    void BringToFront();
     // Closes the sound-effects device, then unloads every window; the program ends.
     void ShutDown();
 

@@ -8,6 +8,7 @@
 
 #include "data/Settings.h"
 #include "shell/CommandLine.h"
+#include "shell/OneGame.h"
 #include "shell/Program.h"
 #include "store/UserFolders.h"
 
@@ -51,6 +52,13 @@ int main(int argc, char** argv) {
     if (!folders.error.empty()) {
         std::cerr << "tolvane: " << folders.error << '\n';
     }
+    // One game per data folder: a second start calls the running one forward instead.
+    shell::OneGame oneGame(folders.mapStore.parent_path());
+    if (!oneGame.MayPlay()) {
+        oneGame.HandOver();
+        shell::CloseWindowSystem();
+        return shell::kExitOk;
+    }
     shell::ProgramOptions options;
     options.gameDir = folders.gameDir;
     options.mapStore = folders.mapStore;
@@ -60,7 +68,9 @@ int main(int argc, char** argv) {
     int status;
     {
         shell::Program program(options);
+        oneGame.AnswerCalls(program);
         status = program.Run();
+        oneGame.StopAnswering();
     }
     shell::CloseWindowSystem();
     return status;

@@ -68,7 +68,8 @@ void TakeOverAttributes(const std::filesystem::path& copy, const struct stat& ol
 
 }  // namespace
 
-void ReplaceStore(const std::filesystem::path& store, const MapRecords& records) {
+std::optional<StoreContent> ReplaceStore(const std::filesystem::path& store,
+                                         const MapRecords& records, const SaveGuard& guard) {
     const std::filesystem::path real = RealStoreFile(store);
     const std::filesystem::path folder = real.parent_path();
     // Everything from the checks to the rename happens with no other game saving here.
@@ -88,6 +89,13 @@ void ReplaceStore(const std::filesystem::path& store, const MapRecords& records)
     // writing a map into its place is how the player gets a working store back.
     if (old.st_size != 0) {
         CheckReplaceableStore(real);
+        // A town another program stored since this game last read or wrote the store is not
+        // replaced unasked.
+        if (guard.onlyIfUnchanged && ReadStoreContent(real) != guard.seen) {
+            throw MapStoreError(
+                StoreFailure::Changed,
+                "the store changed since this game loaded or saved it: " + real.string());
+        }
     }
     RemoveLeftoverCopies(folder);
 
@@ -108,6 +116,7 @@ void ReplaceStore(const std::filesystem::path& store, const MapRecords& records)
     if (!copy.Sync()) {
         Fail("cannot sync the new store");
     }
+    const std::optional<StoreContent> written = ReadStoreContent(copy.Path());
     if (std::rename(copy.Path().c_str(), real.c_str()) != 0) {
         Fail(std::string("cannot rename the new store into place: ") + std::strerror(errno));
     }
@@ -118,6 +127,7 @@ void ReplaceStore(const std::filesystem::path& store, const MapRecords& records)
     copy.Keep();
     // The rename itself is durable once the folder is synced; the map is saved either way.
     SyncPath(folder, O_RDONLY | O_DIRECTORY);
+    return written;
 }
 
 }  // namespace store

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "store/MapRecords.h"
+#include "store/StoreContent.h"
 
 namespace store {
 
@@ -22,7 +23,11 @@ namespace store {
 // missing store, a write-protected one, one that is not a map store of this version or an older
 // one (an empty file, which holds no map, may be replaced), another game's save that does not
 // end within seconds, and any failure to write, check, sync or rename the copy. Throws
-// MapStoreError.
-void ReplaceStore(const std::filesystem::path& store, const MapRecords& records);
+// MapStoreError. With guard.onlyIfUnchanged a store whose content is no longer guard.seen is
+// refused as Changed (an empty file, which holds no town, never is); the comparison happens under
+// the lock, so no save slips in after it. Returns the fingerprint of the new store (nothing if it
+// could not be read back for it).
+std::optional<StoreContent> ReplaceStore(const std::filesystem::path& store,
+                                         const MapRecords& records, const SaveGuard& guard = {});
 
 }  // namespace store

@@ -25,6 +25,8 @@ StoreOutcome OutcomeOf(StoreFailure failure) {
             return StoreOutcome::Damaged;
         case StoreFailure::TooNew:
             return StoreOutcome::TooNew;
+        case StoreFailure::Changed:
+            return StoreOutcome::Changed;
         case StoreFailure::Failed:
             break;
     }
@@ -46,6 +48,8 @@ std::string_view StoreMessage(StoreWork work, StoreOutcome outcome) {
             return save ? kMapSaveFailedText : kMapDamagedText;
         case StoreOutcome::TooNew:
             return save ? kMapSaveTooNewText : kMapTooNewText;
+        case StoreOutcome::Changed:
+            return kMapSaveChangedText;
         case StoreOutcome::Failed:
             break;
     }
@@ -56,7 +60,8 @@ std::filesystem::path MapStorePath(const std::filesystem::path& programFolder) {
     return data::ResolveGamePath(programFolder, "\\map.mdb");
 }
 
-SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& state) {
+SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& state,
+                    const SaveGuard& guard) {
     SaveResult result;
     try {
         MapRecords records = EncodeMap(state);
@@ -67,7 +72,7 @@ SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& 
             throw MapStoreError(StoreFailure::Failed,
                                 std::string("the world cannot be stored: ") + e.what());
         }
-        ReplaceStore(store, records);
+        result.Saved = ReplaceStore(store, records, guard);
         result.Outcome = StoreOutcome::Done;
     } catch (const MapStoreError& e) {
         result.Outcome = OutcomeOf(e.failure());
@@ -87,6 +92,15 @@ SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& 
 LoadResult LoadMap(const std::filesystem::path& store) {
     LoadResult result;
     try {
+        // Only a regular file is opened: the game opens the store at the start, where a FIFO
+        // would keep it waiting and a device would never end.
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::status(store, ec);
+        if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+            throw MapStoreError(StoreFailure::Failed,
+                                "the store is no regular file: " + store.string());
+        }
+        result.Seen = ReadStoreContent(store);
         MapRecords records = ReadMapRecords(store);
         if (!records.Information) {
             result.Outcome = StoreOutcome::NoMap;
@@ -103,6 +117,7 @@ LoadResult LoadMap(const std::filesystem::path& store) {
         result.Detail = e.what();
     }
     result.Map.reset();
+    result.Seen.reset();
     result.Message = StoreMessage(StoreWork::Load, result.Outcome);
     return result;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/StoreContent.h"
 #include "world/GameState.h"
 
 namespace store {
@@ -18,12 +19,15 @@ enum class StoreOutcome {
     Damaged,  // load: the store is no map store or holds an impossible map
     Failed,   // the database refused the work (read-only, full disk, locked, I/O error)
     TooNew,   // the store was written by a later version of the game; it is left alone
+    Changed,  // save: the store changed since this game loaded or saved it; it is left alone
 };
 
 struct SaveResult {
     StoreOutcome Outcome = StoreOutcome::Failed;
     std::string_view Message;  // what the player is told of this outcome
     std::string Detail;        // what went wrong, for debugging and tests
+    // When Done: what the store holds now, for the next save's guard.
+    std::optional<StoreContent> Saved;
 
     bool Ok() const { return Outcome == StoreOutcome::Done; }
 };
@@ -35,6 +39,9 @@ struct LoadResult {
     std::optional<world::GameState> Map;
     std::string_view Message;  // empty when Done or NoMap
     std::string Detail;
+    // When Done or NoMap: what the store held as it was read (taken before the read, so a
+    // change during it counts as one).
+    std::optional<StoreContent> Seen;
 };
 
 // Which of the two operations an outcome belongs to: each words some outcomes its own way.
@@ -52,7 +59,9 @@ std::filesystem::path MapStorePath(const std::filesystem::path& programFolder);
 // afterwards the store holds the new map whole, or after a failure the old file byte for byte
 // unchanged. A world that would not load back (one that breaks the world's rules) is refused
 // before anything is written. The new file is compact, so no separate compaction follows.
-SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& state);
+// `guard` may ask that only a store still holding what this game saw is replaced (Changed).
+SaveResult StoreMap(const std::filesystem::path& store, const world::GameState& state,
+                    const SaveGuard& guard = {});
 
 // Reads and checks the whole stored map into a new world; the world being played is not
 // involved until the caller adopts the result.

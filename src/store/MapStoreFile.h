@@ -15,6 +15,7 @@ enum class StoreFailure {
     Damaged,  // not a map store, or records that cannot be read as one
     Failed,   // the database refused the work (read-only file, full disk, locked, I/O error)
     TooNew,   // written by a later version of the game (a higher store version)
+    Changed,  // save: the store no longer holds what this game last loaded or saved
 };
 
 class MapStoreError : public std::runtime_error {

@@ -18,6 +18,8 @@ inline constexpr std::string_view kMapTooNewText =
     "The stored map comes from a newer version\r\nof the game and cannot be loaded.";
 inline constexpr std::string_view kMapSaveTooNewText =
     "The stored map comes from a newer version\r\nof the game and is left unchanged.";
+inline constexpr std::string_view kMapSaveChangedText =
+    "The stored map was changed by another program\r\nand is left unchanged.";
 inline constexpr std::string_view kMapLoadFailedText =
     "The map could not be loaded.\r\nThe game goes on unchanged.";
 

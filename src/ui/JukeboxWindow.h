@@ -41,6 +41,10 @@ public:
     LineButton& StopButton() { return stopButton_; }
     LineButton& NextButton() { return nextButton_; }
 
+protected:
+    // Music added to the folders while the game runs is found when the window is shown.
+    void BeforeShow() override { jukebox_->Rescan(); }
+
 private:
     void DrawVolumeBar();
     void DrawDisplay();

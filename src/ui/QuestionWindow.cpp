@@ -2,6 +2,8 @@
 // QuestionWindow: laying out the text and buttons, and handing the answer back.
 #include "ui/QuestionWindow.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "ui/ShadowText.h"
@@ -13,8 +15,9 @@ namespace {
 
 constexpr int kTextTop = 20;
 constexpr int kLineHeight = 13;
-constexpr int kTextMargin = 8;  // left and right of the text
-constexpr int kButtonGap = 8;   // between the buttons, above and below them
+constexpr int kTextMargin = 8;     // left and right of the text
+constexpr int kButtonGap = 8;      // between the buttons, above and below them
+constexpr int kCaptionMargin = 6;  // left and right of a caption too long for kButtonWidth
 constexpr platform::Rgb kWhite{255, 255, 255};
 
 }  // namespace
@@ -42,27 +45,37 @@ std::vector<std::string> QuestionWindow::Lines() const {
 }
 
 void QuestionWindow::Ask(std::string text, std::vector<std::string> labels,
-                         std::function<void(int answer)> answered) {
+                         std::function<void(int answer)> answered, int defaultIndex) {
     if (labels.empty() || labels.size() > kMaxButtons) {
         return;
     }
     text_ = std::move(text);
     labels_ = std::move(labels);
     answered_ = std::move(answered);
+    defaultIndex_ = defaultIndex >= 0 && defaultIndex < ButtonCount() ? defaultIndex : 0;
 
     const int lines = static_cast<int>(Lines().size());
     const int buttonTop = kTextTop + lines * kLineHeight + kButtonGap;
     const int count = ButtonCount();
-    const int rowWidth = count * kButtonWidth + (count - 1) * kButtonGap;
+    // A button is wider than the others only when its caption needs it.
+    std::array<int, kMaxButtons> widths{};
+    int rowWidth = (count - 1) * kButtonGap;
+    for (int i = 0; i < count; ++i) {
+        const LineButton& button = *buttons_[static_cast<std::size_t>(i)];
+        const int caption = button.Font().TextWidth(labels_[static_cast<std::size_t>(i)]);
+        widths[static_cast<std::size_t>(i)] = std::max(kButtonWidth, caption + 2 * kCaptionMargin);
+        rowWidth += widths[static_cast<std::size_t>(i)];
+    }
     int left = (Width() - rowWidth) / 2;
     for (int i = 0; i < kMaxButtons; ++i) {
         LineButton& button = *buttons_[static_cast<std::size_t>(i)];
         const bool used = i < count;
         button.SetVisible(used);
         if (used) {
+            const int width = widths[static_cast<std::size_t>(i)];
             button.SetCaption(labels_[static_cast<std::size_t>(i)]);
-            button.Move(left, buttonTop);
-            left += kButtonWidth + kButtonGap;
+            button.SetBounds({left, buttonTop, width, kButtonHeight});
+            left += width + kButtonGap;
         }
     }
     const int height = buttonTop + kButtonHeight + kButtonGap;

@@ -392,6 +392,59 @@ TEST_F(JukeboxTest, SettingsAtExitFollowTheStopButtonAndThePlayer) {
     EXPECT_EQ(box.PlaylistPath(), "");
 }
 
+// Music put into the folder while the game runs is found without a restart: when the window
+// is shown (Rescan) and when Play is pressed.
+TEST_F(JukeboxTest, MusicAddedWhileRunningIsFoundWhenShownAndOnPlay) {
+    Jukebox& box = Make();
+    box.SetMusic(true);
+    ASSERT_EQ(box.TickerCaption(), kNoMusicFiles);
+    AddSong("A.wav");
+    box.Rescan();  // music wanted: it starts with what is there now
+    EXPECT_TRUE(box.State().playing);
+    EXPECT_EQ(box.TickerCaption(), "A");
+
+    AddSong("B.wav");
+    box.Rescan();  // a playing list is not cut off
+    EXPECT_EQ(box.Player().Entries().size(), 1u);
+    box.StopClicked();
+    box.PlayClicked();  // a new list with the new file
+    EXPECT_TRUE(box.State().playing);
+    EXPECT_EQ(box.Player().Entries().size(), 2u);
+
+    // Music switched off: the window only drops its stale note, Play then plays.
+    fs::remove(MusicDir() / "A.wav");
+    fs::remove(MusicDir() / "B.wav");
+    box_.reset();
+    Jukebox& off = Make();
+    off.SetMusic(true);
+    off.StopClicked();
+    AddSong("C.wav");
+    off.Rescan();
+    EXPECT_EQ(off.TickerCaption(), kJukeboxCaption);
+    EXPECT_FALSE(off.State().playing);
+    off.PlayClicked();
+    EXPECT_TRUE(off.State().playing);
+}
+
+// Each change of music or volume is saved at once; a value already stored is not written again.
+TEST_F(JukeboxTest, ChangedSettingsAreSavedAsTheyChange) {
+    AddSong("A.wav");
+    data::SettingsStore settings(dir_.Path() / "config");
+    ASSERT_TRUE(settings.SaveSetting("Volume", "50"));
+    Jukebox& box = Make();
+    ApplyMusicSettings(settings, box);
+    box.SettingsChanged = [&] { ASSERT_TRUE(SaveChangedMusicSettings(settings, box)); };
+    const ino_t written = InodeOf(settings.FilePath());
+    box.SetVolume(50);
+    EXPECT_EQ(InodeOf(settings.FilePath()), written);  // nothing changed: not rewritten
+    box.VolumeUpClicked();
+    EXPECT_EQ(settings.GetSetting("Volume", ""), "55");
+    box.StopClicked();
+    EXPECT_EQ(settings.GetSetting("Music", ""), "False");
+    box.PlayClicked();
+    EXPECT_EQ(settings.GetSetting("Music", ""), "True");
+}
+
 TEST_F(JukeboxTest, WithoutADeviceTheJukeboxReportsAndWaits) {
     device_.Close();
     AddSong("A.wav");

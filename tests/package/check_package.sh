@@ -85,6 +85,10 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/net.quenmar.tolvane.desktop" ||
     fail "desktop-file-validate refused the desktop entry"
+# Docks match the game's windows to the entry by their class, which the game sets to "tolvane"
+# (the real-window test reads the class off the window).
+grep -qx "StartupWMClass=tolvane" "$root/usr/share/applications/net.quenmar.tolvane.desktop" ||
+    fail "the desktop entry has no StartupWMClass=tolvane"
 # --no-net: the homepage and the screenshot are placeholders until the game has a site.
 appstreamcli validate --pedantic --no-net \
     "$root/usr/share/metainfo/net.quenmar.tolvane.metainfo.xml" ||

@@ -16,3 +16,13 @@ add_test(NAME realwindow_fullscreen_exit
             $<TARGET_FILE_DIR:tolvane> ${CMAKE_CURRENT_BINARY_DIR}/realwindow-fullscreen 20)
 set_tests_properties(realwindow_fullscreen_exit PROPERTIES
     LABELS realwindow TIMEOUT 600 SKIP_RETURN_CODE 77 RESOURCE_LOCK realwindow)
+
+# A second start on the same data folder: a message instead of a second game, status 0, and the
+# running game's window back in front with the focus; the window's class is the desktop entry's
+# StartupWMClass.
+add_test(NAME realwindow_second_start
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/realwindow/second_start.sh
+            $<TARGET_FILE_DIR:tolvane> ${PROJECT_SOURCE_DIR}/packaging/net.quenmar.tolvane.desktop
+            ${CMAKE_CURRENT_BINARY_DIR}/realwindow-second-start)
+set_tests_properties(realwindow_second_start PROPERTIES
+    LABELS realwindow TIMEOUT 150 SKIP_RETURN_CODE 77 RESOURCE_LOCK realwindow)

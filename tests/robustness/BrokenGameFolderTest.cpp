@@ -135,7 +135,9 @@ TEST_P(BrokenGameFolder, PlaysOnOrSaysWhatIsMissing) {
 
     EXPECT_EQ(outcome_.exitStatus, 0) << Describe(outcome_) << "\n" << Log();
     ExpectRunning(*started, "after Start");
-    EXPECT_EQ(At(*started, "balance"), Json(200000));
+    // The start opens the town the store holds, or a new one.
+    EXPECT_EQ(At(*started, "balance"),
+              Json(damage.loadedBalance != 0 ? damage.loadedBalance : 200000));
     const Json& progress = At(*started, "startup_progress");
     EXPECT_EQ(At(progress, "value"), At(progress, "max"));
     EXPECT_TRUE(At(*started, "launcher").is_null());

@@ -27,7 +27,9 @@ using test_support::Text;
 constexpr std::chrono::seconds kRunLimit{240};
 constexpr int kSaves = 150;
 
-// One building at each of the given tiles, then kSaves SAVEs in a row and the state.
+// One building at each of the given tiles, then kSaves SAVEs in a row and the state. A SAVE
+// after the other game's asks before it replaces that game's town: each is answered "Save
+// Anyway" (the button's centre; without a question the click only centres the view there).
 std::string Script(const std::vector<std::pair<int, int>>& tiles, const fs::path& state) {
     std::string script = "launcher window\nclick left 123 13\nwait 300\n";
     for (auto [x, y] : tiles) {
@@ -36,7 +38,7 @@ std::string Script(const std::vector<std::pair<int, int>>& tiles, const fs::path
     }
     script += "key Escape\n";
     for (int i = 0; i < kSaves; ++i) {
-        script += "click left 59 13\n";
+        script += "click left 59 13\nclick left 279 282\n";
     }
     return script + "state " + state.string() + "\n";
 }

@@ -7,6 +7,7 @@ tolvane_add_test(shell_tests
     shell/DispatcherTest.cpp
     shell/InfoWindowLiveTest.cpp
     shell/MapCommandsTest.cpp
+    shell/StartTownTest.cpp
     shell/StateTextTest.cpp
     shell/LauncherTest.cpp
     shell/MainWindowTest.cpp

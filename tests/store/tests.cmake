@@ -16,4 +16,5 @@ tolvane_add_test(store_tests
     store/UserFoldersTest.cpp
     store/ConcurrentSaveTest.cpp
     store/StoreFolderTest.cpp
+    store/StoreGuardTest.cpp
 )

@@ -24,6 +24,12 @@ endfunction()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${GAME}/ DESTINATION ${WORK}/game)
+# The game opens the store's town at the start: a town saved while playing build/game/ must not
+# take part, so the build's own empty store (kept beside build/game/) goes in its place.
+if(EXISTS ${GAME}/../map-store/map.mdb)
+    file(COPY_FILE ${GAME}/../map-store/map.mdb ${WORK}/game/map.mdb)
+endif()
+file(REMOVE ${WORK}/game/.tolvane.lock)
 set(own "${WORK}/data/Quenmar Tolvane")
 file(SHA256 ${WORK}/game/map.mdb game_store_before)
 
