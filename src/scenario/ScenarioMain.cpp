@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tolvane-scenario SCRIPT [--game-dir DIR] [--config-dir DIR] [--display-modes LIST]
-// [--installed] [--data-dir DIR]: plays a script against the real game, headless and on a
-// virtual clock.
+// [--installed] [--data-dir DIR] [--pictures-dir DIR]: plays a script against the real game,
+// headless and on a virtual clock.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tolvane-scenario SCRIPT [--game-dir DIR] [--config-dir DIR] [--display-modes LIST]\n"
-    "                       [--installed] [--data-dir DIR]\n"
+    "                       [--installed] [--data-dir DIR] [--pictures-dir DIR]\n"
     "  --game-dir DIR       play in DIR instead of a fresh copy of the built game folder\n"
     "  --config-dir DIR     keep the settings below DIR (as $XDG_CONFIG_HOME) instead of a\n"
     "                       fresh empty folder\n"
@@ -30,7 +30,9 @@ constexpr const char* kUsage =
     "  --installed          play as an installed game: the map store and music of the player\n"
     "                       are below the data folder, the game folder is only read\n"
     "  --data-dir DIR       the data folder (as $XDG_DATA_HOME) of --installed instead of a\n"
-    "                       fresh empty folder\n";
+    "                       fresh empty folder\n"
+    "  --pictures-dir DIR   the pictures folder whose Tolvane folder gets the F12 pictures\n"
+    "                       instead of \"pictures\" in the working folder\n";
 
 std::filesystem::path BuiltGameFolder() {
     std::error_code ec;
@@ -43,6 +45,7 @@ std::filesystem::path BuiltGameFolder() {
 
 int Run(int argc, char** argv) {
     std::string script, gameDir, configDir, dataDir, modes = "1024x768,640x480";
+    std::string picturesDir = "pictures";
     bool installed = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -55,7 +58,8 @@ int Run(int argc, char** argv) {
         };
         if ((arg == "--game-dir" && value(gameDir)) ||
             (arg == "--config-dir" && value(configDir)) ||
-            (arg == "--display-modes" && value(modes)) || (arg == "--data-dir" && value(dataDir))) {
+            (arg == "--display-modes" && value(modes)) || (arg == "--data-dir" && value(dataDir)) ||
+            (arg == "--pictures-dir" && value(picturesDir))) {
             continue;
         }
         if (arg == "--installed") {
@@ -143,6 +147,7 @@ int Run(int argc, char** argv) {
         options.clock = &clock;
         options.display = &display;
         options.random = [] { return 0.0; };  // the playlist starts at its first file
+        options.picturesDir = std::filesystem::absolute(picturesDir);
         shell::Program program(options);
         shell::ScenarioRunner runner(program,
                                      std::move(std::get<std::vector<shell::ScenarioStep>>(parsed)));

@@ -85,7 +85,7 @@ void MainWindow::EscapeKey() {
 }
 
 void MainWindow::KeyDown(int key) {
-    if (key == platform::keys::Pause || key == 'P') {
+    if (key == platform::keys::Pause) {
         SetPaused(!state_.Clock.Paused);
     }
     viewInput_.KeyDown(key);

@@ -134,7 +134,7 @@ void MainWindow::WireToolWindows() {
     toolWindows_.Add("WndDebug", debugWindow_);
     toolWindows_.Add("WndMsgBox", messageWindow_);
     toolWindows_.Add("WndMusic", musicWindow_);
-    toolWindows_.Add("WndMap", overviewWindow_, false);
+    toolWindows_.Add("WndMap", overviewWindow_);
     // The tool windows, and the question, are dragged within the map view.
     for (const ToolWindows::Entry& e : toolWindows_.All()) {
         e.window->SetMapView(mapView_.Bounds());
@@ -159,12 +159,20 @@ void MainWindow::WireWindowEvents() {
         if (modalBlock_ || questionWindow_.Open()) {
             return true;
         }
-        KeyDown(e.key);
+        if (TextInputHasFocus()) {
+            return false;  // the text box's key
+        }
+        if (!RunHotKey(e)) {
+            KeyDown(e.key);
+        }
         return false;
     };
     window_.onKeyPressPreview = [this](char c) {
         if (modalBlock_) {
             return true;
+        }
+        if (TextInputHasFocus() && !questionWindow_.Open()) {
+            return false;  // typed into the text box, Esc included
         }
         if (questionWindow_.Open()) {
             // Enter takes the first button, Esc is Cancel; other keys wait.
