@@ -2,7 +2,7 @@
 // The command table and the reading of keys.ini into bindings.
 #include "input/KeyBindings.h"
 
-#include <array>
+#include <iterator>
 #include <sstream>
 
 #include "data/Ini.h"
@@ -14,8 +14,9 @@ namespace {
 
 constexpr std::string_view kSection = "Keys";
 
-// A command for a window of its own is one line here (its toolbar button does the rest).
-constexpr std::array<KeyCommand, 14> kCommands{{
+// A command for a window of its own is one line here, its toolbar button doing the rest:
+// {"Finances", "FINANCES", "F2"}.
+constexpr KeyCommand kCommands[] = {
     {"Construct", "CONSTRUCT", "C"},
     {"Road", "ROAD", "R"},
     {"Blast", "BLAST", "B"},
@@ -30,7 +31,8 @@ constexpr std::array<KeyCommand, 14> kCommands{{
     {"Pause", "", "P"},
     {"Picture", "", "F12"},
     {"MapPicture", "", "Shift+F12"},
-}};
+};
+constexpr std::size_t kCommandCount = std::size(kCommands);
 
 }  // namespace
 
@@ -77,7 +79,7 @@ KeyBindings KeyBindings::Defaults() {
 
 KeyBindings KeyBindings::Read(std::string_view iniText, std::vector<std::string>& notes) {
     KeyBindings b;
-    std::vector<bool> given(kCommands.size(), false);
+    std::vector<bool> given(kCommandCount, false);
     for (const KeyCommand& c : kCommands) {
         b.bindings_.push_back({&c, std::nullopt});
     }
@@ -93,7 +95,7 @@ KeyBindings KeyBindings::Read(std::string_view iniText, std::vector<std::string>
                 notes.push_back("keys.ini: no command is called \"" + std::string(key) + "\"");
                 return true;
             }
-            const std::size_t index = static_cast<std::size_t>(command - kCommands.data());
+            const std::size_t index = static_cast<std::size_t>(command - kCommands);
             if (given[index]) {
                 notes.push_back("keys.ini: " + line + " left out, " + std::string(command->name) +
                                 " was given a key before");
@@ -124,7 +126,7 @@ KeyBindings KeyBindings::Read(std::string_view iniText, std::vector<std::string>
             return true;
         });
     // The commands without a line of their own keep their defaults where still free.
-    for (std::size_t i = 0; i < kCommands.size(); ++i) {
+    for (std::size_t i = 0; i < kCommandCount; ++i) {
         if (given[i]) {
             continue;
         }

@@ -5,6 +5,7 @@ tolvane_add_test(shell_tests
     store/StoreTestSupport.cpp
     shell/CommandLineTest.cpp
     shell/DispatcherTest.cpp
+    shell/HotkeysTest.cpp
     shell/MapCommandsTest.cpp
     shell/StateTextTest.cpp
     shell/LauncherTest.cpp
