@@ -202,13 +202,14 @@ TEST_F(HotkeysTest, KeysTypedIntoATextBoxRunNoCommand) {
 TEST_F(HotkeysTest, PicturesOfTheWindowAndTheWholeMapInOneSecondNeverOverwrite) {
     Start();
     main_->SetPictureClock([] { return std::time_t{1'800'000'000}; });
+    main_->Window().Present();
+    const platform::Surface shown = main_->Window().Frame().Clone();  // before the ticker's line
     Press("F12");
     ASSERT_EQ(main_->Pictures().size(), 1u);
     const auto first = main_->Pictures()[0];
     const std::string firstBytes = test_support::ReadFile(first).value_or("");
     EXPECT_EQ(first.parent_path(), config_.Path() / "pictures" / "Tolvane");
-    EXPECT_EQ(test_support::PictureDifference(*platform::Surface::LoadFile(first.string()),
-                                              main_->Window().Frame()),
+    EXPECT_EQ(test_support::PictureDifference(*platform::Surface::LoadFile(first.string()), shown),
               std::nullopt);
     EXPECT_EQ(main_->TickerLines().back(), "Picture saved: " + first.string());
 
