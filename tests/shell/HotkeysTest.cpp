@@ -51,6 +51,7 @@ struct KeyCase {
     const char* command;
     bool button;  // a toolbar command: the click's sound plays
     std::function<bool(const MainWindow&, const Program&)> ran;
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.key; }
 };
 
 class DefaultKeyTest : public HotkeysTest, public ::testing::WithParamInterface<KeyCase> {};
