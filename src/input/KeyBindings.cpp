@@ -2,7 +2,6 @@
 // The command table and the reading of keys.ini into bindings.
 #include "input/KeyBindings.h"
 
-#include <iterator>
 #include <sstream>
 
 #include "data/Ini.h"
@@ -32,7 +31,6 @@ constexpr KeyCommand kCommands[] = {
     {"Picture", "", "F12"},
     {"MapPicture", "", "Shift+F12"},
 };
-constexpr std::size_t kCommandCount = std::size(kCommands);
 
 }  // namespace
 
@@ -79,66 +77,64 @@ KeyBindings KeyBindings::Defaults() {
 
 KeyBindings KeyBindings::Read(std::string_view iniText, std::vector<std::string>& notes) {
     KeyBindings b;
-    std::vector<bool> given(kCommandCount, false);
     for (const KeyCommand& c : kCommands) {
-        b.bindings_.push_back({&c, std::nullopt});
+        b.bindings_.push_back({&c, std::nullopt, false});
     }
     std::istringstream in{std::string(iniText)};
     data::ForEachIniValue(
         in, [&](std::string_view section, std::string_view key, std::string_view value) {
-            if (!platform::EqualsIgnoreCase(section, kSection)) {
-                return true;
+            if (platform::EqualsIgnoreCase(section, kSection)) {
+                if (auto note = b.TakeLine(key, value)) {
+                    notes.push_back("keys.ini: " + *note);
+                }
             }
-            const std::string line = std::string(key) + "=" + std::string(value);
-            const KeyCommand* command = FindKeyCommand(key);
-            if (command == nullptr) {
-                notes.push_back("keys.ini: no command is called \"" + std::string(key) + "\"");
-                return true;
-            }
-            const std::size_t index = static_cast<std::size_t>(command - kCommands);
-            if (given[index]) {
-                notes.push_back("keys.ini: " + line + " left out, " + std::string(command->name) +
-                                " was given a key before");
-                return true;
-            }
-            if (value.empty()) {
-                given[index] = true;  // the player wants no key for it
-                return true;
-            }
-            const std::optional<KeyChord> chord = ParseKeyChord(value);
-            if (!chord) {
-                notes.push_back("keys.ini: no key is called \"" + std::string(value) + "\", " +
-                                std::string(command->name) + " keeps its key");
-                return true;
-            }
-            if (ReservedKey(*chord)) {
-                notes.push_back("keys.ini: " + line + " left out, the game keeps " +
-                                KeyChordName(*chord) + " for itself");
-                return true;
-            }
-            if (const KeyCommand* holder = b.Holder(*chord)) {
-                notes.push_back("keys.ini: " + line + " left out, " + KeyChordName(*chord) +
-                                " already runs " + std::string(holder->name));
-                return true;
-            }
-            given[index] = true;
-            b.bindings_[index].chord = chord;
             return true;
         });
     // The commands without a line of their own keep their defaults where still free.
-    for (std::size_t i = 0; i < kCommandCount; ++i) {
-        if (given[i]) {
+    for (Binding& binding : b.bindings_) {
+        if (binding.given) {
             continue;
         }
-        const KeyChord chord = *ParseKeyChord(kCommands[i].defaultKey);
+        const KeyChord chord = *ParseKeyChord(binding.command->defaultKey);
         if (const KeyCommand* holder = b.Holder(chord)) {
-            notes.push_back("keys.ini: " + std::string(kCommands[i].name) + " has no key, " +
+            notes.push_back("keys.ini: " + std::string(binding.command->name) + " has no key, " +
                             KeyChordName(chord) + " runs " + std::string(holder->name));
-            continue;
+        } else {
+            binding.chord = chord;
         }
-        b.bindings_[i].chord = chord;
     }
     return b;
+}
+
+std::optional<std::string> KeyBindings::TakeLine(std::string_view key, std::string_view value) {
+    const std::string line = std::string(key) + "=" + std::string(value);
+    const KeyCommand* command = FindKeyCommand(key);
+    if (command == nullptr) {
+        return "no command is called \"" + std::string(key) + "\"";
+    }
+    Binding& binding = bindings_[static_cast<std::size_t>(command - kCommands)];
+    if (binding.given) {
+        return line + " left out, " + std::string(command->name) + " was given a key before";
+    }
+    if (value.empty()) {
+        binding.given = true;  // the player wants no key for it
+        return std::nullopt;
+    }
+    const std::optional<KeyChord> chord = ParseKeyChord(value);
+    if (!chord) {
+        return "no key is called \"" + std::string(value) + "\", " + std::string(command->name) +
+               " keeps its key";
+    }
+    if (ReservedKey(*chord)) {
+        return line + " left out, the game keeps " + KeyChordName(*chord) + " for itself";
+    }
+    if (const KeyCommand* holder = Holder(*chord)) {
+        return line + " left out, " + KeyChordName(*chord) + " already runs " +
+               std::string(holder->name);
+    }
+    binding.given = true;
+    binding.chord = chord;
+    return std::nullopt;
 }
 
 const KeyCommand* KeyBindings::Holder(const KeyChord& chord) const {

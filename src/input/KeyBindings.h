@@ -54,8 +54,11 @@ private:
     struct Binding {
         const KeyCommand* command;
         std::optional<KeyChord> chord;
+        bool given;  // a line of keys.ini settled its key (or that it has none)
     };
     const KeyCommand* Holder(const KeyChord& chord) const;
+    // Takes one "Command=Key" line; why it was left out, or nothing when it was taken.
+    std::optional<std::string> TakeLine(std::string_view key, std::string_view value);
 
     std::vector<Binding> bindings_;  // one per command, in the table's order
 };
