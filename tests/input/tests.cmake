@@ -2,5 +2,6 @@
 # Tests of the map view's input: keys, wheel, clicks, drag-scrolling and hover tracking.
 tolvane_add_test(input_tests
     input/KeyBindingsTest.cpp
+    input/KeyNamesSdlTest.cpp
     input/MapViewInputTest.cpp
 )
