@@ -85,6 +85,9 @@ public:
     bool Focusable() const { return focusable_; }
     void Focus();
     bool HasFocus() const;
+    // Whether typed keys go into the panel as text (a text box one can write in): while such a
+    // panel has the focus, keys are its and run no command of the game's.
+    virtual bool TakesText() const { return false; }
 
     // Input handlers. The virtual functions call the matching std::function when it is set,
     // so a panel can be customised either by deriving or by assigning.

@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <string_view>
+#include <utility>
 
 #include "platform/Window.h"
 
@@ -17,15 +19,50 @@ void Post(SDL_Event& e, const std::function<void()>& delivered) {
     delivered();
 }
 
-// The text a key types without modifiers, or 0.
-char TypedChar(const std::string& name, SDL_Keycode key) {
+// The text a key types, or 0.
+char TypedChar(const std::string& name, SDL_Keycode key, Uint16 mod) {
+    if ((mod & (KMOD_CTRL | KMOD_ALT)) != 0) {
+        return 0;
+    }
     if (key == SDLK_SPACE) {
         return ' ';
     }
     if (name.size() == 1 && std::isgraph(static_cast<unsigned char>(name[0]))) {
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+        const auto c = static_cast<unsigned char>(name[0]);
+        return static_cast<char>((mod & KMOD_SHIFT) != 0 ? std::toupper(c) : std::tolower(c));
     }
     return 0;
+}
+
+bool StartsWithIgnoreCase(const std::string& s, std::string_view prefix) {
+    if (s.size() < prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(s[i])) !=
+            std::tolower(static_cast<unsigned char>(prefix[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Takes the leading "Ctrl+", "Shift+" and "Alt+" off name; the modifiers they hold.
+Uint16 TakeModifiers(std::string& name) {
+    static constexpr std::pair<std::string_view, Uint16> kPrefixes[] = {
+        {"Ctrl+", KMOD_LCTRL}, {"Shift+", KMOD_LSHIFT}, {"Alt+", KMOD_LALT}};
+    Uint16 mod = 0;
+    for (bool found = true; found;) {
+        found = false;
+        for (const auto& [prefix, bit] : kPrefixes) {
+            if (name.size() > prefix.size() && StartsWithIgnoreCase(name, prefix)) {
+                mod = static_cast<Uint16>(mod | bit);
+                name.erase(0, prefix.size());
+                found = true;
+            }
+        }
+    }
+    return mod;
 }
 
 }  // namespace
@@ -71,8 +108,10 @@ void PostMouseWheel(const Window& window, int dy, int x, int y,
     Post(e, delivered);
 }
 
-bool PostKeyPress(const Window& window, const std::string& name,
+bool PostKeyPress(const Window& window, const std::string& chord,
                   const std::function<void()>& delivered) {
+    std::string name = chord;
+    const Uint16 mod = TakeModifiers(name);
     const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
     if (key == SDLK_UNKNOWN) {
         return false;
@@ -83,8 +122,9 @@ bool PostKeyPress(const Window& window, const std::string& name,
     e.key.state = SDL_PRESSED;
     e.key.keysym.sym = key;
     e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    e.key.keysym.mod = mod;
     Post(e, delivered);
-    if (const char c = TypedChar(name, key)) {
+    if (const char c = TypedChar(name, key, mod)) {
         SDL_Event t{};
         t.type = SDL_TEXTINPUT;
         t.text.windowID = window.SdlId();

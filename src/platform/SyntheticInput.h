@@ -21,8 +21,10 @@ void PostMouseMotion(const Window& window, int x, int y, const std::function<voi
 // A turn of the wheel by dy notches (positive: away from the player) with the pointer at (x, y).
 void PostMouseWheel(const Window& window, int dy, int x, int y,
                     const std::function<void()>& delivered);
-// A key named as SDL names keys ("Escape", "Left", "a"): down, its text if it types one, up.
-// False for a name no key has.
+// A key named as SDL names keys ("Escape", "Left", "a"), after any of the modifiers "Ctrl+",
+// "Shift+" and "Alt+" ("Ctrl+Shift+S"), which are held while it is pressed: down, its text if
+// it types one (none while Ctrl or Alt is held; a capital letter with Shift), up. False for a
+// name no key has.
 bool PostKeyPress(const Window& window, const std::string& name,
                   const std::function<void()>& delivered);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tolvane-scenario SCRIPT [--game-dir DIR] [--config-dir DIR] [--display-modes LIST]
-// [--installed] [--data-dir DIR]: plays a script against the real game, headless and on a
-// virtual clock.
+// [--installed] [--data-dir DIR] [--pictures-dir DIR]: plays a script against the real game,
+// headless and on a virtual clock.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tolvane-scenario SCRIPT [--game-dir DIR] [--config-dir DIR] [--display-modes LIST]\n"
-    "                       [--installed] [--data-dir DIR]\n"
+    "                       [--installed] [--data-dir DIR] [--pictures-dir DIR]\n"
     "  --game-dir DIR       play in DIR instead of a fresh copy of the built game folder\n"
     "  --config-dir DIR     keep the settings below DIR (as $XDG_CONFIG_HOME) instead of a\n"
     "                       fresh empty folder\n"
@@ -32,7 +32,9 @@ constexpr const char* kUsage =
     "  --installed          play as an installed game: the map store and music of the player\n"
     "                       are below the data folder, the game folder is only read\n"
     "  --data-dir DIR       the data folder (as $XDG_DATA_HOME) of --installed instead of a\n"
-    "                       fresh empty folder\n";
+    "                       fresh empty folder\n"
+    "  --pictures-dir DIR   the pictures folder whose Tolvane folder gets the F12 pictures\n"
+    "                       instead of \"pictures\" in the working folder\n";
 
 std::filesystem::path BuiltGameFolder() {
     std::error_code ec;
@@ -45,6 +47,7 @@ std::filesystem::path BuiltGameFolder() {
 
 struct RunnerOptions {
     std::string script, gameDir, configDir, dataDir, modes = "1024x768,640x480";
+    std::string picturesDir = "pictures";
     bool installed = false;
 };
 
@@ -63,7 +66,8 @@ std::optional<RunnerOptions> ParseCommandLine(int argc, char** argv) {
         if ((arg == "--game-dir" && value(o.gameDir)) ||
             (arg == "--config-dir" && value(o.configDir)) ||
             (arg == "--display-modes" && value(o.modes)) ||
-            (arg == "--data-dir" && value(o.dataDir))) {
+            (arg == "--data-dir" && value(o.dataDir)) ||
+            (arg == "--pictures-dir" && value(o.picturesDir))) {
             continue;
         }
         if (arg == "--installed") {
@@ -181,6 +185,7 @@ int Run(int argc, char** argv) {
         program.clock = &clock;
         program.display = &display;
         program.random = [] { return 0.0; };  // the playlist starts at its first file
+        program.picturesDir = std::filesystem::absolute(options->picturesDir);
         shell::Program game(program);
         shell::ScenarioRunner runner(game, std::move(*steps));
         status = runner.Run();

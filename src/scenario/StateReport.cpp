@@ -399,12 +399,31 @@ void FinancesKey(Json& s, const Sources& src) {
                                                  {"months_left", OptionalNumber(f.MonthsLeft)}})}});
 }
 
+// The lines the game told the player in its ticker, and the pictures it wrote, this run.
+void NewsKeys(Json& s, const Sources& src) {
+    if (src.main == nullptr) {
+        s["ticker_lines"] = nullptr;
+        s["pictures"] = nullptr;
+        return;
+    }
+    Json lines = Json::array();
+    for (const std::string& line : src.main->TickerLines()) {
+        lines.push_back(line);
+    }
+    s["ticker_lines"] = std::move(lines);
+    Json pictures = Json::array();
+    for (const auto& file : src.main->Pictures()) {
+        pictures.push_back(file.string());
+    }
+    s["pictures"] = std::move(pictures);
+}
+
 using Filler = void (*)(Json&, const Sources&);
 
 // The report's keys come out in this order.
 constexpr Filler kFillers[] = {Money,         View,        World,        Windows, Panels,
                                CatalogueKeys, Audio,       SettingsKeys, Timers,  Display,
-                               Run,           QuestionKey, FinancesKey};
+                               Run,           QuestionKey, FinancesKey, NewsKeys};
 
 }  // namespace
 

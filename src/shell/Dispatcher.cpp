@@ -85,11 +85,8 @@ void MainWindow::EscapeKey() {
 }
 
 void MainWindow::KeyDown(int key) {
-    if (key == platform::keys::Pause || key == 'P') {
+    if (key == platform::keys::Pause) {
         SetPaused(!state_.Clock.Paused);
-    }
-    if (key == platform::keys::F1 + 1) {  // F2
-        ShowFinances();
     }
     viewInput_.KeyDown(key);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Resources.h"
+#include "platform/Strings.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
 #include "shell/Version.h"
@@ -51,6 +52,8 @@ Launcher::Launcher(Program& program, Mode mode)
       scaleLabel_(window_.Root(), 240, 58, "Window Scale:", Verdana(8.25f)),
       scale_(window_.Root(), {340, 54, 100, 21}, Verdana(8.25f)),
       licence_(window_.Root(), 256, 142, std::string(kLicenceText), Verdana(8.25f)),
+      keysLabel_(window_.Root(), 240, 98, "Keys:", Verdana(8.25f)),
+      keyList_(window_.Root(), {280, 96, 273, 44}),
       logo_(window_.Root(), {6, 12, 222, 167}),
       loadingStep_(program.Loop()) {
     // The design: only the title, the logo, "Loading...", the bar and the version show.
@@ -59,6 +62,8 @@ Launcher::Launcher(Program& program, Mode mode)
     scaleLabel_.SetVisible(false);
     scale_.SetVisible(false);
     licence_.SetVisible(false);
+    keysLabel_.SetVisible(false);
+    keyList_.SetVisible(false);
     start_.SetVisible(false);
     exit_.SetVisible(false);
 
@@ -151,10 +156,36 @@ void Launcher::LoadForAbout() {
     scaleLabel_.SetVisible(true);
     scale_.SetVisible(true);
     licence_.SetVisible(true);
+    ShowKeyList();
     // The toolbar's ABOUT command: no loading label or bar, the check box instead.
     loading_.SetVisible(false);
     progress_.SetVisible(false);
     sounds_.SetVisible(true);
+}
+
+void Launcher::ShowKeyList() {
+    const MainWindow* main = program_.Main();
+    const input::KeyBindings keys = main ? main->Keys() : input::KeyBindings::Defaults();
+    std::string text;
+    for (const std::string& line : keys.Lines()) {
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    keyList_.SetFont(Verdana(8.25f));
+    keyList_.SetScrollBar(true);
+    keyList_.SetText(std::move(text));
+    keysLabel_.SetVisible(true);
+    keyList_.SetVisible(true);
+}
+
+std::vector<std::string> Launcher::KeyLines() const {
+    if (!keyList_.Visible()) {
+        return {};
+    }
+    std::vector<std::string> lines;
+    for (std::string_view line : platform::SplitLines(keyList_.Text())) {
+        lines.emplace_back(line);
+    }
+    return lines;
 }
 
 void Launcher::Show() {

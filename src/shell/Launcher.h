@@ -12,6 +12,7 @@
 #include "ui/widgets/CheckBox.h"
 #include "ui/widgets/DropDown.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/MultiLineTextBox.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/PushButton.h"
 
@@ -74,6 +75,9 @@ public:
     bool ScaleVisible() const;
     // The About window's licence line (empty while hidden).
     std::string LicenceText() const;
+    // The About window's "Keys" list: the bindings in force, one "Command: Key" a line (empty
+    // while hidden).
+    std::vector<std::string> KeyLines() const;
 
     // Start was pressed and the main window's load has not begun yet.
     bool Starting() const { return loadingStep_.Waiting(); }
@@ -85,6 +89,7 @@ public:
 private:
     void LoadForStartup();
     void LoadForAbout();
+    void ShowKeyList();  // the About window's keys in force
     // Start's steps: the loading state, then (a moment later, so that it shows) the display
     // mode and the main window's load.
     void BeginLoading(int position, bool storeChoice);
@@ -102,10 +107,12 @@ private:
     ui::widgets::PushButton start_;
     ui::widgets::PushButton exit_;
     ui::widgets::Label version_;
-    ui::widgets::Label scaleLabel_;  // the About window's "Window Scale:"
-    ui::widgets::DropDown scale_;    // its choice of scale
-    ui::widgets::Label licence_;     // the About window's licence line
-    platform::Panel logo_;           // imgLogo
+    ui::widgets::Label scaleLabel_;          // the About window's "Window Scale:"
+    ui::widgets::DropDown scale_;            // its choice of scale
+    ui::widgets::Label licence_;             // the About window's licence line
+    ui::widgets::Label keysLabel_;           // its "Keys:"
+    ui::widgets::MultiLineTextBox keyList_;  // and the keys in force
+    platform::Panel logo_;                   // imgLogo
     platform::DelayedCall loadingStep_;
 };
 

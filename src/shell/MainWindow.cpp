@@ -147,7 +147,7 @@ void MainWindow::WireToolWindows() {
     toolWindows_.Add("WndDebug", debugWindow_);
     toolWindows_.Add("WndMsgBox", messageWindow_);
     toolWindows_.Add("WndMusic", musicWindow_);
-    toolWindows_.Add("WndMap", overviewWindow_, false);
+    toolWindows_.Add("WndMap", overviewWindow_);
     toolWindows_.Add("WndFinances", financeWindow_);
     // The tool windows, and the question, are dragged within the map view.
     for (const ToolWindows::Entry& e : toolWindows_.All()) {
@@ -173,12 +173,20 @@ void MainWindow::WireWindowEvents() {
         if (modalBlock_ || questionWindow_.Open()) {
             return true;
         }
-        KeyDown(e.key);
+        if (TextInputHasFocus()) {
+            return false;  // the text box's key
+        }
+        if (!RunHotKey(e)) {
+            KeyDown(e.key);
+        }
         return false;
     };
     window_.onKeyPressPreview = [this](char c) {
         if (modalBlock_) {
             return true;
+        }
+        if (TextInputHasFocus() && !questionWindow_.Open()) {
+            return false;  // typed into the text box, Esc included
         }
         if (questionWindow_.Open()) {
             // Enter takes the choice that loses nothing, Esc is Cancel; other keys wait.

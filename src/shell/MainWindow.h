@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "audio/SoundEffects.h"
+#include "input/KeyBindings.h"
 #include "input/MapViewInput.h"
 #include "platform/Font.h"
 #include "platform/Panel.h"
@@ -149,6 +152,31 @@ public:
     // The Pause key and "P": stop or restart the calendar.
     void SetPaused(bool paused);
 
+    // The keys of the game's commands, as keys.ini (beside the settings) binds them.
+    const input::KeyBindings& Keys() const { return keys_; }
+    std::filesystem::path KeysFilePath() const;
+    // Runs the command bound to the key, as its toolbar button's click would; false when no
+    // command is bound to it.
+    bool RunHotKey(const platform::KeyEvent& e);
+    // A text box has the keyboard: keys type into it and run no command.
+    bool TextInputHasFocus() const;
+
+    // A line of news for the player, shown in the status bar's middle.
+    void Tell(std::string line);
+    const std::vector<std::string>& TickerLines() const { return tickerLines_; }
+
+    // F12 and Shift+F12: a PNG of the window as it shows (640 x 480) or of the whole map as
+    // the frame composition draws it, without windows (1280 x 640), written as a new file to
+    // "Tolvane/" in the player's pictures folder and named by the local date and time; the
+    // ticker says where it went or why it could not be written.
+    enum class PictureKind { Window, WholeMap };
+    void SavePicture(PictureKind kind);
+    platform::Surface ComposeWholeMap();
+    // The pictures written this run, in order.
+    const std::vector<std::filesystem::path>& Pictures() const { return pictures_; }
+    // The time the pictures are named by (the wall clock unless set).
+    void SetPictureClock(std::function<std::time_t()> clock) { pictureClock_ = std::move(clock); }
+
     // What the state report reads.
     world::GameState& State() { return state_; }
     const world::GameState& State() const { return state_; }
@@ -190,6 +218,8 @@ private:
     void WireToolWindows();
     // Keys, focus, the close box and the system's request to end.
     void WireWindowEvents();
+    // Reads keys.ini and puts each key in its button's tooltip.
+    void LoadKeys();
     void Advance();  // one step of the launcher's progress bar
     // The start-up's steps after the first: the game's set-up, then the window shown, then
     // the window kept on top.
@@ -305,6 +335,11 @@ private:
     std::optional<store::StoreContent> storeSeen_;
     // Why the saved town could not be opened at the start (shown once the window is).
     std::string startMessage_;
+
+    input::KeyBindings keys_ = input::KeyBindings::Defaults();
+    std::vector<std::string> tickerLines_;
+    std::vector<std::filesystem::path> pictures_;
+    std::function<std::time_t()> pictureClock_;
 
     // Window-level state (the frame statistics live in the composer).
     std::string statusText_;

@@ -152,6 +152,7 @@ void MainWindow::InitializeGame() {
     // The toolbar.
     RequireToolbarResources();
     ui::BuildToolbar(toolbar_);
+    LoadKeys();
     Advance();
     // The sound-effects device.
     sounds_.InitSounds(program_.GameDir(), &program_.Loop());

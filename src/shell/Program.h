@@ -29,6 +29,9 @@ struct ProgramOptions {
     std::filesystem::path mapStore;
     // The folders the jukebox lists, in order; empty: gameDir's "music".
     std::vector<std::filesystem::path> musicFolders;
+    // The folder whose "Tolvane" folder gets the F12 pictures; empty: the player's pictures
+    // folder (data::UserPicturesFolder).
+    std::filesystem::path picturesDir;
     // The folder that holds "Quenmar Tolvane/settings.ini"; empty reads defaults, saves nothing.
     std::filesystem::path configHome;
     // nullptr: the real clock.

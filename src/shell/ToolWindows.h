@@ -30,7 +30,7 @@ public:
         std::string_view name;  // "WndBuildings"
         ui::ToolWindow* window;
         // Whether front_control names the window and its opening flash counts as a timed step
-        // of the game. The map overview is neither.
+        // of the game.
         bool stepped;
     };
 

@@ -25,6 +25,7 @@ constexpr int kBalanceRightGap = 14;
 // the balance).
 constexpr int kDateGroove = 133;
 constexpr int kBalanceGroove = 100;  // from the right edge
+constexpr int kTextGap = 4;          // between the middle text's end and the balance's groove
 
 }  // namespace
 
@@ -98,6 +99,19 @@ void StatusBar::OnResize() {
     Redraw();
 }
 
+void StatusBar::DrawMiddleText(platform::Surface& s, const platform::Font& font) const {
+    // A text longer than its field (a ticker line naming a file) is cut off before the balance.
+    const int fieldWidth = Width() - kBalanceGroove - 1 - kTextGap - kTextLeft;
+    if (font.TextWidth(ShownText()) <= fieldWidth || fieldWidth <= 0) {
+        DrawShadowText(s, font, kTextLeft, kTextTop, ShownText(), kWhite);
+        return;
+    }
+    platform::Surface field(fieldWidth, Height() - 2);
+    field.Copy(s, {kTextLeft, 1, fieldWidth, Height() - 2}, 0, 0);
+    DrawShadowText(field, font, 0, kTextTop - 1, ShownText(), kWhite);
+    s.Copy(field, kTextLeft, 1);
+}
+
 void StatusBar::Redraw() {
     platform::Surface& s = Canvas();
     const int w = Width(), h = Height();
@@ -111,7 +125,7 @@ void StatusBar::Redraw() {
     s.Line(0, h - 1, w, h - 1, kBarDark);
     const platform::Font font = widgets::BoldDialogFont();
     DrawShadowText(s, font, kDateLeft, kTextTop, dateText_, kWhite);
-    DrawShadowText(s, font, kTextLeft, kTextTop, ShownText(), kWhite);
+    DrawMiddleText(s, font);
     DrawShadowText(s, font, balanceLeft_, kTextTop, balanceText_, BalanceColor());
     Invalidate();
 }

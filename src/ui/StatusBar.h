@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Font.h"
 #include "platform/Panel.h"
 #include "world/Date.h"
 #include "world/GameState.h"
@@ -52,6 +53,7 @@ private:
     void ShowBalance(std::int32_t amount);
     void PlaceBalance();
     void Redraw();
+    void DrawMiddleText(platform::Surface& s, const platform::Font& font) const;
 
     const world::GameState& state_;
     world::Date date_;

@@ -102,6 +102,11 @@ void Toolbar::ButtonClick(std::string_view key, bool dontRaiseEvent) {
     suppress_ = false;
 }
 
+void Toolbar::PressButton(std::string_view key) {
+    if (LineButton* button = FindButton(key))
+        button->PerformClick();
+}
+
 void Toolbar::SelectNone() {
     for (std::size_t i = 1; i < entries_.size(); ++i)
         if (entries_[i].button->CheckButton())

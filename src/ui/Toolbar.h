@@ -37,6 +37,9 @@ public:
     void ButtonClick(std::string_view key, bool dontRaiseEvent);
     // Clears Selected on every check button; raises nothing.
     void SelectNone();
+    // The player's click on an entry, made by a key: the same toggling, sound and event as a
+    // click with the mouse. Nothing when no entry has the key.
+    void PressButton(std::string_view key);
 
     // Raised once per click with the entry's key and 1 if it is now selected, else 0.
     std::function<void(const std::string& key, int state)> onButtonClicked;

@@ -5,6 +5,7 @@ tolvane_add_test(data_tests
     data/CatalogueTest.cpp
     data/GamePathTest.cpp
     data/IniTest.cpp
+    data/PicturesFolderTest.cpp
     data/SettingsTest.cpp
     data/SettingsFileTest.cpp
 )

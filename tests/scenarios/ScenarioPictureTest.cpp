@@ -3,7 +3,10 @@
 // (TOLVANE_UPDATE_GOLDEN=1 rewrites them), and whose state reports hold nested values.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "playthrough/PlaythroughRun.h"
 #include "support/GoldenImage.h"
@@ -84,6 +87,62 @@ TEST(FinancesScenario, ShowsAPlayedTownsAccountsAndOpensByKeyAndByTheBalance) {
     const auto clicked = playthrough::ReadState(folders, "finances_click");
     ASSERT_TRUE(clicked.has_value());
     EXPECT_EQ(At(At(At(*clicked, "windows"), "WndFinances"), "visible"), Json(true));
+}
+
+// Whether the view part of a shot of the main window (below the toolbar, above the status
+// bar) shows the map picture from the view origin; what differs, if anything.
+std::optional<std::string> ViewDiffersFromMap(const platform::Surface& shot,
+                                              const platform::Surface& map, int originX,
+                                              int originY) {
+    constexpr int kViewTop = 26, kViewBottom = 480 - 18;
+    for (int y = kViewTop; y < kViewBottom; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            if (shot.GetPixel(x, y) != map.GetPixel(originX + x, originY + y - kViewTop)) {
+                return "window pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                       ") at view origin (" + std::to_string(originX) + ", " +
+                       std::to_string(originY) + ")";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(PicturesScenario, F12SavesTheWindowAsShownAndShiftF12TheWholeMap) {
+    const playthrough::RunFolders folders;
+    ASSERT_EQ(playthrough::Play(folders, ScenarioFile("pictures.scn")), 0)
+        << test_support::ReadFile(folders.Out() / "pictures.log").value_or("");
+    const auto window = playthrough::ReadState(folders, "window_picture");
+    const auto map = playthrough::ReadState(folders, "map_picture");
+    ASSERT_TRUE(window.has_value() && map.has_value());
+    ASSERT_EQ(At(*window, "pictures").size(), 1u);
+    ASSERT_EQ(At(*map, "pictures").size(), 2u);
+    const std::filesystem::path windowFile = At(*map, "pictures")[0].get<std::string>();
+    const std::filesystem::path mapFile = At(*map, "pictures")[1].get<std::string>();
+    EXPECT_EQ(windowFile.parent_path(), folders.Out() / "pictures" / "Tolvane");
+    EXPECT_EQ(At(*map, "ticker_lines").back(), Json("Picture saved: " + mapFile.string()));
+
+    // The window's picture is what the runner's shot shows.
+    EXPECT_EQ(test_support::PictureDifference(windowFile, folders.Out() / "window.png"),
+              std::nullopt);
+
+    // The whole map, 1280 x 640, is what the view shows wherever it is.
+    const auto mapPicture = platform::Surface::LoadFile(mapFile.string());
+    ASSERT_TRUE(mapPicture.has_value());
+    EXPECT_EQ(mapPicture->Width(), 1280);
+    EXPECT_EQ(mapPicture->Height(), 640);
+    std::set<std::pair<int, int>> origins;
+    for (const char* view : {"view1", "view2", "view3"}) {
+        const auto state = playthrough::ReadState(folders, view);
+        ASSERT_TRUE(state.has_value());
+        const int x = At(*state, "mX").get<int>(), y = At(*state, "mY").get<int>();
+        origins.insert({x, y});
+        const auto shot =
+            platform::Surface::LoadFile((folders.Out() / (std::string(view) + ".png")).string());
+        ASSERT_TRUE(shot.has_value());
+        EXPECT_EQ(ViewDiffersFromMap(*shot, *mapPicture, x, y), std::nullopt) << view;
+    }
+    EXPECT_EQ(origins.size(), 3u);  // three different places
+    EXPECT_TRUE(origins.contains({640, 186})) << "the far corner";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ set(TOLVANE_SCENARIOS
     fullscreen_scaled
     highlight_again
     held_input
+    hotkeys
     launcher_enter
     launcher_escape
     launcher_exit

@@ -39,6 +39,8 @@ protected:
         options.clock = &clock_;
         options.display = display_.get();
         options.startMode = startMode_;
+        // Pictures go below the test's own folder, never to the player's.
+        options.picturesDir = picturesDir_.empty() ? config_.Path() / "pictures" : picturesDir_;
         program_ = std::make_unique<Program>(options);
         return *program_;
     }
@@ -83,6 +85,8 @@ protected:
     std::unique_ptr<VirtualDisplay> display_;
     // The display mode MakeProgram's program gets from the command line (empty: none).
     std::optional<std::int16_t> startMode_;
+    // The pictures folder MakeProgram's program gets (empty: "pictures" in the settings folder).
+    std::filesystem::path picturesDir_;
     std::unique_ptr<Program> program_;
 };
 

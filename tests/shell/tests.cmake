@@ -6,6 +6,7 @@ tolvane_add_test(shell_tests
     shell/CommandLineTest.cpp
     shell/DispatcherTest.cpp
     shell/InfoWindowLiveTest.cpp
+    shell/HotkeysTest.cpp
     shell/MapCommandsTest.cpp
     shell/StartTownTest.cpp
     shell/StateTextTest.cpp

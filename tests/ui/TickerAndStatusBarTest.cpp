@@ -280,6 +280,14 @@ TEST_F(StatusBarTest, PausedStandsInTheMiddleWhilePaused) {
     EXPECT_EQ(bar.ShownText(), "Hello");
 }
 
+TEST_F(StatusBarTest, ALongTextStopsBeforeTheBalancesGroove) {
+    bar.SetText("Picture saved: /home/player/Pictures/Tolvane/Tolvane 2026-12-15 14-03-22.png");
+    // Up to four pixels before the groove at 540 the bar stays bare; the text shows before that.
+    EXPECT_FALSE(ui_test::HasColour(bar.Canvas(), {535, 1, 4, 16}, {255, 255, 255}));
+    EXPECT_TRUE(ui_test::HasColour(bar.Canvas(), {400, 1, 135, 16}, {255, 255, 255}));
+    EXPECT_TRUE(ui_test::HasColour(bar.Canvas(), {550, 1, 80, 16}, {255, 255, 255}));  // balance
+}
+
 TEST_F(StatusBarTest, BalanceTextsAndColours) {
     struct Case {
         std::int32_t amount;

@@ -27,6 +27,7 @@ public:
     // A read-only box takes no keys; otherwise typed characters go at the end of the text.
     void SetReadOnly(bool readOnly);
     bool ReadOnly() const { return readOnly_; }
+    bool TakesText() const override { return !readOnly_; }
     // With a vertical scroll bar a text taller than the box scrolls; without one it is clipped.
     void SetScrollBar(bool on);
     void SetBorder(bool on);
