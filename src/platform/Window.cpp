@@ -537,25 +537,43 @@ void Window::InvalidateArea(Rect area) {
     if (area.Empty())
         return;
     dirty_ = true;
-    dirtyArea_ = Enclosing(dirtyArea_, area);
+    dirtyAreas_.Add(area);
 }
 
 bool Window::Present() {
     if (!dirty_ || !visible_)
         return false;
-    const Rect client{0, 0, ClientWidth(), ClientHeight()};
     const bool moved = FitToScreen();
-    const bool whole =
-        wholeDirty_ || moved || frame_.Width() != client.w || frame_.Height() != client.h;
-    const Rect area = whole ? client : Intersect(dirtyArea_, client);
+    const bool whole = wholeDirty_ || moved || frame_.Width() != ClientWidth() ||
+                       frame_.Height() != ClientHeight();
+    PresentAreas(whole);
     dirty_ = false;
     wholeDirty_ = false;
-    dirtyArea_ = {};
-    ComposeFrame(area);
-    PutOnScreen(area, whole);
-    presentedArea_ = area;
+    dirtyAreas_.Clear();
     ++presentCount_;
     return true;
+}
+
+void Window::PresentAreas(bool whole) {
+    const Rect client{0, 0, ClientWidth(), ClientHeight()};
+    if (whole) {
+        ComposeFrame(client);
+        PutOnScreen(client, true);
+        presentedArea_ = client;
+        presentedPixels_ = static_cast<long long>(client.w) * client.h;
+        return;
+    }
+    presentedArea_ = {};
+    presentedPixels_ = 0;
+    for (const Rect& r : dirtyAreas_.Areas()) {
+        const Rect area = Intersect(r, client);
+        if (area.Empty())
+            continue;
+        ComposeFrame(area);
+        PutOnScreen(area, false);
+        presentedArea_ = Enclosing(presentedArea_, area);
+        presentedPixels_ += static_cast<long long>(area.w) * area.h;
+    }
 }
 
 bool Window::FitToScreen() {
