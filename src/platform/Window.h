@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/AreaSet.h"
 #include "platform/Panel.h"
@@ -170,8 +171,11 @@ public:
     Impl& GetImpl() const { return *impl_; }
 
 private:
-    // Composes and puts on screen each invalidated area; the whole client area when whole.
-    void PresentAreas(bool whole);
+    // The client pixels whose blocks lie wholly on the window surface (all of them unless the
+    // surface is smaller than the picture).
+    Rect WholeBlocksOnScreen() const;
+    // Composes and puts on screen each of areas; the whole client area when whole.
+    void PresentAreas(bool whole, const std::vector<Rect>& areas);
     // Fits the picture's scale and place to the window surface; true when its place on the
     // surface changed since the last presentation (the surface then needs all of it).
     bool FitToScreen();

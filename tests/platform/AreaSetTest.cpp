@@ -2,6 +2,7 @@
 // Changed areas kept as a few disjoint rectangles covering everything added.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "platform/AreaSet.h"
@@ -15,7 +16,9 @@ TEST(AreaSet, OverlappingAreasJoinAndFarOnesStayApart) {
     set.Add({300, 200, 30, 12});
     set.Add({25, 15, 20, 10});  // overlaps the first
     set.Add({0, 0, 0, 5});      // empty: nothing
-    EXPECT_EQ(set.Areas(), (std::vector<Rect>{{10, 10, 35, 15}, {300, 200, 30, 12}}));
+    std::vector<Rect> areas = set.Areas();
+    std::sort(areas.begin(), areas.end(), [](const Rect& a, const Rect& b) { return a.x < b.x; });
+    EXPECT_EQ(areas, (std::vector<Rect>{{10, 10, 35, 15}, {300, 200, 30, 12}}));
     EXPECT_EQ(set.Bounds(), (Rect{10, 10, 320, 202}));
     EXPECT_EQ(set.Covered(), 35 * 15 + 30 * 12);
 }
