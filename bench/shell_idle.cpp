@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "LivingTown.h"
 #include "audio/SoundEffects.h"
 #include "scenario/ScenarioFiles.h"
 #include "scenario/StateReport.h"
@@ -82,6 +83,37 @@ BENCHMARK(BM_IdleGameCpuShare)
     ->Arg(0)
     ->Arg(1)
     ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The share of one core that a living town left alone takes: 88 complete buildings in view
+// whose taxes fall due on different days, so that money labels rise on nearly every day, in
+// 10 s windows (the median of five is the figure).
+void BM_IdleLivingTownCpuShare(benchmark::State& state) {
+    Game game;
+    auto& loop = game.program->Loop();
+    shell::MainWindow& main = *game.program->Main();
+    world::GameState& world = main.State();
+    bench::BuildLivingTown(world);
+    main.Render();
+    const auto settled = loop.NowMs() + audio::kSilenceBeforeRestMs + 500;
+    loop.RunUntil([&] { return loop.NowMs() >= settled; });
+    double share = 0;
+    for (auto _ : state) {
+        const double cpu0 = CpuSeconds();
+        const auto wall0 = std::chrono::steady_clock::now();
+        const auto end = loop.NowMs() + 10000;
+        loop.RunUntil([&] { return loop.NowMs() >= end; });
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        share = (CpuSeconds() - cpu0) / wall * 100.0;
+    }
+    state.counters["cpu_percent"] = share;
+}
+BENCHMARK(BM_IdleLivingTownCpuShare)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(false)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

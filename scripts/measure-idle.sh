@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures how much CPU the real game takes while left alone: the launcher, then the game
-# without a tool and with the information tool selected, each in 10 s windows. Runs the game
-# folder of a build (default build-release) in a private X server with a window manager.
+# without a tool and with the information tool selected, then a living town (88 complete
+# cottages in view booking their taxes on different days, loaded with LOAD from a store that
+# the build's tolvane-make-living-town writes), each in 10 s windows. Runs the game folder of a
+# build (default build-release) in a private X server with a window manager.
 # Needs Xvfb, openbox and xdotool (scripts/setup.sh test installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-release}
 [ -x "$build/game/tolvane" ] || { echo "no game in $build/game; build it first" >&2; exit 1; }
+town_maker=$build/bench/tolvane-make-living-town
+[ -x "$town_maker" ] || { echo "no $town_maker; build that target first" >&2; exit 1; }
 
 work=$(mktemp -d)
 pids=()
@@ -72,4 +76,13 @@ xdotool mousemove --window "$main" --sync $((195 * scale)) $((13 * scale)) click
 xdotool mousemove --window "$main" --sync $((300 * scale)) $((200 * scale))         # the map
 sleep 1
 for run in 1 2 3; do measure "game, information tool, run $run" 10; done
+
+# The living town: the store replaced while the game runs, then LOAD (the town has not changed,
+# so nothing is asked); the tool dropped first.
+"$town_maker" "$work/game/map.mdb"
+xdotool key --window "$main" Escape
+xdotool mousemove --window "$main" --sync $((35 * scale)) $((13 * scale)) click 1  # LOAD
+xdotool mousemove --window "$main" --sync $((630 * scale)) $((100 * scale))        # aside
+sleep 8  # the load's message and pause, and the first taxes' sound settling
+for run in 1 2 3; do measure "living town, no tool, run $run" 10; done
 cat /proc/loadavg

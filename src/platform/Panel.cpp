@@ -175,6 +175,15 @@ void Panel::Invalidate() {
         w->InvalidateArea(area);
 }
 
+void Panel::InvalidateArea(Rect area) {
+    const Point at = WindowPosition();
+    const Rect shown = Intersect(Rect{at.x + area.x, at.y + area.y, area.w, area.h}, ShownArea());
+    if (shown.Empty())
+        return;
+    if (Window* w = GetWindow())
+        w->InvalidateArea(shown);
+}
+
 void Panel::SetCursor(const Cursor* cursor) {
     if (cursor == cursor_)
         return;

@@ -68,6 +68,8 @@ public:
     std::optional<Rgb> TransparentKey() const { return transparentKey_; }
     // Marks the panel's shown area for the window's next presentation.
     void Invalidate();
+    // The same for a part of it (panel pixels).
+    void InvalidateArea(Rect area);
     // Where the panel shows, in window pixels, cut to every ancestor; empty while hidden.
     Rect ShownArea() const;
 

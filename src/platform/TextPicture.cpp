@@ -98,4 +98,21 @@ void Surface::DrawText(const TextPicture& text, int x, int y) {
     SDL_BlitSurface(glyphs, nullptr, d, &dr);
 }
 
+Rect TextPicture::InkArea() const {
+    const SDL_Surface* glyphs = impl_->glyphs;
+    return glyphs ? Rect{impl_->dx, impl_->dy, glyphs->w, glyphs->h} : Rect{};
+}
+
+void DrawTextClipped(Surface& surface, const TextPicture& text, int x, int y, Rect clip) {
+    SDL_Surface* d = PlainSurface(surface);
+    SDL_Surface* glyphs = text.GetImpl()->glyphs;
+    if (!d || !glyphs || clip.Empty())
+        return;
+    const SDL_Rect box{clip.x, clip.y, clip.w, clip.h};
+    SDL_SetClipRect(d, &box);
+    SDL_Rect dr{x + text.GetImpl()->dx, y + text.GetImpl()->dy, 0, 0};
+    SDL_BlitSurface(glyphs, nullptr, d, &dr);
+    SDL_SetClipRect(d, nullptr);
+}
+
 }  // namespace platform

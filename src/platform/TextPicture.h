@@ -25,6 +25,8 @@ public:
     TextPicture& operator=(const TextPicture&) = delete;
 
     bool Valid() const;  // false for empty text or a font that could not be opened
+    // Where its glyphs' pixels lie when it is drawn at (0, 0); empty when there are none.
+    Rect InkArea() const;
 
     struct Impl;
     Impl* GetImpl() const { return impl_.get(); }  // for the platform layer's own use
@@ -32,5 +34,11 @@ public:
 private:
     std::unique_ptr<Impl> impl_;
 };
+
+class Surface;
+
+// Surface::DrawText with a picture, changing only the pixels inside clip: there they are the same
+// as without it.
+void DrawTextClipped(Surface& surface, const TextPicture& text, int x, int y, Rect clip);
 
 }  // namespace platform

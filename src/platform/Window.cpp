@@ -537,25 +537,63 @@ void Window::InvalidateArea(Rect area) {
     if (area.Empty())
         return;
     dirty_ = true;
-    dirtyArea_ = Enclosing(dirtyArea_, area);
+    dirtyAreas_.Add(area);
 }
 
 bool Window::Present() {
     if (!dirty_ || !visible_)
         return false;
-    const Rect client{0, 0, ClientWidth(), ClientHeight()};
     const bool moved = FitToScreen();
-    const bool whole =
-        wholeDirty_ || moved || frame_.Width() != client.w || frame_.Height() != client.h;
-    const Rect area = whole ? client : Intersect(dirtyArea_, client);
+    const bool whole = wholeDirty_ || moved || frame_.Width() != ClientWidth() ||
+                       frame_.Height() != ClientHeight();
+    // Taken before composing: what composing invalidates waits for the next presentation.
+    std::vector<Rect> areas;
+    if (!whole)
+        areas = dirtyAreas_.Areas();
     dirty_ = false;
     wholeDirty_ = false;
-    dirtyArea_ = {};
-    ComposeFrame(area);
-    PutOnScreen(area, whole);
-    presentedArea_ = area;
+    dirtyAreas_.Clear();
+    PresentAreas(whole, areas);
     ++presentCount_;
     return true;
+}
+
+Rect Window::WholeBlocksOnScreen() const {
+    const Rect client{0, 0, ClientWidth(), ClientHeight()};
+    SDL_Surface* screen = impl_->window ? SDL_GetWindowSurface(impl_->window) : nullptr;
+    if (!screen)
+        return client;
+    auto up = [](int v, int n) { return v >= 0 ? (v + n - 1) / n : -(-v / n); };
+    auto down = [](int v, int n) { return v >= 0 ? v / n : -((-v + n - 1) / n); };
+    const int x0 = up(-offset_.x, scale_), y0 = up(-offset_.y, scale_);
+    const int x1 = down(screen->w - offset_.x, scale_), y1 = down(screen->h - offset_.y, scale_);
+    return Intersect(client, Rect{x0, y0, x1 - x0, y1 - y0});
+}
+
+void Window::PresentAreas(bool whole, const std::vector<Rect>& areas) {
+    const Rect client{0, 0, ClientWidth(), ClientHeight()};
+    // A screen smaller than the picture shows only its blocks that fit whole: a cut block would
+    // make the scaled copy round its source rows, differently for different areas.
+    const Rect shown = WholeBlocksOnScreen();
+    if (whole) {
+        ComposeFrame(client);
+        PutOnScreen(shown, true);
+        presentedArea_ = client;
+        presentedPixels_ = static_cast<long long>(client.w) * client.h;
+        return;
+    }
+    presentedArea_ = {};
+    presentedPixels_ = 0;
+    for (const Rect& r : areas) {
+        const Rect area = Intersect(r, client);
+        if (area.Empty())
+            continue;
+        ComposeFrame(area);
+        if (const Rect onScreen = Intersect(area, shown); !onScreen.Empty())
+            PutOnScreen(onScreen, false);
+        presentedArea_ = Enclosing(presentedArea_, area);
+        presentedPixels_ += static_cast<long long>(area.w) * area.h;
+    }
 }
 
 bool Window::FitToScreen() {

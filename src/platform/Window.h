@@ -8,7 +8,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/AreaSet.h"
 #include "platform/Panel.h"
 #include "platform/Surface.h"
 #include "platform/Types.h"
@@ -138,15 +140,17 @@ public:
         wholeDirty_ = true;
     }
     // Marks an area (window pixels) for presentation; panels call it through
-    // Panel::Invalidate.
+    // Panel::Invalidate. Areas far apart are presented each on its own.
     void InvalidateArea(Rect area);
     bool NeedsPresent() const { return dirty_; }
     // Composites the shown panels in z-order (and the tooltip) over what was invalidated and
     // puts that on screen. Does nothing unless something was invalidated. Returns whether it
     // presented.
     bool Present();
-    // The area the last presentation composed and put on screen.
+    // The area the last presentation composed and put on screen (the rectangle holding them,
+    // when it was several), and the pixels it composed.
     Rect LastPresentedArea() const { return presentedArea_; }
+    long long LastPresentedPixels() const { return presentedPixels_; }
     // The last presented picture.
     const Surface& Frame() const { return frame_; }
     // A copy of what the window shows on the display (scaled, with any border); empty
@@ -167,6 +171,11 @@ public:
     Impl& GetImpl() const { return *impl_; }
 
 private:
+    // The client pixels whose blocks lie wholly on the window surface (all of them unless the
+    // surface is smaller than the picture).
+    Rect WholeBlocksOnScreen() const;
+    // Composes and puts on screen each of areas; the whole client area when whole.
+    void PresentAreas(bool whole, const std::vector<Rect>& areas);
     // Fits the picture's scale and place to the window surface; true when its place on the
     // surface changed since the last presentation (the surface then needs all of it).
     bool FitToScreen();
@@ -195,8 +204,9 @@ private:
     Point offset_;
     bool dirty_ = true;
     bool wholeDirty_ = true;  // beyond dirtyArea_: the whole window, border included
-    Rect dirtyArea_;
+    AreaSet dirtyAreas_{8};
     Rect presentedArea_;
+    long long presentedPixels_ = 0;
     Surface frame_;
     std::uint64_t presentCount_ = 0;
     Point pointer_;

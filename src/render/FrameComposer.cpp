@@ -104,18 +104,30 @@ void FrameComposer::Render(const world::GameState& state, int viewWidth, int vie
     } else {
         CollectSceneItems(state, textures_, view, items_);
     }
-    if (ObjectsFromLayer(state, view)) {
-        // The layer holds the frame as it is without the tile highlight; only the area that
-        // the highlight touches is composed again.
-        dc.Copy(layer_.Picture(),
-                platform::Rect{view.OriginX, view.OriginY, view.width, view.height}, 0, 0);
-        if (hover.toolActive) {
-            DrawHover(view, hover, highlight);
-        }
+    const std::uint64_t rebuildsBefore = layerRebuilds_;
+    const bool fromLayer = ObjectsFromLayer(state, view);
+    frameAreas_.Clear();
+    PlaceLabels(state, view, frameAreas_);
+    if (fromLayer && ComposeChangedAreas(view, hover.toolActive, rebuildsBefore, frameAreas_)) {
+        ++partialFrames_;
     } else {
-        DrawScene(dc, terrain_, view, view.Rect(), items_, hover, highlight);
+        if (fromLayer) {
+            // The layer holds the frame as it is without the tile highlight; only the area that
+            // the highlight touches is composed again.
+            dc.Copy(layer_.Picture(),
+                    platform::Rect{view.OriginX, view.OriginY, view.width, view.height}, 0, 0);
+            if (hover.toolActive) {
+                DrawHover(view, hover, highlight);
+            }
+        } else {
+            DrawScene(dc, terrain_, view, view.Rect(), items_, hover, highlight);
+        }
+        DrawLabels();
+        changed_.Add(view.Rect());
+        lastFramePixels_ = static_cast<long long>(view.width) * view.height;
     }
-    DrawLabels(state, view);
+    last_ = LastFrame{true, view, fromLayer, hover.toolActive, layer_.Version()};
+    spotDrawn_ = false;
 
     stats_.FrameCount = static_cast<std::int16_t>(stats_.FrameCount + 1);
     stats_.RenderSeconds += static_cast<float>(clock_() - stats_.RenderStart);
@@ -208,30 +220,108 @@ void FrameComposer::ComposeHover(const MapView& view, const HoverDraw& hover,
     }
 }
 
-void FrameComposer::DrawLabels(const world::GameState& state, const MapView& view) {
-    platform::Surface& dc = backBuffer_.Surface();
+void FrameComposer::PlaceLabels(const world::GameState& state, const MapView& view,
+                                platform::AreaSet& changes) {
     const std::uint64_t frame = ++labelFrame_;
+    placed_.clear();
     for (const auto& [key, label] : state.Transactions) {
         if (!label) {
             continue;
         }
         LabelPicture& pic = labels_[key];
-        if (pic.frame == 0 || pic.amount != label->Amount || pic.color != label->Color) {
+        const bool fresh =
+            pic.frame == 0 || pic.amount != label->Amount || pic.color != label->Color;
+        if (fresh) {
             pic.amount = label->Amount;
             pic.color = label->Color;
             pic.width = measureFont_.TextWidth(label->Amount);
             pic.shadow = platform::TextPicture(labelFont_, label->Amount, platform::Rgb{0, 0, 0});
             pic.text = platform::TextPicture(labelFont_, label->Amount, ToRgb(label->Color));
+            platform::Rect shadow = pic.shadow.InkArea();
+            shadow.y += 1;
+            pic.ink = platform::Enclosing(shadow, pic.text.InkArea());
+        }
+        const int w = pic.width;
+        int x = static_cast<int>(world::RoundHalfEven(label->X + 32 - w / 2 - view.OriginX));
+        int y = static_cast<int>(world::RoundHalfEven(label->Y - view.OriginY));
+        // Near an edge of the view the label moves in until all of it shows.
+        if (!pic.ink.Empty()) {
+            x = std::max(std::min(x, view.width - (pic.ink.x + pic.ink.w)), -pic.ink.x);
+            y = std::max(std::min(y, view.height - (pic.ink.y + pic.ink.h)), -pic.ink.y);
+        }
+        const platform::Rect drawn{x + pic.ink.x, y + pic.ink.y, pic.ink.w, pic.ink.h};
+        if (pic.frame == 0 || fresh || drawn != pic.drawn) {
+            changes.Add(pic.drawn);
+            changes.Add(drawn);
         }
         pic.frame = frame;
-        const int w = pic.width;
-        const int x = static_cast<int>(world::RoundHalfEven(label->X + 32 - w / 2 - view.OriginX));
-        const int y = static_cast<int>(world::RoundHalfEven(label->Y - view.OriginY));
-        dc.DrawText(pic.shadow, x, y + 1);
-        dc.DrawText(pic.text, x, y);
+        pic.drawn = drawn;
+        placed_.push_back(PlacedLabel{&pic, x, y});
     }
-    // Labels gone from the map are forgotten.
-    std::erase_if(labels_, [frame](const auto& entry) { return entry.second.frame != frame; });
+    // Labels gone from the map are forgotten; where they were changes.
+    std::erase_if(labels_, [frame, &changes](const auto& entry) {
+        if (entry.second.frame == frame) {
+            return false;
+        }
+        changes.Add(entry.second.drawn);
+        return true;
+    });
+}
+
+void FrameComposer::DrawLabels(const platform::Rect* clip) {
+    platform::Surface& dc = backBuffer_.Surface();
+    for (const PlacedLabel& label : placed_) {
+        const LabelPicture& pic = *label.picture;
+        if (clip == nullptr) {
+            dc.DrawText(pic.shadow, label.x, label.y + 1);
+            dc.DrawText(pic.text, label.x, label.y);
+        } else if (!Intersect(pic.drawn, *clip).Empty()) {
+            platform::DrawTextClipped(dc, pic.shadow, label.x, label.y + 1, *clip);
+            platform::DrawTextClipped(dc, pic.text, label.x, label.y, *clip);
+        }
+    }
+}
+
+bool FrameComposer::ComposeChangedAreas(const MapView& view, bool hover,
+                                        std::uint64_t rebuildsBefore, platform::AreaSet& areas) {
+    // The back buffer must hold the previous frame of the same view without a highlight or a
+    // spot, and the layer must have changed only by an update since, whose areas are known.
+    const bool sameView = last_.view.OriginX == view.OriginX &&
+                          last_.view.OriginY == view.OriginY && last_.view.width == view.width &&
+                          last_.view.height == view.height;
+    if (!last_.valid || !last_.fromLayer || last_.hover || hover || !sameView || spotDrawn_ ||
+        layerRebuilds_ != rebuildsBefore) {
+        return false;
+    }
+    if (layer_.Version() != last_.layerVersion) {
+        for (const platform::Rect& r : layer_.UpdatedAreas()) {
+            areas.Add(platform::Rect{r.x - view.OriginX, r.y - view.OriginY, r.w, r.h});
+        }
+    }
+    // Cut to the view, which may split nothing but can make areas empty.
+    platform::AreaSet inView;
+    for (const platform::Rect& r : areas.Areas()) {
+        inView.Add(Intersect(r, view.Rect()));
+    }
+    // Beyond half the view a whole frame costs about the same.
+    if (inView.Covered() * 2 > static_cast<long long>(view.width) * view.height) {
+        return false;
+    }
+    platform::Surface& dc = backBuffer_.Surface();
+    for (const platform::Rect& r : inView.Areas()) {
+        dc.Copy(layer_.Picture(), platform::Rect{r.x + view.OriginX, r.y + view.OriginY, r.w, r.h},
+                r.x, r.y);
+        DrawLabels(&r);
+        changed_.Add(r);
+    }
+    lastFramePixels_ = inView.Covered();
+    return true;
+}
+
+std::vector<platform::Rect> FrameComposer::TakeChangedAreas() {
+    std::vector<platform::Rect> areas = changed_.Areas();
+    changed_.Clear();
+    return areas;
 }
 
 const platform::Surface& FrameComposer::HighlightCopy(const Texture& sprite) {
@@ -269,6 +359,9 @@ void FrameComposer::DrawSpot(int x, int y) {
     const platform::Surface& pic = spot->Picture;
     backBuffer_.Surface().CopyTransparent(pic, platform::Rect{0, 0, pic.Width(), pic.Height()},
                                           x - pic.Width() / 2, y - pic.Height() / 2, kSpotKey);
+    changed_.Add(
+        platform::Rect{x - pic.Width() / 2, y - pic.Height() / 2, pic.Width(), pic.Height()});
+    spotDrawn_ = true;
     ++changes_;
 }
 

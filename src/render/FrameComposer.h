@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/AreaSet.h"
 #include "platform/Font.h"
 #include "platform/Surface.h"
 #include "platform/TextPicture.h"
@@ -71,6 +72,14 @@ public:
     // the screen only when there is something new.
     std::uint64_t Changes() const { return changes_; }
 
+    // The areas of the back buffer (view pixels) that frames and spots changed since the last
+    // call; a frame composed whole gives the whole view.
+    std::vector<platform::Rect> TakeChangedAreas();
+    // Frames that composed only the areas that changed since the frame before (money labels
+    // moving, objects changing, nothing else), and the pixels they composed.
+    std::uint64_t PartialFrames() const { return partialFrames_; }
+    long long LastFramePixels() const { return lastFramePixels_; }
+
     // Frames whose objects were copied from the map-wide layer, whole redraws of the layer and
     // redraws of only the areas of changed objects.
     std::uint64_t FramesFromLayer() const { return framesFromLayer_; }
@@ -86,7 +95,23 @@ private:
         world::RgbColor color;
         int width = 0;  // of the amount in the measuring font
         platform::TextPicture shadow, text;
+        platform::Rect ink;       // its pixels, shadow included, when drawn at (0, 0)
         std::uint64_t frame = 0;  // the last frame that drew it
+        platform::Rect drawn;     // where that frame drew it (view pixels)
+    };
+    // A label placed for this frame, in drawing order.
+    struct PlacedLabel {
+        const LabelPicture* picture;
+        int x, y;
+    };
+    // What the previous frame was composed from, to tell whether the next may compose only
+    // what changed.
+    struct LastFrame {
+        bool valid = false;
+        MapView view;
+        bool fromLayer = false;
+        bool hover = false;
+        std::uint64_t layerVersion = 0;
     };
     // The tile highlight as the last frame from the layer composed it, in map pixels, with what
     // it was composed from: while these stay the same, a frame copies it instead.
@@ -108,7 +133,16 @@ private:
 
     // True when the frame's objects (without highlight) could be copied from the layer.
     bool ObjectsFromLayer(const world::GameState& state, const MapView& view);
-    void DrawLabels(const world::GameState& state, const MapView& view);
+    // Places this frame's labels (fully inside the view) into placed_, forgets labels gone from
+    // the map, and adds to changes the areas of every label that appeared, moved, changed or went.
+    void PlaceLabels(const world::GameState& state, const MapView& view,
+                     platform::AreaSet& changes);
+    // Draws the placed labels, inside clip only when one is given.
+    void DrawLabels(const platform::Rect* clip = nullptr);
+    // Composes only areas (view pixels) from the layer and the labels: true when that was
+    // possible and worth it, else nothing is drawn.
+    bool ComposeChangedAreas(const MapView& view, bool hover, std::uint64_t rebuildsBefore,
+                             platform::AreaSet& areas);
     // The tile highlight over a frame copied from the layer.
     void DrawHover(const MapView& view, const HoverDraw& hover, const HighlightFn& highlight);
     // Composes the tile highlight over the layer's pixels in area (the view's part of it).
@@ -132,6 +166,13 @@ private:
     std::unordered_map<std::string, LabelPicture> labels_;  // by the label's key
     std::unordered_map<const Texture*, platform::Surface> highlightCopies_;
     std::uint64_t labelFrame_ = 0;
+    std::vector<PlacedLabel> placed_;
+    platform::AreaSet frameAreas_;  // this frame's changed areas, kept to reuse the storage
+    platform::AreaSet changed_;     // changed areas not yet taken by the presenter
+    LastFrame last_;
+    bool spotDrawn_ = false;  // a spot lies over the back buffer since the last frame
+    std::uint64_t partialFrames_ = 0;
+    long long lastFramePixels_ = 0;
 
     GrowingSurface highlightBuffer_;
     std::string highlightTag_;  // tag of the sprite last copied into highlightBuffer_

@@ -35,6 +35,9 @@ public:
     bool Update(const MapView& view, const std::vector<SceneItem>& items,
                 const platform::Surface& terrain);
 
+    // The areas (map pixels) the last Update that returned true drew again.
+    const std::vector<platform::Rect>& UpdatedAreas() const { return dirty_; }
+
     const platform::Surface& Picture() const { return picture_; }
     // Changes whenever the picture is drawn again, whole or in part.
     std::uint64_t Version() const { return version_; }

@@ -25,7 +25,9 @@ platform::WindowOptions MainOptions() {
     o.title = "Tolvane";
     o.width = 640;
     o.height = 480;
-    o.bordered = false;
+    // A framed window in window mode, which the window manager moves and closes; a full screen
+    // covers the display whatever the frame.
+    o.bordered = true;
     o.visible = false;
     o.background = {0, 0, 0};
     return o;
@@ -254,9 +256,22 @@ void MainWindow::PresentTick() {
 }
 
 void MainWindow::PresentNow() {
-    backBuffer_.Draw(mapView_.Canvas());
-    mapView_.Invalidate();
+    if (!composer_) {
+        backBuffer_.Draw(mapView_.Canvas());
+        mapView_.Invalidate();
+    } else {
+        ShowChangedAreas();
+    }
     bufferDirty_ = false;
+}
+
+// A living town changes little between frames (labels rising, a building's next phase): only
+// what changed goes to the view and the screen.
+void MainWindow::ShowChangedAreas() {
+    for (const platform::Rect& area : composer_->TakeChangedAreas()) {
+        backBuffer_.Draw(mapView_.Canvas(), area.x, area.y, area.w, area.h, area.x, area.y);
+        mapView_.InvalidateArea(area);
+    }
 }
 
 void MainWindow::Render() {

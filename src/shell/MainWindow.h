@@ -253,6 +253,8 @@ private:
     // The loop time since the clock was last told, which it is now.
     std::uint32_t TakeClockTime();
     void PresentNow();
+    // Copies the areas the composer changed to the view and marks them for the screen.
+    void ShowChangedAreas();
     void SetRenderTimer(bool on);
     void SetWatchTimer(bool on);
     // Shows the question over a cover that keeps the mouse from the rest of the window; act

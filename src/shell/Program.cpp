@@ -125,7 +125,8 @@ void Program::ShowAbout() {
     splash_ = std::make_unique<Launcher>(*this, Launcher::Mode::About);
     if (main_) {
         main_->SetModalBlock(true);  // until the About window closes
-        // The main window stays on top of other programs; its dialog has to stay on top of it.
+        // In full screen the main window stays on top of other programs and its dialog has to
+        // stay on top of it; in window mode neither is kept on top.
         splash_->Window().SetModalFor(main_->Window());
         splash_->Window().SetTopmost(main_->Window().Topmost());
     }

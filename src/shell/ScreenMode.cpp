@@ -125,6 +125,9 @@ void ScreenMode::WatchActivation() {
         return;
     }
     lastActive_ = id;
+    if (DisplayMode == 0) {
+        return;  // a window among the desktop's others: it stays as the player left it
+    }
     // Every game window is a top-level window, so it is its own ancestor.
     if (active != nullptr && host_.IsGameWindow(active)) {
         EnterFullScreen();
@@ -147,7 +150,8 @@ void ScreenMode::SetTopmost(bool topmost, platform::Window* window) {
     if (target == nullptr) {
         return;
     }
-    target->SetTopmost(topmost);
+    // Only a full screen stays above other programs; a window is stacked like any other.
+    target->SetTopmost(topmost && DisplayMode != 0);
     if (!target->Visible()) {
         target->Show();
     }

@@ -69,10 +69,12 @@ public:
     void RestoreDisplayMode(std::function<void()> done = {});
     // Whether a restore is under way.
     bool Restoring() const { return restoreStep_.Waiting(); }
-    // Run first in every tick of the watch timer: follows the game's activation. While a restore is
-    // under way it looks again when that has ended.
+    // Run first in every tick of the watch timer: follows the game's activation in full screen
+    // mode (in window mode the game is a window like any other and is left alone). While a
+    // restore is under way it looks again when that has ended.
     void WatchActivation();
-    // Topmost placement of window (nullptr: the main window), shown but not activated.
+    // Topmost placement of window (nullptr: the main window), shown but not activated. In
+    // window mode nothing is made topmost.
     void SetTopmost(bool topmost, platform::Window* window = nullptr);
 
     // Whether the game is in full screen now (the display switched, or the main window

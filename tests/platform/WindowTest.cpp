@@ -366,6 +366,24 @@ TEST_F(WindowTest, AToolTipStaysWholeOverARedrawnArea) {
     ExpectScreenAsWhenPresentedWhole(window);
 }
 
+// Two small changes far apart are composed and put on screen each alone, not the rectangle
+// between them; at scale 2 the screen ends up as when presented whole.
+TEST_F(WindowTest, AreasFarApartArePresentedEachAlone) {
+    window.SetScale(2);
+    SolidPanel back(window.Root(), {0, 0, 200, 100}, Rgb{30, 60, 90});
+    loop.ProcessPending();
+    window.Present();
+    back.Canvas().Fill({10, 10, 20, 8}, Rgb{255, 0, 0});
+    back.InvalidateArea({10, 10, 20, 8});
+    back.Canvas().Fill({160, 80, 30, 10}, Rgb{0, 255, 0});
+    back.InvalidateArea({160, 80, 30, 10});
+    ASSERT_TRUE(window.Present());
+    EXPECT_EQ(window.LastPresentedPixels(), 20 * 8 + 30 * 10);
+    EXPECT_EQ(window.LastPresentedArea(), (Rect{10, 10, 180, 80}));
+    ExpectScreenAsWhenPresentedWhole(window);
+    window.SetScale(1);
+}
+
 TEST_F(WindowTest, ToolTipAppearsAfterHovering) {
     Panel a(window.Root(), {0, 0, 50, 50});
     a.SetToolTip("Play");

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 tolvane_add_test(platform_tests
+    platform/AreaSetTest.cpp
     platform/SurfaceTest.cpp
     platform/ColorAdjustTest.cpp
     platform/TextTest.cpp

@@ -482,8 +482,8 @@ if ((installed)); then
     shot 06-saved
 fi
 
-# --- The About window: above the main window (which stays on top of other programs) and with
-# the focus; Esc closes it and hands the focus back.
+# --- The About window: above the main window and with the focus; Esc closes it and hands the
+# focus back.
 open_about
 step="checking the About window"
 active=$(active_window)

@@ -26,3 +26,11 @@ add_test(NAME realwindow_second_start
             ${CMAKE_CURRENT_BINARY_DIR}/realwindow-second-start)
 set_tests_properties(realwindow_second_start PROPERTIES
     LABELS realwindow TIMEOUT 150 SKIP_RETURN_CODE 77 RESOURCE_LOCK realwindow)
+
+# Window mode as a desktop window: frame and title, moved, not above others, shown while another
+# program has the focus, the close box and Alt+F4 asking before a changed town is lost.
+add_test(NAME realwindow_framed_window
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/realwindow/framed_window.sh
+            $<TARGET_FILE_DIR:tolvane> ${CMAKE_CURRENT_BINARY_DIR}/realwindow-framed)
+set_tests_properties(realwindow_framed_window PROPERTIES
+    LABELS realwindow TIMEOUT 90 SKIP_RETURN_CODE 77 RESOURCE_LOCK realwindow)

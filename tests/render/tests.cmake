@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of rendering: surfaces, sprite loading, terrain, frame composition, scrolling and cursors.
 tolvane_add_test(render_tests
+    render/ChangedAreasTest.cpp
     render/FrameComposerTest.cpp
     render/GameAssetsTest.cpp
     render/GoldenTest.cpp

@@ -21,7 +21,7 @@ TEST_F(MainWindowTest, ANewGameStartsAtTheMapsCornerWithNoTool) {
     EXPECT_EQ(main->AppliedCursor(), "CURSOR");
     EXPECT_EQ(main->Window().ClientWidth(), 640);
     EXPECT_EQ(main->Window().ClientHeight(), 480);
-    EXPECT_TRUE(main->Window().Topmost());
+    EXPECT_FALSE(main->Window().Topmost());  // a window among others, not kept on top
     // The timers of the start-up; the scroll timer waits for a drag.
     EXPECT_TRUE(main->TimerRunning(shell::MapTimer::Present));
     EXPECT_TRUE(main->TimerRunning(shell::MapTimer::Watch));
@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, TheAboutWindowChangesTheScaleAtOnce) {
     // The next activation checks find the game still active: nothing is minimised.
     program_->Loop().AdvanceBy(50);
     EXPECT_FALSE(main->Window().Minimized());
-    EXPECT_TRUE(main->Window().Topmost());
+    EXPECT_TRUE(main->Window().Visible());
     main->ButtonClicked("EXIT", 0);
     EXPECT_EQ(StoredSetting("WindowScale"), "1");
 }
@@ -252,14 +252,43 @@ TEST_F(MainWindowTest, TheDebugTextKeepsTheLastNonEmptyTexts) {
                                      "\r\n0.010000 seconds");
 }
 
-// The activation watch of the running game, in both modes.
+// In window mode the game is a window like any other: another program's window takes the focus
+// and the game stays shown beside it, not on top, and its open About window stays open.
+TEST_F(MainWindowTest, InWindowModeSwitchingAwayLeavesTheWindowShownBesideOthers) {
+    MainWindow* main = StartGame(0);
+    ASSERT_NE(main, nullptr);
+    platform::Window& w = main->Window();
+    for (bool aboutOpen : {false, true}) {
+        if (aboutOpen) {
+            main->ButtonClicked("ABOUT", 0);
+            ASSERT_NE(program_->Splash(), nullptr);
+            program_->Splash()->Window().DispatchFocus(false);
+        } else {
+            w.DispatchFocus(false);
+        }
+        program_->Loop().AdvanceBy(20);
+        EXPECT_FALSE(program_->Busy()) << aboutOpen;
+        Settle();
+        EXPECT_FALSE(w.Minimized()) << aboutOpen;
+        EXPECT_TRUE(w.Visible()) << aboutOpen;
+        EXPECT_FALSE(w.Topmost()) << aboutOpen;
+        EXPECT_EQ(program_->LauncherLoaded(), aboutOpen);
+        EXPECT_EQ(display_->Requests().size(), 0u);  // the display is never touched
+    }
+    program_->Splash()->Window().DispatchFocus(true);
+    program_->Loop().AdvanceBy(20);
+    EXPECT_FALSE(w.Topmost());
+    EXPECT_FALSE(program_->Ended());
+}
+
+// The activation watch of the running game in full screen mode.
 class MainWindowActivationTest : public GameFixture, public ::testing::WithParamInterface<int> {};
 
-// 0 window mode, 1 full screen in the 640 x 480 mode, 2 full screen on a 1920 x 1080 display
-// without that mode (the desktop covered, the picture at twice its size).
+// 1 full screen in the 640 x 480 mode, 2 full screen on a 1920 x 1080 display without that mode
+// (the desktop covered, the picture at twice its size).
 TEST_P(MainWindowActivationTest, SwitchingAwayMinimisesAndComingBackRestores) {
     const int kind = GetParam();
-    const int mode = kind == 0 ? 0 : 1;
+    const int mode = 1;
     if (kind == 2) {
         MakeProgram({{1920, 1080}});
     }
@@ -279,9 +308,6 @@ TEST_P(MainWindowActivationTest, SwitchingAwayMinimisesAndComingBackRestores) {
     EXPECT_FALSE(w.Topmost());
     EXPECT_FALSE(program_->Screen().Switched());
     EXPECT_FALSE(w.Fullscreen());
-    if (mode == 0) {
-        EXPECT_EQ(display_->Requests().size(), 0u);  // the display is never touched
-    }
 
     w.DispatchFocus(true);
     program_->Loop().AdvanceBy(20);
@@ -292,11 +318,10 @@ TEST_P(MainWindowActivationTest, SwitchingAwayMinimisesAndComingBackRestores) {
     EXPECT_FALSE(program_->Ended());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachMode, MainWindowActivationTest, ::testing::Values(0, 1, 2),
+INSTANTIATE_TEST_SUITE_P(EachFullScreen, MainWindowActivationTest, ::testing::Values(1, 2),
                          [](const auto& info) {
-                             return info.param == 2   ? std::string("ScaledFullScreen")
-                                    : info.param == 1 ? std::string("FullScreen")
-                                                      : std::string("WindowMode");
+                             return info.param == 2 ? std::string("ScaledFullScreen")
+                                                    : std::string("FullScreen");
                          });
 
 }  // namespace

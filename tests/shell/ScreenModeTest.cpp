@@ -205,8 +205,31 @@ TEST_F(ScreenModeTest, ARestoreAskedForMeanwhileEndsWithTheOneUnderWay) {
     EXPECT_EQ(ticks, 250);  // the rest of the game ran on meanwhile
 }
 
-// The activation watch, in both modes: switching away minimises the game and drops topmost;
-// coming back makes it topmost again (and switches the display back in full screen mode).
+// In window mode the game is a window like any other: never topmost, never minimised by the
+// watch, the display untouched, an open About window left open.
+TEST_F(ScreenModeTest, InWindowModeTheWatchLeavesTheWindowAlone) {
+    screen.DisplayMode = 0;
+    ASSERT_TRUE(screen.EnterFullScreen());
+    host.main.Show();
+    screen.SetTopmost(true);
+    screen.WatchActivation();
+    EXPECT_FALSE(host.main.Topmost());
+    host.OpenAbout(loop);
+    screen.WatchActivation();
+    host.about->DispatchFocus(false);  // another application is activated
+    screen.WatchActivation();
+    loop.AdvanceBy(2100);
+    screen.WatchActivation();
+    EXPECT_FALSE(host.main.Minimized());
+    EXPECT_TRUE(host.main.Visible());
+    EXPECT_FALSE(host.main.Topmost());
+    EXPECT_EQ(host.aboutUnloads, 0);
+    EXPECT_TRUE(display.Requests().empty());
+    EXPECT_FALSE(screen.Restoring());
+}
+
+// The activation watch in full screen mode: switching away minimises the game and drops topmost;
+// coming back makes it topmost again and switches the display back.
 struct ActivationCase {
     std::int16_t mode;
     Requests afterLoss;
@@ -254,9 +277,8 @@ TEST_P(ActivationTest, FollowsTheFocus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BothModes, ActivationTest,
-    ::testing::Values(ActivationCase{0, {}, {}, 0},
-                      ActivationCase{1,
+    FullScreenMode, ActivationTest,
+    ::testing::Values(ActivationCase{1,
                                      {"640x480x32", "640x480x32", "1024x768x32"},
                                      {"640x480x32", "640x480x32", "1024x768x32", "640x480x32"},
                                      2100}),
