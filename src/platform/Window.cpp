@@ -158,6 +158,34 @@ void Window::SetScale(int n) {
     RefreshCursor();
 }
 
+void Window::PlaceAsDialog(const DialogPlace& place) {
+    windowScale_ = DialogScale({ClientWidth(), ClientHeight()}, place.scale, place.area);
+    if (fullscreen_)
+        return;
+    scale_ = windowScale_;
+    offset_ = {};
+    if (impl_->window) {
+        const Size size = ScreenSize();
+        SDL_SetWindowSize(impl_->window, size.w, size.h);
+        SDL_Window* over = place.over ? place.over->impl_->window : nullptr;
+        if (over && place.over->Visible()) {
+            const int display = std::max(SDL_GetWindowDisplayIndex(over), 0);
+            SDL_Rect bounds{};
+            if (SDL_GetDisplayUsableBounds(display, &bounds) != 0)
+                SDL_GetDisplayBounds(display, &bounds);
+            Rect at;
+            SDL_GetWindowPosition(over, &at.x, &at.y);
+            SDL_GetWindowSize(over, &at.w, &at.h);
+            const Point p = DialogPosition(size, at, {bounds.x, bounds.y, bounds.w, bounds.h});
+            SDL_SetWindowPosition(impl_->window, p.x, p.y);
+        } else {
+            SDL_SetWindowPosition(impl_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
+    Invalidate();
+    RefreshCursor();
+}
+
 Size Window::ScreenSize() const {
     if (fullscreen_)
         return desktopFullscreen_ ? desktop_ : Size{ClientWidth(), ClientHeight()};
@@ -623,8 +651,8 @@ void Window::PutOnScreen(Rect area, bool whole) {
                 area.h * scale_};
     if (scale_ == 1)
         SDL_BlitSurface(src, &from, screen, &to);
-    else
-        SDL_BlitScaled(src, &from, screen, &to);  // nearest neighbour
+    else if (!BlitWholeScale(src, from, screen, to, scale_))
+        SDL_BlitScaled(src, &from, screen, &to);  // nearest neighbour, clipped
     if (whole) {
         SDL_UpdateWindowSurface(impl_->window);
         return;
@@ -635,6 +663,22 @@ void Window::PutOnScreen(Rect area, bool whole) {
         const SDL_Rect r{shown.x, shown.y, shown.w, shown.h};
         SDL_UpdateWindowSurfaceRects(impl_->window, &r, 1);
     }
+}
+
+int DialogScale(Size client, int scale, Size area) {
+    scale = std::max(scale, 1);
+    if (area.w <= 0 || area.h <= 0 || client.w <= 0 || client.h <= 0)
+        return scale;
+    return std::max(1, std::min({scale, area.w / client.w, area.h / client.h}));
+}
+
+Point DialogPosition(Size dialog, Rect over, Rect bounds) {
+    // Within bounds where it fits; a dialog larger than bounds keeps its top-left corner in.
+    auto place = [](int centred, int size, int from, int room) {
+        return std::max(from, std::min(centred, from + room - size));
+    };
+    return {place(over.x + (over.w - dialog.w) / 2, dialog.w, bounds.x, bounds.w),
+            place(over.y + (over.h - dialog.h) / 2, dialog.h, bounds.y, bounds.h)};
 }
 
 Size DesktopSize() {

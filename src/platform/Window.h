@@ -9,13 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/EventLoop.h"
 #include "platform/Panel.h"
 #include "platform/Surface.h"
 #include "platform/Types.h"
 
 namespace platform {
 
-class EventLoop;
 class Font;
 
 struct WindowOptions {
@@ -89,6 +89,9 @@ public:
     // Window pixels on the display to client pixels and back (the centre of the block).
     Point ToClient(Point screen) const;
     Point ToScreen(Point client) const;
+    // Sizes and places the window as a dialog of the game (window mode): its picture at the
+    // place's scale, crisp, centred as the place says. The client area and its coordinates stay.
+    void PlaceAsDialog(const DialogPlace& place);
     // The system keeps this window above owner and treats it as owner's modal dialog.
     void SetModalFor(const Window& owner);
 
@@ -208,6 +211,13 @@ private:
     std::string shownTip_;
     Point tipAt_;
 };
+
+// The scale a dialog of that client size opens at: the asked one, lowered until the dialog
+// fits area (unless area is empty), at least 1.
+int DialogScale(Size client, int scale, Size area);
+// The top-left corner of a dialog of that size (on the display) centred on over, moved inside
+// bounds as far as it fits.
+Point DialogPosition(Size dialog, Rect over, Rect bounds);
 
 // The size of the desktop (the display's own mode).
 Size DesktopSize();

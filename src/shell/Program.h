@@ -92,6 +92,10 @@ public:
     int WindowScaleSetting = 0;
     // The About window's choice of scale: takes effect at once, saved when the game ends.
     void SetWindowScaleSetting(int setting);
+    // Where the game's dialog windows (the launcher, the About window, the fallback message
+    // window) open: at the main window's scale, centred on it; before it shows, at the scale
+    // the window mode will give it, centred on the display.
+    platform::DialogPlace PlaceForDialogs();
     // The system asks the program to end (SIGTERM): whatever window is open, the game ends as
     // its EXIT does, settings saved; before the main window is loaded, as the launcher's Exit.
     void RequestQuit();
