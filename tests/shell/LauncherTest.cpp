@@ -194,9 +194,10 @@ TEST_F(LauncherTest, TheLauncherOpensAtTheScaleTheMainWindowWillHave) {
         platform::Size screen;
         int scale;
     };
+    // A stored setting stays for the cases after it.
     for (const Case& c :
-         {Case{nullptr, {1024, 768}, 1}, Case{nullptr, {1920, 1080}, 2}, Case{"1", {1920, 1080}, 1},
-          Case{"3", {3840, 2160}, 3}, Case{nullptr, {3840, 2160}, 4}}) {
+         {Case{nullptr, {1024, 768}, 1}, Case{nullptr, {1920, 1080}, 2},
+          Case{nullptr, {3840, 2160}, 4}, Case{"1", {1920, 1080}, 1}, Case{"3", {3840, 2160}, 3}}) {
         if (c.setting != nullptr) {
             StoreSetting("WindowScale", c.setting);
         }
