@@ -167,20 +167,13 @@ void Window::PlaceAsDialog(const DialogPlace& place) {
     if (impl_->window) {
         const Size size = ScreenSize();
         SDL_SetWindowSize(impl_->window, size.w, size.h);
+        // The game puts its main window in the middle of its display (or over all of it), and
+        // under a window manager SDL's idea of where that window is can be off by its frame's
+        // place: a dialog goes to the middle of the display that shows the main window.
         SDL_Window* over = place.over ? place.over->impl_->window : nullptr;
-        if (over && place.over->Visible()) {
-            const int display = std::max(SDL_GetWindowDisplayIndex(over), 0);
-            SDL_Rect bounds{};
-            if (SDL_GetDisplayUsableBounds(display, &bounds) != 0)
-                SDL_GetDisplayBounds(display, &bounds);
-            Rect at;
-            SDL_GetWindowPosition(over, &at.x, &at.y);
-            SDL_GetWindowSize(over, &at.w, &at.h);
-            const Point p = DialogPosition(size, at, {bounds.x, bounds.y, bounds.w, bounds.h});
-            SDL_SetWindowPosition(impl_->window, p.x, p.y);
-        } else {
-            SDL_SetWindowPosition(impl_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-        }
+        const int display = over ? std::max(SDL_GetWindowDisplayIndex(over), 0) : 0;
+        SDL_SetWindowPosition(impl_->window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
     Invalidate();
     RefreshCursor();
@@ -670,15 +663,6 @@ int DialogScale(Size client, int scale, Size area) {
     if (area.w <= 0 || area.h <= 0 || client.w <= 0 || client.h <= 0)
         return scale;
     return std::max(1, std::min({scale, area.w / client.w, area.h / client.h}));
-}
-
-Point DialogPosition(Size dialog, Rect over, Rect bounds) {
-    // Within bounds where it fits; a dialog larger than bounds keeps its top-left corner in.
-    auto place = [](int centred, int size, int from, int room) {
-        return std::max(from, std::min(centred, from + room - size));
-    };
-    return {place(over.x + (over.w - dialog.w) / 2, dialog.w, bounds.x, bounds.w),
-            place(over.y + (over.h - dialog.h) / 2, dialog.h, bounds.y, bounds.h)};
 }
 
 Size DesktopSize() {

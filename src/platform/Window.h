@@ -215,9 +215,6 @@ private:
 // The scale a dialog of that client size opens at: the asked one, lowered until the dialog
 // fits area (unless area is empty), at least 1.
 int DialogScale(Size client, int scale, Size area);
-// The top-left corner of a dialog of that size (on the display) centred on over, moved inside
-// bounds as far as it fits.
-Point DialogPosition(Size dialog, Rect over, Rect bounds);
 
 // The size of the desktop (the display's own mode).
 Size DesktopSize();

@@ -534,9 +534,8 @@ TEST(MessageWindowTest, ShowsTheTextWrappedWithAnOkButtonAndClosesOnEnterEscOrOk
     }
 }
 
-// A dialog opens at the asked scale unless it would not fit the area, and centred on the
-// window it belongs to, moved inside the display's usable part.
-TEST(DialogPlacement, ScaleFitsTheAreaAndThePlaceStaysOnTheDisplay) {
+// A dialog opens at the asked scale unless it would not fit the area.
+TEST(DialogPlacement, TheScaleIsLoweredUntilTheDialogFits) {
     struct ScaleCase {
         Size client;
         int scale;
@@ -552,22 +551,6 @@ TEST(DialogPlacement, ScaleFitsTheAreaAndThePlaceStaysOnTheDisplay) {
     for (const ScaleCase& c : scales)
         EXPECT_EQ(DialogScale(c.client, c.scale, c.area), c.expected)
             << c.client.w << "x" << c.client.h << " at " << c.scale;
-
-    struct PlaceCase {
-        const char* name;
-        Size dialog;
-        Rect over;
-        Point expected;
-    };
-    const Rect display{0, 0, 1920, 1080};
-    const PlaceCase places[] = {
-        {"centred on the window", {1110, 370}, {320, 60, 1280, 960}, {405, 355}},
-        {"a window near the right edge", {1110, 370}, {1500, 100, 640, 480}, {810, 155}},
-        {"a window off the top-left", {1110, 370}, {-600, -300, 640, 480}, {0, 0}},
-        {"larger than the display", {2000, 1200}, {0, 0, 1920, 1080}, {0, 0}},
-    };
-    for (const PlaceCase& c : places)
-        EXPECT_EQ(DialogPosition(c.dialog, c.over, display), c.expected) << c.name;
 }
 
 // Placed as a dialog the window shows at that scale and input comes back to its own pixels.

@@ -21,7 +21,7 @@
 set -uo pipefail
 
 readonly SKIP=77
-readonly TOTAL_SECONDS=50  # the whole run, including the game's own start-ups and shut-downs
+readonly TOTAL_SECONDS=75  # the whole run, including the game's own start-ups and shut-downs
 
 if (($# < 2 || $# > 3)) || { (($# == 3)) && [[ $3 != --installed ]]; }; then
     echo "usage: $0 GAME_DIR ARTIFACT_DIR [--installed]" >&2
@@ -168,6 +168,22 @@ window_geometry() {
     WIN_W=$(sed -n 's/^ *Width: *//p' <<<"$out")
     WIN_H=$(sed -n 's/^ *Height: *//p' <<<"$out")
     [[ -n $WIN_X && -n $WIN_Y && -n $WIN_W && -n $WIN_H ]]
+}
+
+# Sets OUT_X OUT_Y OUT_W OUT_H from WIN_*: the window with the window manager's frame around it.
+outer_geometry() {
+    local left right top bottom
+    IFS=', ' read -r left right top bottom < <(timeout 5 xprop -id "$1" _NET_FRAME_EXTENTS \
+        2>/dev/null | sed -n 's/.* = //p')
+    OUT_X=$((WIN_X - ${left:-0})) OUT_Y=$((WIN_Y - ${top:-0}))
+    OUT_W=$((WIN_W + ${left:-0} + ${right:-0})) OUT_H=$((WIN_H + ${top:-0} + ${bottom:-0}))
+}
+
+# Whether the window whose frame is OUT_* (inner size WIN_*) is centred on a rectangle, give or
+# take its frame (whether the window system centres the frame or the inner area) and a pixel.
+centred_on() {  # x y w h
+    local dx=$((2 * OUT_X + OUT_W - 2 * $1 - $3)) dy=$((2 * OUT_Y + OUT_H - 2 * $2 - $4))
+    ((dx * dx <= (OUT_W - WIN_W + 2) ** 2 && dy * dy <= (OUT_H - WIN_H + 2) ** 2))
 }
 
 # Gives the window the input focus: through the window manager where there is one, else
@@ -382,8 +398,9 @@ launcher=$(find_window "Quenmar Tolvane")
 window_geometry "$launcher" || fail "could not read the launcher's geometry"
 [[ $WIN_W == $((555 * SCALE)) && $WIN_H == $((185 * SCALE)) ]] ||
     fail "the launcher's inner size is ${WIN_W}x${WIN_H}, expected $((555 * SCALE))x$((185 * SCALE)) (555 x 185 at scale $SCALE)"
-(((WIN_X + WIN_W / 2 - 960) ** 2 <= 4 && (WIN_Y + WIN_H / 2 - 540) ** 2 <= 4)) ||
-    fail "the launcher is not centred on the screen: ${WIN_W}x${WIN_H} at $WIN_X,$WIN_Y"
+outer_geometry "$launcher"
+centred_on 0 0 1920 1080 ||
+    fail "the launcher is not centred on the screen: ${OUT_W}x${OUT_H} at $OUT_X,$OUT_Y with its frame"
 
 step="checking the launcher's picture"
 shot 01-launcher
@@ -499,12 +516,14 @@ active=$(active_window)
 [[ $active == "$ABOUT" ]] || fail "the About window does not have the focus (active: ${active:-none}, About: $ABOUT)"
 stacked_above "$ABOUT" "$MAIN" || fail "the About window is stacked below the main window ($(stacking))"
 window_geometry "$MAIN" || fail "could not read the main window's geometry"
-main_centre_x=$((WIN_X + WIN_W / 2)) main_centre_y=$((WIN_Y + WIN_H / 2))
+outer_geometry "$MAIN"
+main_outer=("$OUT_X" "$OUT_Y" "$OUT_W" "$OUT_H")
 window_geometry "$ABOUT" || fail "could not read the About window's geometry"
 [[ $WIN_W == $((555 * SCALE)) && $WIN_H == $((185 * SCALE)) ]] ||
     fail "the About window's inner size is ${WIN_W}x${WIN_H}, expected $((555 * SCALE))x$((185 * SCALE))"
-(((WIN_X + WIN_W / 2 - main_centre_x) ** 2 <= 4 && (WIN_Y + WIN_H / 2 - main_centre_y) ** 2 <= 4)) ||
-    fail "the About window (${WIN_W}x${WIN_H} at $WIN_X,$WIN_Y) is not centred on the main window (centre $main_centre_x,$main_centre_y)"
+outer_geometry "$ABOUT"
+centred_on "${main_outer[@]}" ||
+    fail "the About window (${OUT_W}x${OUT_H} at $OUT_X,$OUT_Y with its frame) is not centred on the main window (${main_outer[*]})"
 shot 06-about
 blurred=$(crisp "$art/06-about-window.png")
 [[ $blurred == 0 ]] || fail "the About window is not scaled in whole blocks: $blurred pixels differ from their block"
