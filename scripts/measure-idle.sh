@@ -47,7 +47,7 @@ game=$!
 pids=("$game" "${pids[@]}")
 
 # CPU time of every thread of the game, in nanoseconds.
-cpu_ns() { cat /proc/"$game"/task/*/schedstat | awk '{ s += $1 } END { print s }'; }
+cpu_ns() { cat /proc/"$game"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
 measure() {  # label seconds
     local c0 s0 c1 s1
     c0=$(cpu_ns) s0=$(date +%s.%N)
@@ -111,7 +111,9 @@ if command -v import >/dev/null && command -v compare >/dev/null; then
     import -window "$main" "$work/drag1.png"
     sleep 0.3
     import -window "$main" "$work/drag2.png"
-    moved=$(compare -metric AE "$work/drag1.png" "$work/drag2.png" null: 2>&1 | cut -d' ' -f1)
+    # compare's status says only whether the pictures differ.
+    moved=$({ compare -metric AE "$work/drag1.png" "$work/drag2.png" null: 2>&1 || true; } |
+        cut -d' ' -f1)
     echo "while dragging, $moved of the window's $((WIDTH * HEIGHT)) pixels changed in 0.3 s"
 fi
 for run in 1 2 3; do
