@@ -30,6 +30,33 @@ void DoubleRow(const std::uint32_t* src, std::uint32_t* dst, int w) {
         dst[2 * x] = dst[2 * x + 1] = src[x];
 }
 
+#if defined(__SSE2__)
+// One row as the two rows of its 2 x 2 blocks, written past the cache: the target is a window
+// surface far larger than the cache, which only the display reads again, and plain stores
+// would first read every line of it in.
+bool StreamDoubledRows(const std::uint32_t* src, std::uint32_t* top, std::uint32_t* bottom, int w) {
+    const auto misalign = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p) % 16; };
+    if (misalign(top) != misalign(bottom) || misalign(top) % 8 != 0)
+        return false;
+    int x = 0;
+    if (misalign(top) == 8 && w > 0) {  // one block first brings both rows to 16 bytes
+        top[0] = top[1] = bottom[0] = bottom[1] = src[0];
+        x = 1;
+    }
+    for (; x + 4 <= w; x += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i low = _mm_unpacklo_epi32(four, four), high = _mm_unpackhi_epi32(four, four);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(top + 2 * x), low);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(top + 2 * x + 4), high);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(bottom + 2 * x), low);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(bottom + 2 * x + 4), high);
+    }
+    for (; x < w; ++x)
+        top[2 * x] = top[2 * x + 1] = bottom[2 * x] = bottom[2 * x + 1] = src[x];
+    return true;
+}
+#endif
+
 void WidenRow(const std::uint32_t* src, std::uint32_t* dst, int w, int n) {
     if (n == 2) {
         DoubleRow(src, dst, w);
@@ -53,6 +80,18 @@ void ScalePixels(const std::uint32_t* src, std::ptrdiff_t srcPitch, std::uint32_
     if (w <= 0 || h <= 0 || n <= 0)
         return;
     const std::size_t rowBytes = std::size_t(w) * std::size_t(n) * sizeof(std::uint32_t);
+#if defined(__SSE2__)
+    if (n == 2) {
+        bool streamed = true;
+        for (int y = 0; y < h && streamed; ++y) {
+            streamed = StreamDoubledRows(RowAt(src, srcPitch, y), RowAt(dst, dstPitch, 2 * y),
+                                         RowAt(dst, dstPitch, 2 * y + 1), w);
+        }
+        _mm_sfence();  // the streamed pixels are in memory before anyone reads them
+        if (streamed)
+            return;
+    }
+#endif
     for (int y = 0; y < h; ++y) {
         // The block's first row is widened once; the others copy it while it is in the cache.
         std::uint32_t* first = RowAt(dst, dstPitch, y * n);
