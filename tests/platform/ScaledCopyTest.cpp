@@ -65,6 +65,21 @@ TEST(ScaledCopy, EveryPixelBecomesABlock) {
     }
 }
 
+// At 2 x on a target whose rows are a multiple of 16 bytes long (as a window surface's are) the
+// rows are streamed: from an aligned start, from one 8 bytes off and with every remainder.
+TEST(ScaledCopy, StreamedBlocksAreTheSameAsPlainOnes) {
+    const Surface src = Pattern(13, 9);
+    for (const Rect area : {Rect{0, 0, 13, 9}, Rect{1, 2, 10, 5}, Rect{3, 0, 7, 3}}) {
+        for (int dx : {0, 1, 2, 3, 4, 6}) {
+            SCOPED_TRACE("area " + std::to_string(area.w) + " wide at x " + std::to_string(dx));
+            Surface dst(32, 20);  // 128-byte rows
+            dst.Clear(kUntouched);
+            CopyScaled(src, area, dst, dx, 1, 2);
+            EXPECT_EQ(Mismatches(src, area, dst, dx, 1, 2), 0);
+        }
+    }
+}
+
 // Only whole blocks: the source is cut to itself, the target to the blocks that fit in it.
 TEST(ScaledCopy, DrawsOnlyWholeBlocksInsideBothSurfaces) {
     const Surface src = Pattern(10, 6);
