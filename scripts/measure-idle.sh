@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures how much CPU the real game takes while left alone: the launcher, then the game
-# without a tool and with the information tool selected, then a living town (88 complete
-# cottages in view booking their taxes on different days, loaded with LOAD from a store that
-# the build's tolvane-make-living-town writes), each in 10 s windows. Runs the game folder of a
-# build (default build-release) in a private X server with a window manager.
-# Needs Xvfb, openbox and xdotool (scripts/setup.sh test installs them).
+# without a tool and with the information tool selected, each in 10 s windows; then while the
+# player scrolls the map by dragging with the right button; then a living town (88 complete
+# cottages in view booking their taxes on different days, loaded with LOAD from a store that the
+# build's tolvane-make-living-town writes). Runs the game folder of a build (default
+# build-release) in a private X server at 1920 x 1080 with a window manager, in window mode
+# (shown at scale 2) or, with --fullscreen, in full screen (the desktop, scaled 2 x).
+# Needs Xvfb, openbox and xdotool (scripts/setup.sh test installs them); ImageMagick's import
+# and compare, where present, confirm that the drag really scrolls.
+#
+# Usage: measure-idle.sh [BUILD_DIR] [--fullscreen]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-release}
+build=build-release
+mode=0
+for arg in "$@"; do
+    case $arg in
+        --fullscreen) mode=1 ;;
+        *) build=$arg ;;
+    esac
+done
 [ -x "$build/game/tolvane" ] || { echo "no game in $build/game; build it first" >&2; exit 1; }
 town_maker=$build/bench/tolvane-make-living-town
 [ -x "$town_maker" ] || { echo "no $town_maker; build that target first" >&2; exit 1; }
@@ -23,7 +35,7 @@ cleanup() {
 trap cleanup EXIT
 cp -r "$build/game" "$work/game"
 mkdir -p "$work/config/Quenmar Tolvane"
-printf '[Settings]\nDisplayMode=0\n' >"$work/config/Quenmar Tolvane/settings.ini"  # window mode
+printf '[Settings]\nDisplayMode=%s\n' "$mode" >"$work/config/Quenmar Tolvane/settings.ini"
 
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
@@ -39,7 +51,7 @@ game=$!
 pids=("$game" "${pids[@]}")
 
 # CPU time of every thread of the game, in nanoseconds.
-cpu_ns() { cat /proc/"$game"/task/*/schedstat | awk '{ s += $1 } END { print s }'; }
+cpu_ns() { cat /proc/"$game"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
 measure() {  # label seconds
     local c0 s0 c1 s1
     c0=$(cpu_ns) s0=$(date +%s.%N)
@@ -71,18 +83,56 @@ main=$(find_window '^Tolvane$')
 sleep 8  # past the start-up's own sleeps and the sound device's silent period
 for run in 1 2 3; do measure "game, no tool, run $run" 10; done
 eval "$(xdotool getwindowgeometry --shell "$main")"
-scale=$((WIDTH / 640))  # the window shows the game's pixels scaled on a large screen
-xdotool mousemove --window "$main" --sync $((195 * scale)) $((13 * scale)) click 1  # INFO
-xdotool mousemove --window "$main" --sync $((300 * scale)) $((200 * scale))         # the map
+# The window shows the game's pixels scaled on a large screen (centred on black in full screen).
+scale=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
+left=$(((WIDTH - 640 * scale) / 2)) top=$(((HEIGHT - 480 * scale) / 2))
+at() { xdotool mousemove --window "$main" --sync $((left + $1 * scale)) $((top + $2 * scale)); }
+at 195 13 && xdotool click 1  # INFO
+at 300 200                    # the map
 sleep 1
 for run in 1 2 3; do measure "game, information tool, run $run" 10; done
+at 195 13 && xdotool click 1  # INFO again: no tool
+at 320 240
+sleep 1
+
+# Right-drag scrolling: the button held at the view's middle and the pointer pulled 100 game
+# pixels right and 20 down (5 and 1 pixels a step, 64 steps a second), then as far the other
+# way, each for a second: the view keeps moving across the map and back, never reaching an edge
+# where it would stop.
+pull() {  # seconds
+    local until=$((SECONDS + $1))
+    while ((SECONDS < until)); do
+        at 420 260
+        sleep 1
+        at 220 220
+        sleep 1
+    done
+}
+xdotool mousedown 3
+if command -v import >/dev/null && command -v compare >/dev/null; then
+    at 420 260
+    sleep 0.5
+    import -window "$main" "$work/drag1.png"
+    sleep 0.3
+    import -window "$main" "$work/drag2.png"
+    # compare's status says only whether the pictures differ.
+    moved=$({ compare -metric AE "$work/drag1.png" "$work/drag2.png" null: 2>&1 || true; } |
+        cut -d' ' -f1)
+    echo "while dragging, $moved of the window's $((WIDTH * HEIGHT)) pixels changed in 0.3 s"
+fi
+for run in 1 2 3; do
+    pull 10 &
+    mover=$!
+    measure "game, right-drag scrolling, run $run" 10
+    wait "$mover"
+done
+xdotool mouseup 3
 
 # The living town: the store replaced while the game runs, then LOAD (the town has not changed,
-# so nothing is asked); the tool dropped first.
+# so nothing is asked).
 "$town_maker" "$work/game/map.mdb"
-xdotool key --window "$main" Escape
-xdotool mousemove --window "$main" --sync $((35 * scale)) $((13 * scale)) click 1  # LOAD
-xdotool mousemove --window "$main" --sync $((630 * scale)) $((100 * scale))        # aside
+at 35 13 && xdotool click 1  # LOAD
+at 630 100                   # aside
 sleep 8  # the load's message and pause, and the first taxes' sound settling
 for run in 1 2 3; do measure "living town, no tool, run $run" 10; done
 cat /proc/loadavg

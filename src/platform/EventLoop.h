@@ -7,11 +7,21 @@
 #include <memory>
 
 #include "platform/Clock.h"
+#include "platform/Types.h"
 
 namespace platform {
 
 class Timer;
 class Window;
+
+// Where the game's own dialog windows open: at the whole-number scale (lowered until the
+// dialog fits area, when area is not empty), in the middle of the display that shows over (the
+// main window, which the game keeps in the middle of its display), or of the first display.
+struct DialogPlace {
+    int scale = 1;
+    const Window* over = nullptr;
+    Size area;
+};
 
 // All game code runs on the thread that owns the loop. Game code does not run the loop from
 // inside a handler: an action that has to wait goes on in timed steps (Timer, DelayedCall).
@@ -56,6 +66,8 @@ public:
     // The system asks the program to end (SIGTERM, SIGINT, the session ending). Unset, the
     // first window is asked to close.
     std::function<void()> onQuitRequest;
+    // Asked where a dialog window opens (Window::PlaceAsDialog); unset: 1 x on the display.
+    std::function<DialogPlace()> onPlaceDialog;
 
     // Runs task on the loop thread at the next processing. Safe to call from any thread; a
     // loop waiting for input on a real display gets to it within 100 ms.

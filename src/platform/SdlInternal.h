@@ -32,6 +32,11 @@ SDL_Surface* KeyedSurface(const Surface& s, Rgb key);
 SDL_Surface* RenderGlyphs(const Font& font, std::string_view utf8, Rgb c);
 // Wraps an SDL_Surface (taking ownership), converting it to the surfaces' pixel format.
 Surface WrapSurface(SDL_Surface* s);
+// Copies from of src onto to of dst scaled by the whole number n (to is from's size times n),
+// each pixel an n x n block (ScaledCopy.cpp). False, with nothing drawn, unless both surfaces
+// have the same 32-bit format and both rectangles lie inside their surfaces.
+bool BlitWholeScale(SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const SDL_Rect& to,
+                    int n);
 
 inline constexpr Uint32 kSurfaceFormat = SDL_PIXELFORMAT_XRGB8888;
 

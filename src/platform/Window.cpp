@@ -158,6 +158,27 @@ void Window::SetScale(int n) {
     RefreshCursor();
 }
 
+void Window::PlaceAsDialog(const DialogPlace& place) {
+    windowScale_ = DialogScale({ClientWidth(), ClientHeight()}, place.scale, place.area);
+    if (fullscreen_)
+        return;
+    scale_ = windowScale_;
+    offset_ = {};
+    if (impl_->window) {
+        const Size size = ScreenSize();
+        SDL_SetWindowSize(impl_->window, size.w, size.h);
+        // The game puts its main window in the middle of its display (or over all of it), and
+        // under a window manager SDL's idea of where that window is can be off by its frame's
+        // place: a dialog goes to the middle of the display that shows the main window.
+        SDL_Window* over = place.over ? place.over->impl_->window : nullptr;
+        const int display = over ? std::max(SDL_GetWindowDisplayIndex(over), 0) : 0;
+        SDL_SetWindowPosition(impl_->window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
+    Invalidate();
+    RefreshCursor();
+}
+
 Size Window::ScreenSize() const {
     if (fullscreen_)
         return desktopFullscreen_ ? desktop_ : Size{ClientWidth(), ClientHeight()};
@@ -661,8 +682,8 @@ void Window::PutOnScreen(Rect area, bool whole) {
                 area.h * scale_};
     if (scale_ == 1)
         SDL_BlitSurface(src, &from, screen, &to);
-    else
-        SDL_BlitScaled(src, &from, screen, &to);  // nearest neighbour
+    else if (!BlitWholeScale(src, from, screen, to, scale_))
+        SDL_BlitScaled(src, &from, screen, &to);  // nearest neighbour, clipped
     if (whole) {
         SDL_UpdateWindowSurface(impl_->window);
         return;
@@ -673,6 +694,13 @@ void Window::PutOnScreen(Rect area, bool whole) {
         const SDL_Rect r{shown.x, shown.y, shown.w, shown.h};
         SDL_UpdateWindowSurfaceRects(impl_->window, &r, 1);
     }
+}
+
+int DialogScale(Size client, int scale, Size area) {
+    scale = std::max(scale, 1);
+    if (area.w <= 0 || area.h <= 0 || client.w <= 0 || client.h <= 0)
+        return scale;
+    return std::max(1, std::min({scale, area.w / client.w, area.h / client.h}));
 }
 
 Size DesktopSize() {

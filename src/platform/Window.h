@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "platform/AreaSet.h"
+#include "platform/EventLoop.h"
 #include "platform/Panel.h"
 #include "platform/Surface.h"
 #include "platform/Types.h"
 
 namespace platform {
 
-class EventLoop;
 class Font;
 
 struct WindowOptions {
@@ -91,6 +91,9 @@ public:
     // Window pixels on the display to client pixels and back (the centre of the block).
     Point ToClient(Point screen) const;
     Point ToScreen(Point client) const;
+    // Sizes and places the window as a dialog of the game (window mode): its picture at the
+    // place's scale, crisp, centred as the place says. The client area and its coordinates stay.
+    void PlaceAsDialog(const DialogPlace& place);
     // The system keeps this window above owner and treats it as owner's modal dialog.
     void SetModalFor(const Window& owner);
 
@@ -218,6 +221,10 @@ private:
     std::string shownTip_;
     Point tipAt_;
 };
+
+// The scale a dialog of that client size opens at: the asked one, lowered until the dialog
+// fits area (unless area is empty), at least 1.
+int DialogScale(Size client, int scale, Size area);
 
 // The size of the desktop (the display's own mode).
 Size DesktopSize();

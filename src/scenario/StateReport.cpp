@@ -299,6 +299,12 @@ void Display(Json& s, const Sources& src) {
     }
 }
 
+// The launcher's size on the display: its client area at the scale it is shown at.
+Json LauncherWindowSize(const Launcher& splash) {
+    const platform::Size size = splash.Window().ScreenSize();
+    return Json::array({size.w, size.h});
+}
+
 // Keys beyond the fixed list: the run itself, the files in use, the launcher and the last
 // message box.
 void Run(Json& s, const Sources& src) {
@@ -333,7 +339,8 @@ void Run(Json& s, const Sources& src) {
              {"sounds_visible", splash->SoundsVisible()},
              {"sounds_checked", splash->SoundsChecked()},
              {"scale_index", splash->ScaleVisible() ? Json(splash->ScaleIndex()) : Json()},
-             {"version", splash->VersionText()}});
+             {"version", splash->VersionText()},
+             {"window_size", LauncherWindowSize(*splash)}});
     } else {
         s["launcher"] = nullptr;
     }

@@ -129,6 +129,7 @@ Launcher::Launcher(Program& program, Mode mode)
     } else {
         LoadForStartup();
     }
+    window_.PlaceAsDialog(program_.PlaceForDialogs());
 }
 
 Launcher::~Launcher() = default;

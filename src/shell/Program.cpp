@@ -38,6 +38,7 @@ Program::Program(ProgramOptions options)
         display_ = ownDisplay_.get();
     }
     loop_.onQuitRequest = [this] { RequestQuit(); };
+    loop_.onPlaceDialog = [this] { return PlaceForDialogs(); };
 }
 
 Program::~Program() {
@@ -150,7 +151,19 @@ void Program::SetWindowScaleSetting(int setting) {
     settings_.SaveWindowScale(setting);
     if (main_ && screen_.DisplayMode == 0) {
         main_->ApplyWindowScale();
+        if (splash_) {
+            splash_->Window().PlaceAsDialog(PlaceForDialogs());  // the About window follows
+        }
     }
+}
+
+platform::DialogPlace Program::PlaceForDialogs() {
+    const platform::Size usable = display_->UsableSize();
+    if (main_ && main_->Window().Visible()) {
+        return {main_->Window().Scale(), &main_->Window(), usable};
+    }
+    const int setting = mainLoaded_ ? WindowScaleSetting : settings_.WindowScale();
+    return {ChooseWindowScale(setting, {640, 480}, usable), nullptr, usable};
 }
 
 void Program::RequestQuit() {

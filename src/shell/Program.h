@@ -98,6 +98,10 @@ public:
     // The About window's choice of scale: takes effect and is saved at once (and again when
     // the game ends).
     void SetWindowScaleSetting(int setting);
+    // Where the game's dialog windows (the launcher, the About window, the fallback message
+    // window) open: at the main window's scale, in the middle of its display (where it stands
+    // itself); before it shows, at the scale the window mode will give it.
+    platform::DialogPlace PlaceForDialogs();
     // The system asks the program to end (SIGTERM): whatever window is open, the game ends as
     // its EXIT does, settings saved; before the main window is loaded, as the launcher's Exit.
     void RequestQuit();

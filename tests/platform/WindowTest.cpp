@@ -585,4 +585,64 @@ TEST(MessageWindowTest, ShownOnTheLoopItAnswersThroughItsCallbackWithoutWaiting)
     EXPECT_EQ(order, (std::vector<std::string>{"closed", "quit"}));
     loop.onQuitRequest();  // the closed message no longer answers
     EXPECT_EQ(order, (std::vector<std::string>{"closed", "quit", "quit"}));
+
+// A dialog opens at the asked scale unless it would not fit the area.
+TEST(DialogPlacement, TheScaleIsLoweredUntilTheDialogFits) {
+    struct ScaleCase {
+        Size client;
+        int scale;
+        Size area;
+        int expected;
+    };
+    const ScaleCase scales[] = {
+        {{555, 185}, 2, {1920, 1080}, 2}, {{555, 185}, 3, {1920, 1080}, 3},
+        {{555, 185}, 4, {1920, 1080}, 3},  // 4 x 555 is wider than the screen
+        {{412, 700}, 2, {1920, 1080}, 1}, {{555, 185}, 2, {}, 2},  // no area: as asked
+        {{555, 185}, 0, {1920, 1080}, 1}, {{555, 185}, 2, {300, 200}, 1},
+    };
+    for (const ScaleCase& c : scales)
+        EXPECT_EQ(DialogScale(c.client, c.scale, c.area), c.expected)
+            << c.client.w << "x" << c.client.h << " at " << c.scale;
+}
+
+// Placed as a dialog the window shows at that scale and input comes back to its own pixels.
+TEST_F(WindowTest, ADialogOpensAtTheScaleItIsGivenAndMapsInputBack) {
+    LogPanel p(window.Root(), {20, 10, 30, 30}, "p", log);
+    window.PlaceAsDialog({2, nullptr, {1920, 1080}});
+    EXPECT_EQ(window.Scale(), 2);
+    EXPECT_EQ(window.ScreenSize(), (Size{400, 200}));
+    EXPECT_EQ(window.ClientWidth(), 200);
+    PostMouseButton(window, MouseButton::Left, true, 49, 39, [&] { loop.ProcessPending(); });
+    PostMouseButton(window, MouseButton::Left, false, 49, 39, [&] { loop.ProcessPending(); });
+    const auto events = Take();
+    EXPECT_NE(std::find(events.begin(), events.end(), "p down " + std::to_string(L) + " 29,29"),
+              events.end());
+    window.PlaceAsDialog({3, nullptr, {500, 1000}});  // 3 x 200 would not fit 500
+    EXPECT_EQ(window.Scale(), 2);
+    window.PlaceAsDialog({});
+    EXPECT_EQ(window.Scale(), 1);
+    EXPECT_EQ(window.ScreenSize(), (Size{200, 100}));
+}
+
+// The game's own message window opens where the program places its dialogs, at 1 x without
+// a word from it.
+TEST(MessageWindowTest, OpensAtTheScaleOfTheGamesDialogs) {
+    VirtualClock clock;
+    EventLoop loop{clock};
+    {
+        FallbackMessageWindow box(loop, "Tolvane", "Unscaled.");
+        EXPECT_EQ(box.GetWindow().Scale(), 1);
+    }
+    loop.onPlaceDialog = [] { return DialogPlace{2, nullptr, {1920, 1080}}; };
+    FallbackMessageWindow box(loop, "Tolvane", "The picture \"SELECT\" is missing.");
+    Window& w = box.GetWindow();
+    EXPECT_EQ(w.Scale(), 2);
+    EXPECT_EQ(w.ScreenSize(), (Size{w.ClientWidth() * 2, w.ClientHeight() * 2}));
+    // Its OK button takes a click at its place on the scaled display.
+    w.Show();
+    const Rect ok = box.OkBounds();
+    PostMouseButton(w, MouseButton::Left, true, ok.x + 5, ok.y + 5, [&] { loop.ProcessPending(); });
+    PostMouseButton(w, MouseButton::Left, false, ok.x + 5, ok.y + 5,
+                    [&] { loop.ProcessPending(); });
+    EXPECT_TRUE(box.Closed());
 }

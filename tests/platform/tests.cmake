@@ -2,6 +2,7 @@
 tolvane_add_test(platform_tests
     platform/AreaSetTest.cpp
     platform/SurfaceTest.cpp
+    platform/ScaledCopyTest.cpp
     platform/ColorAdjustTest.cpp
     platform/TextTest.cpp
     platform/ResourcesTest.cpp

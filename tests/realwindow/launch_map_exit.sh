@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real executable on a private X server with a window manager (openbox) and real
-# input. First run: the launcher, "Window Mode", Start, the map at twice its size on a
-# 1920 x 1080 screen, the arrow keys, the About window (above the main window, with the focus,
-# closed with Esc, the focus back on the main window, which still takes clicks: the scaled
-# Construct button), then the toolbar's EXIT and the settings it leaves behind. Second run:
-# SIGTERM while the About window is open ends the game cleanly, settings written. Third run: a
-# start-up failure shows its message in a window (the system's box or the game's own).
+# input. First run: the launcher at twice its size on a 1920 x 1080 screen, "Window Mode",
+# Start, the map at twice its size, the arrow keys, the About window (at twice its size, centred
+# on the main window, above it, with the focus, closed with Esc, the focus back on the main
+# window, which still takes clicks: the scaled Construct button), then the toolbar's EXIT and
+# the settings it leaves behind. Second run: SIGTERM while the About window is open ends the
+# game cleanly, settings written. Third run: a start-up failure shows its message in a window
+# (the system's box or the game's own, which opens at twice its size too).
 # With --installed it plays an installed tree (usr/games/tolvane with usr/share/games/tolvane/, the
 # Debian package's layout, or usr/bin/tolvane with usr/share/tolvane/), presses
 # SAVE before About and checks that the map landed in the player's own data folder.
@@ -20,7 +21,7 @@
 set -uo pipefail
 
 readonly SKIP=77
-readonly TOTAL_SECONDS=50  # the whole run, including the game's own start-ups and shut-downs
+readonly TOTAL_SECONDS=75  # the whole run, including the game's own start-ups and shut-downs
 
 if (($# < 2 || $# > 3)) || { (($# == 3)) && [[ $3 != --installed ]]; }; then
     echo "usage: $0 GAME_DIR ARTIFACT_DIR [--installed]" >&2
@@ -147,7 +148,8 @@ message_box() {
     while read -r line; do
         id=${line%% *}
         size=$(sed -n 's/.*: ([^)]*) *\([0-9]*x[0-9]*\)[-+].*/\1/p' <<<"$line")
-        [[ $size == 555x185 || $size == 640x480 || $size == 1280x960 ]] && continue
+        [[ $size == 555x185 || $size == 1110x370 || $size == 640x480 || $size == 1280x960 ]] &&
+            continue
         if timeout 5 xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
             echo "${line#* }" | sed 's/^\("[^"]*"\).*/\1/' | tr -d '\n'
             echo " ($size)"
@@ -166,6 +168,22 @@ window_geometry() {
     WIN_W=$(sed -n 's/^ *Width: *//p' <<<"$out")
     WIN_H=$(sed -n 's/^ *Height: *//p' <<<"$out")
     [[ -n $WIN_X && -n $WIN_Y && -n $WIN_W && -n $WIN_H ]]
+}
+
+# Sets OUT_X OUT_Y OUT_W OUT_H from WIN_*: the window with the window manager's frame around it.
+outer_geometry() {
+    local left right top bottom
+    IFS=', ' read -r left right top bottom < <(timeout 5 xprop -id "$1" _NET_FRAME_EXTENTS \
+        2>/dev/null | sed -n 's/.* = //p')
+    OUT_X=$((WIN_X - ${left:-0})) OUT_Y=$((WIN_Y - ${top:-0}))
+    OUT_W=$((WIN_W + ${left:-0} + ${right:-0})) OUT_H=$((WIN_H + ${top:-0} + ${bottom:-0}))
+}
+
+# Whether the window whose frame is OUT_* (inner size WIN_*) is centred on a rectangle, give or
+# take its frame (whether the window system centres the frame or the inner area) and a pixel.
+centred_on() {  # x y w h
+    local dx=$((2 * OUT_X + OUT_W - 2 * $1 - $3)) dy=$((2 * OUT_Y + OUT_H - 2 * $2 - $4))
+    ((dx * dx <= (OUT_W - WIN_W + 2) ** 2 && dy * dy <= (OUT_H - WIN_H + 2) ** 2))
 }
 
 # Gives the window the input focus: through the window manager where there is one, else
@@ -324,7 +342,7 @@ start_to_map() {  # shot-name
     sleep 0.3
     step="pressing Start"
     focus_window "$launcher"
-    click_at "$launcher" 447 88
+    click_game "$launcher" 447 88
     step="waiting for the map"
     MAIN=
     until_map=$((SECONDS + 25))
@@ -378,12 +396,18 @@ sleep 0.5  # let it present its first picture
 launcher=$(find_window "Quenmar Tolvane")
 [[ -n $launcher ]] || fail "the launcher window went away"
 window_geometry "$launcher" || fail "could not read the launcher's geometry"
-[[ $WIN_W == 555 && $WIN_H == 185 ]] ||
-    fail "the launcher's inner size is ${WIN_W}x${WIN_H}, expected 555x185 (561x191 outside)"
+[[ $WIN_W == $((555 * SCALE)) && $WIN_H == $((185 * SCALE)) ]] ||
+    fail "the launcher's inner size is ${WIN_W}x${WIN_H}, expected $((555 * SCALE))x$((185 * SCALE)) (555 x 185 at scale $SCALE)"
+outer_geometry "$launcher"
+centred_on 0 0 1920 1080 ||
+    fail "the launcher is not centred on the screen: ${OUT_W}x${OUT_H} at $OUT_X,$OUT_Y with its frame"
 
 step="checking the launcher's picture"
 shot 01-launcher
-pic=$art/01-launcher-window.png
+blurred=$(crisp "$art/01-launcher-window.png")
+[[ $blurred == 0 ]] || fail "the launcher is not scaled in whole blocks: $blurred pixels differ from their block"
+unscale "$art/01-launcher-window.png" "$art/01-launcher-game.png"
+pic=$art/01-launcher-game.png
 logo_colours=$(colours_in "$pic" 7 13 220 165)
 ((logo_colours >= 100)) || fail "the logo region shows only ${logo_colours:-no} colours (flat: no logo)"
 face=$(percent_where "$FACE" "$pic" 400 112 140 36 28 8)
@@ -396,12 +420,13 @@ step="opening the display-mode list"
 focus_window "$launcher"
 opened=0
 for _ in 1 2; do
-    click_at "$launcher" 300 88
+    click_game "$launcher" 300 88
     for _ in $(seq 15); do
         check_time
         sleep 0.2
         shot 02-list-open
-        grey=$(percent_where "$FACE" "$art/02-list-open-window.png" 243 102 130 24 26 6)
+        unscale "$art/02-list-open-window.png" "$art/02-list-open-game.png"
+        grey=$(percent_where "$FACE" "$art/02-list-open-game.png" 243 102 130 24 26 6)
         if ((grey <= 5)); then
             opened=1
             break 2
@@ -412,13 +437,14 @@ done
 
 step="choosing \"Window Mode\""
 # The list opens below the 21-pixel field at y 78; its first row starts at y 100.
-click_at "$launcher" 300 105
+click_game "$launcher" 300 105
 closed=0
 for _ in $(seq 15); do
     check_time
     sleep 0.2
     shot 03-window-mode
-    grey=$(percent_where "$FACE" "$art/03-window-mode-window.png" 243 102 130 24 26 6)
+    unscale "$art/03-window-mode-window.png" "$art/03-window-mode-game.png"
+    grey=$(percent_where "$FACE" "$art/03-window-mode-game.png" 243 102 130 24 26 6)
     if ((grey >= 95)); then
         closed=1
         break
@@ -489,9 +515,20 @@ step="checking the About window"
 active=$(active_window)
 [[ $active == "$ABOUT" ]] || fail "the About window does not have the focus (active: ${active:-none}, About: $ABOUT)"
 stacked_above "$ABOUT" "$MAIN" || fail "the About window is stacked below the main window ($(stacking))"
+window_geometry "$MAIN" || fail "could not read the main window's geometry"
+outer_geometry "$MAIN"
+main_outer=("$OUT_X" "$OUT_Y" "$OUT_W" "$OUT_H")
 window_geometry "$ABOUT" || fail "could not read the About window's geometry"
+[[ $WIN_W == $((555 * SCALE)) && $WIN_H == $((185 * SCALE)) ]] ||
+    fail "the About window's inner size is ${WIN_W}x${WIN_H}, expected $((555 * SCALE))x$((185 * SCALE))"
+outer_geometry "$ABOUT"
+centred_on "${main_outer[@]}" ||
+    fail "the About window (${OUT_W}x${OUT_H} at $OUT_X,$OUT_Y with its frame) is not centred on the main window (${main_outer[*]})"
 shot 06-about
-face=$(percent_where "$FACE" "$art/06-about-window.png" 400 112 140 36 28 8)
+blurred=$(crisp "$art/06-about-window.png")
+[[ $blurred == 0 ]] || fail "the About window is not scaled in whole blocks: $blurred pixels differ from their block"
+unscale "$art/06-about-window.png" "$art/06-about-game.png"
+face=$(percent_where "$FACE" "$art/06-about-game.png" 400 112 140 36 28 8)
 ((face >= 95)) || fail "the About window is not visible on the screen ($face% of its face grey)"
 step="closing the About window with Esc"
 xdo key Escape || fail "could not press Esc"
@@ -559,7 +596,7 @@ start_game game-sigterm.log
 start_to_map 09-map-again
 open_about
 step="unticking \"Sound Effects\" in the About window"
-click_at "$ABOUT" 246 84
+click_game "$ABOUT" 246 84
 sleep 0.3
 step="sending SIGTERM"
 kill -TERM "$game_pid" || fail "could not signal the game"
@@ -576,7 +613,7 @@ start_game game-failure.log
 launcher=$(wait_window "Quenmar Tolvane" 15) || fail "no launcher in the third run"
 sleep 0.3
 focus_window "$launcher"
-click_at "$launcher" 447 88
+click_game "$launcher" 447 88
 step="waiting for the failure message"
 box=
 for _ in $(seq 50); do
@@ -597,6 +634,11 @@ face=$(percent_where "$FACE" "$art/10-failure-message-window.png" 0 0 "$WIN_W" "
 ink=$(percent_where 'r < 60 && g < 60 && b < 60' "$art/10-failure-message-window.png" 10 10 \
     $((WIN_W - 20)) $((WIN_H / 2)) 200 40)
 ((face >= 60 && ink >= 2)) || fail "the message window shows no text on its face ($face% face, $ink% ink)"
+# The fonts above leave the system's box unable to draw: the game's own window shows it, at the
+# scale its main window would have.
+((WIN_W % SCALE == 0 && WIN_H % SCALE == 0)) &&
+    [[ $(crisp "$art/10-failure-message-window.png") == 0 ]] ||
+    fail "the message window (${WIN_W}x${WIN_H}) is not shown at scale $SCALE in whole blocks"
 game_alive || fail "the game ended before the message was closed"
 focus_window "$box"
 xdo key Return || fail "could not press Return"

@@ -7,7 +7,7 @@ add_test(NAME realwindow_launch_map_exit
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/realwindow/launch_map_exit.sh
             $<TARGET_FILE_DIR:tolvane> ${CMAKE_CURRENT_BINARY_DIR}/realwindow)
 set_tests_properties(realwindow_launch_map_exit PROPERTIES
-    LABELS realwindow TIMEOUT 60 SKIP_RETURN_CODE 77 RESOURCE_LOCK realwindow)
+    LABELS realwindow TIMEOUT 100 SKIP_RETURN_CODE 77 RESOURCE_LOCK realwindow)
 
 # Full screen ended twenty times in a row, by EXIT and by SIGTERM in turns: status 0, no X error,
 # settings written every time.

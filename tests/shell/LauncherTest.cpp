@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher: first-run defaults, the stored choice, Start and Exit, and the About mode.
 #include "GameFixture.h"
+#include "platform/SyntheticInput.h"
 
 namespace shell::testing {
 namespace {
@@ -185,6 +186,82 @@ TEST_F(LauncherTest, WhileAboutIsOpenTheMainWindowTakesNoInput) {
     program_->UnloadLauncher();  // the About window closes: input reaches the game again
     main->Window().DispatchKeyPress(27);
     EXPECT_FALSE(main->FloatingWindows().Find("WndDebug")->Visible());
+}
+
+// The launcher opens at the scale window mode will give the main window (the setting and the
+// screen decide), crisp blocks of its own 555 x 185 pixels.
+TEST_F(LauncherTest, TheLauncherOpensAtTheScaleTheMainWindowWillHave) {
+    struct Case {
+        const char* setting;  // nullptr: never stored
+        platform::Size screen;
+        int scale;
+    };
+    // A stored setting stays for the cases after it.
+    for (const Case& c :
+         {Case{nullptr, {1024, 768}, 1}, Case{nullptr, {1920, 1080}, 2},
+          Case{nullptr, {3840, 2160}, 4}, Case{"1", {1920, 1080}, 1}, Case{"3", {3840, 2160}, 3}}) {
+        if (c.setting != nullptr) {
+            StoreSetting("WindowScale", c.setting);
+        }
+        Program& p = MakeProgram({c.screen, {640, 480}});
+        p.Start();
+        const platform::Window& w = p.Splash()->Window();
+        EXPECT_EQ(w.Scale(), c.scale) << c.screen.w;
+        EXPECT_EQ(w.ScreenSize(), (platform::Size{555 * c.scale, 185 * c.scale})) << c.screen.w;
+        EXPECT_EQ(w.ClientWidth(), 555);
+        // Start takes a click at its place on the scaled display.
+        const platform::Rect start = p.Splash()->StartBounds();
+        p.Splash()->ChooseMode(0);
+        for (bool down : {true, false}) {
+            platform::PostMouseButton(w, platform::MouseButton::Left, down, start.x + 30,
+                                      start.y + 12, [&] { p.Loop().ProcessPending(); });
+        }
+        p.DestroyRetired();
+        ASSERT_NE(p.Main(), nullptr) << c.screen.w;
+        EXPECT_EQ(p.Main()->Window().Scale(), c.scale);
+        program_.reset();
+    }
+}
+
+// The About window and the game's own message windows open at the main window's scale and
+// centred on it: in window mode, in the scaled full screen and in a switched 640 x 480 mode;
+// a new scale chosen in the About window rescales it with the main window.
+TEST_F(LauncherTest, TheAboutWindowFollowsTheMainWindowsScale) {
+    struct Case {
+        const char* name;
+        std::vector<platform::Size> modes;
+        int displayMode;
+        int scale;
+    };
+    const Case cases[] = {{"window mode", {{1920, 1080}, {640, 480}}, 0, 2},
+                          {"scaled full screen", {{1920, 1080}}, 1, 2},
+                          {"640 x 480 full screen", {{1920, 1080}, {640, 480}}, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeProgram(c.modes);
+        MainWindow* main = StartGame(c.displayMode);
+        ASSERT_NE(main, nullptr);
+        ASSERT_EQ(main->Window().Scale(), c.scale);
+        const platform::DialogPlace place = program_->Loop().onPlaceDialog();
+        EXPECT_EQ(place.scale, c.scale);
+        EXPECT_EQ(place.over, &main->Window());
+        main->ButtonClicked("ABOUT", 0);
+        Launcher* about = program_->Splash();
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(about->Window().Scale(), c.scale);
+        EXPECT_EQ(about->Window().ScreenSize(), (platform::Size{555 * c.scale, 185 * c.scale}));
+        if (c.displayMode == 0) {
+            about->ChooseScale(1);
+            EXPECT_EQ(main->Window().Scale(), 1);
+            EXPECT_EQ(about->Window().Scale(), 1);
+            EXPECT_EQ(about->Window().ScreenSize(), (platform::Size{555, 185}));
+        }
+        about->Window().DispatchCloseRequest();
+        program_->DestroyRetired();
+        main->ButtonClicked("EXIT", 0);
+        Settle();
+        program_.reset();
+    }
 }
 
 }  // namespace

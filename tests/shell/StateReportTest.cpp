@@ -96,6 +96,21 @@ TEST_F(StateReportTest, EveryKeyIsPresentFromTheLauncherToTheEnd) {
     EXPECT_EQ(atEnd.at("settings").at("Sounds"), Json("True"));
 }
 
+// The launcher's and About window's size on the display, at the scale they open at.
+TEST_F(StateReportTest, TheLauncherTellsItsSizeOnTheDisplay) {
+    Program& p = MakeProgram({{1920, 1080}, {640, 480}});
+    p.Start();
+    EXPECT_EQ(BuildState(p).at("launcher").at("window_size"), Json::parse("[1110, 370]"));
+    MainWindow* main = StartGame(0);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(BuildState(p).at("launcher").is_null());
+    main->ButtonClicked("ABOUT", 0);
+    EXPECT_EQ(BuildState(p).at("launcher").at("window_size"), Json::parse("[1110, 370]"));
+    p.Splash()->ChooseScale(1);
+    EXPECT_EQ(BuildState(p).at("launcher").at("window_size"), Json::parse("[555, 185]"));
+    EXPECT_EQ(BuildState(p).at("window_scale"), Json(1));
+}
+
 TEST(ScenarioExpect, ComparesNumbersTruthValuesNullAndText) {
     struct Case {
         Json actual;
