@@ -585,6 +585,7 @@ TEST(MessageWindowTest, ShownOnTheLoopItAnswersThroughItsCallbackWithoutWaiting)
     EXPECT_EQ(order, (std::vector<std::string>{"closed", "quit"}));
     loop.onQuitRequest();  // the closed message no longer answers
     EXPECT_EQ(order, (std::vector<std::string>{"closed", "quit", "quit"}));
+}
 
 // A dialog opens at the asked scale unless it would not fit the area.
 TEST(DialogPlacement, TheScaleIsLoweredUntilTheDialogFits) {
