@@ -87,7 +87,7 @@ FallbackMessageWindow::FallbackMessageWindow(EventLoop& loop, const std::string&
         return false;
     };
     window_.onCloseRequest = [this] { Close(); };
-    window_.PlaceAsDialog(loop_.onPlaceDialog ? loop_.onPlaceDialog() : DialogPlace{});
+    window_.PlaceAsDialog(loop.onPlaceDialog ? loop.onPlaceDialog() : DialogPlace{});
 }
 
 FallbackMessageWindow::~FallbackMessageWindow() = default;

@@ -244,8 +244,11 @@ void FrameComposer::PlaceLabels(const world::GameState& state, const MapView& vi
         const int w = pic.width;
         int x = static_cast<int>(world::RoundHalfEven(label->X + 32 - w / 2 - view.OriginX));
         int y = static_cast<int>(world::RoundHalfEven(label->Y - view.OriginY));
-        // Near an edge of the view the label moves in until all of it shows.
-        if (!pic.ink.Empty()) {
+        // A label cut by an edge of the view moves in until all of it shows; one wholly outside
+        // the view stays out of it.
+        const bool partlyShown = x + pic.ink.x < view.width && x + pic.ink.x + pic.ink.w > 0 &&
+                                 y + pic.ink.y < view.height && y + pic.ink.y + pic.ink.h > 0;
+        if (!pic.ink.Empty() && partlyShown) {
             x = std::max(std::min(x, view.width - (pic.ink.x + pic.ink.w)), -pic.ink.x);
             y = std::max(std::min(y, view.height - (pic.ink.y + pic.ink.h)), -pic.ink.y);
         }

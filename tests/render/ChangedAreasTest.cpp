@@ -208,6 +208,14 @@ TEST_F(ChangedAreas, ALabelNearAnEdgeIsDrawnWholeInsideTheView) {
             EXPECT_EQ(ink.y, c.wantY) << c.edge;
         }
     }
+    // A label wholly outside the view (its tile scrolled away) is not pulled into it.
+    for (const auto& [x, y] : {std::pair{-400.0f, 200.0f}, {300.0f, 900.0f}}) {
+        world::MoneyLabel& label = *state.Transactions.Item("t");
+        label.X = x;
+        label.Y = y;
+        composer.Render(state, kViewW, kViewH);
+        EXPECT_TRUE(LabelInk(back.Surface(), plain).Empty()) << x << ", " << y;
+    }
 }
 
 }  // namespace

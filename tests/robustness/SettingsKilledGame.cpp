@@ -2,6 +2,7 @@
 // A game that changes its settings in the About window and is then killed (SIGKILL), so that
 // nothing of its shut-down runs: settings_killed_game GAME_DIR CONFIG_HOME
 #include <csignal>
+#include <cstdint>
 #include <iostream>
 
 #include "platform/Clock.h"
@@ -24,7 +25,14 @@ int main(int argc, char** argv) {
     options.startMode = 0;
     shell::Program program(options);
     program.Start();
-    program.Loop().ProcessPending();
+    // The start-up's timed steps, the clock jumping from one to the next.
+    while (program.Busy() && !program.Ended()) {
+        const std::int64_t next = program.Loop().MsUntilNextTimer();
+        if (next < 0) {
+            break;
+        }
+        program.Loop().AdvanceBy(static_cast<std::uint64_t>(next));
+    }
     program.DestroyRetired();
     if (program.Main() == nullptr) {
         std::cerr << "the game did not start\n";

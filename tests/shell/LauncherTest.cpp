@@ -216,6 +216,7 @@ TEST_F(LauncherTest, TheLauncherOpensAtTheScaleTheMainWindowWillHave) {
             platform::PostMouseButton(w, platform::MouseButton::Left, down, start.x + 30,
                                       start.y + 12, [&] { p.Loop().ProcessPending(); });
         }
+        Settle();  // the start-up's timed steps
         p.DestroyRetired();
         ASSERT_NE(p.Main(), nullptr) << c.screen.w;
         EXPECT_EQ(p.Main()->Window().Scale(), c.scale);
