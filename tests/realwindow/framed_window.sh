@@ -193,7 +193,7 @@ game_pid=$!
 launcher=$(wait_window "Quenmar Tolvane" 15) || fail "no launcher within 15 s"
 sleep 0.5
 focus_window "$launcher"
-click_at "$launcher" 447 88
+click_game "$launcher" 447 88  # Start: the launcher opens at the main window's scale
 step="waiting for the main window"
 MAIN=
 for _ in $(seq 100); do

@@ -528,7 +528,7 @@ shot 06-about
 blurred=$(crisp "$art/06-about-window.png")
 [[ $blurred == 0 ]] || fail "the About window is not scaled in whole blocks: $blurred pixels differ from their block"
 unscale "$art/06-about-window.png" "$art/06-about-game.png"
-face=$(percent_where "$FACE" "$art/06-about-game.png" 400 112 140 36 28 8)
+face=$(percent_where "$FACE" "$art/06-about-game.png" 400 158 140 20 28 8)
 ((face >= 95)) || fail "the About window is not visible on the screen ($face% of its face grey)"
 step="closing the About window with Esc"
 xdo key Escape || fail "could not press Esc"
