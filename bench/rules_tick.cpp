@@ -38,54 +38,47 @@ std::filesystem::path WriteCatalogue() {
     return file;
 }
 
-// Every tile of the map holds a building under construction whose next phase is days away:
-// the tick visits every entry and changes nothing.
-void BM_AnimationTickFullMap(benchmark::State& st) {
-    const auto file = WriteCatalogue();
-    data::Catalogue catalogue(file);
-    catalogue.LoadBuildingsData();
-    data::RoadObjects objects(file);
-    world::GameState state;
-    state.Balance = 2000000000;
-    state.PickedBuilding = catalogue.ReadEntry(catalogue.StartIndex());
-    QuietHost host;
-    rules::Rules rules(state, host, objects);
-    for (int y = 0; y + 32 < 640; y += 32) {
-        for (int x = 0; x + 64 <= 1280; x += 64) {
-            rules.Construct({x, y}, &*state.PickedBuilding);
+// Every tile of the map holds a building under construction whose next phase is days away.
+struct FullMapUnderConstruction {
+    FullMapUnderConstruction() : file(WriteCatalogue()), catalogue(file), objects(file) {
+        catalogue.LoadBuildingsData();
+        state.Balance = 2000000000;
+        state.PickedBuilding = catalogue.ReadEntry(catalogue.StartIndex());
+        for (int y = 0; y + 32 < 640; y += 32) {
+            for (int x = 0; x + 64 <= 1280; x += 64) {
+                rules.Construct({x, y}, &*state.PickedBuilding);
+            }
+        }
+        for (int i = 0; i < 20; ++i) {
+            rules.AnimationTick();  // the purchase labels go
         }
     }
-    for (int i = 0; i < 20; ++i) {
-        rules.AnimationTick();  // the purchase labels go
-    }
+    std::filesystem::path file;
+    data::Catalogue catalogue;
+    data::RoadObjects objects;
+    world::GameState state;
+    QuietHost host;
+    rules::Rules rules{state, host, objects};
+};
+
+// The tick visits every entry and changes nothing.
+void BM_AnimationTickFullMap(benchmark::State& st) {
+    FullMapUnderConstruction map;
     for (auto _ : st) {
-        rules.AnimationTick();
+        map.rules.AnimationTick();
     }
-    st.counters["animations"] = static_cast<double>(state.Animations.Count());
+    st.counters["animations"] = static_cast<double>(map.state.Animations.Count());
 }
 BENCHMARK(BM_AnimationTickFullMap);
 
 // The finance window's forecast on the same full map, read again whenever the window follows a
 // change: to be read as a ratio to BM_AnimationTickFullMap, which visits the same buildings.
 void BM_ForecastFullMap(benchmark::State& st) {
-    const auto file = WriteCatalogue();
-    data::Catalogue catalogue(file);
-    catalogue.LoadBuildingsData();
-    data::RoadObjects objects(file);
-    world::GameState state;
-    state.Balance = 2000000000;
-    state.PickedBuilding = catalogue.ReadEntry(catalogue.StartIndex());
-    QuietHost host;
-    rules::Rules rules(state, host, objects);
-    for (int y = 0; y + 32 < 640; y += 32) {
-        for (int x = 0; x + 64 <= 1280; x += 64) {
-            rules.Construct({x, y}, &*state.PickedBuilding);
-        }
-    }
+    FullMapUnderConstruction map;
     for (auto _ : st) {
-        benchmark::DoNotOptimize(rules::ForecastFinances(state));
+        benchmark::DoNotOptimize(rules::ForecastFinances(map.state));
     }
-    st.counters["buildings"] = static_cast<double>(state.Buildings.Count());
+    st.counters["buildings"] = static_cast<double>(map.state.Buildings.Count());
 }
 BENCHMARK(BM_ForecastFullMap);
 

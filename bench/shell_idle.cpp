@@ -53,9 +53,26 @@ struct Game {
     std::unique_ptr<shell::Program> program;
 };
 
+// Once the game has been left alone long enough for the sound device to rest: the share of one
+// core the program takes over windows of windowMs on the real clock, as the counter cpu_percent.
+void MeasureCpuShare(benchmark::State& state, platform::EventLoop& loop, std::uint64_t windowMs) {
+    const auto settled = loop.NowMs() + audio::kSilenceBeforeRestMs + 500;
+    loop.RunUntil([&] { return loop.NowMs() >= settled; });
+    double share = 0;
+    for (auto _ : state) {
+        const double cpu0 = CpuSeconds();
+        const auto wall0 = std::chrono::steady_clock::now();
+        const auto end = loop.NowMs() + windowMs;
+        loop.RunUntil([&] { return loop.NowMs() >= end; });
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        share = (CpuSeconds() - cpu0) / wall * 100.0;
+    }
+    state.counters["cpu_percent"] = share;
+}
+
 // The share of one core that a game left alone takes; with tool:1 the information tool is
 // selected and the pointer rests over the map, which must idle like a game without a tool.
-// Measured once the game has been left alone long enough for the sound device to rest.
 void BM_IdleGameCpuShare(benchmark::State& state) {
     Game game;
     auto& loop = game.program->Loop();
@@ -64,19 +81,7 @@ void BM_IdleGameCpuShare(benchmark::State& state) {
         main.ButtonClicked("INFO", 1);
         main.Window().DispatchMouseMove(300, 200);  // over the view: a tile to highlight
     }
-    const auto settled = loop.NowMs() + audio::kSilenceBeforeRestMs + 500;
-    loop.RunUntil([&] { return loop.NowMs() >= settled; });
-    double share = 0;
-    for (auto _ : state) {
-        const double cpu0 = CpuSeconds();
-        const auto wall0 = std::chrono::steady_clock::now();
-        const auto end = loop.NowMs() + 3000;
-        loop.RunUntil([&] { return loop.NowMs() >= end; });
-        const double wall =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-        share = (CpuSeconds() - cpu0) / wall * 100.0;
-    }
-    state.counters["cpu_percent"] = share;
+    MeasureCpuShare(state, loop, 3000);
 }
 BENCHMARK(BM_IdleGameCpuShare)
     ->ArgName("tool")
@@ -96,19 +101,7 @@ void BM_IdleLivingTownCpuShare(benchmark::State& state) {
     world::GameState& world = main.State();
     bench::BuildLivingTown(world);
     main.Render();
-    const auto settled = loop.NowMs() + audio::kSilenceBeforeRestMs + 500;
-    loop.RunUntil([&] { return loop.NowMs() >= settled; });
-    double share = 0;
-    for (auto _ : state) {
-        const double cpu0 = CpuSeconds();
-        const auto wall0 = std::chrono::steady_clock::now();
-        const auto end = loop.NowMs() + 10000;
-        loop.RunUntil([&] { return loop.NowMs() >= end; });
-        const double wall =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-        share = (CpuSeconds() - cpu0) / wall * 100.0;
-    }
-    state.counters["cpu_percent"] = share;
+    MeasureCpuShare(state, loop, 10000);
 }
 BENCHMARK(BM_IdleLivingTownCpuShare)
     ->Iterations(1)
