@@ -41,8 +41,15 @@ protected:
         if (state.Tiles.Item(world::CellKey(x, y)) != nullptr) {
             return;
         }
-        testing::Place(state, "b" + std::to_string(++keys), "House", {Sprite(), Sprite(), Sprite()},
-                       float(x), float(y), 1 + float(rng() % 3));
+        // One draw a statement: the town must not depend on the order a compiler evaluates a
+        // call's arguments in.
+        const float phase = 1 + float(rng() % 3);
+        std::vector<std::string> sprites;
+        for (int i = 0; i < 3; ++i) {
+            sprites.push_back(Sprite());
+        }
+        testing::Place(state, "b" + std::to_string(++keys), "House", sprites, float(x), float(y),
+                       phase);
     }
 
     void AddLabel() {
