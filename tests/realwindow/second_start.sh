@@ -97,8 +97,12 @@ stacked_above() {  # id-a id-b: whether a is stacked above b
     done
     ((a >= 0 && b >= 0 && a > b))
 }
+# In a sanitizer build: SDL never frees D-Bus's buffers on a real display, as the other
+# real-window tests know.
+printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
 start_game() {  # log-name: starts the copied game in window mode; sets LAST_PID
     SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config" \
+        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp" \
         setsid "$work/game/tolvane" --window >"$art/$1" 2>&1 &
     LAST_PID=$!
     pids+=("$LAST_PID")
