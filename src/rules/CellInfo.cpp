@@ -6,12 +6,11 @@
 
 #include "world/Geometry.h"
 #include "world/Money.h"
+#include "world/TaxRhythm.h"
 
 namespace rules {
 
 namespace {
-
-constexpr std::int64_t kTaxDays = 30;
 
 world::RgbColor NameColor(const std::string& type) {
     if (type == "House") {
@@ -38,11 +37,11 @@ CellInfo InitialCellInfo() {
 
 std::string PaybackText(const world::Building& building) {
     // Phases advance on their exact days, so the completion day follows from the start.
-    const std::int64_t buildDays =
-        building.MaxPhases < 2 ? 0 : std::int64_t{building.PhaseDays} * (building.MaxPhases - 1);
-    const world::Date completed = building.StartDate.AddDays(buildDays);
+    const world::Date completed =
+        building.StartDate.AddDays(world::DaysToComplete(building.PhaseDays, building.MaxPhases));
     const std::int64_t booked =
-        std::max<std::int64_t>(0, world::DaysBetween(completed, building.LastTaxPaid)) / kTaxDays;
+        std::max<std::int64_t>(0, world::DaysBetween(completed, building.LastTaxPaid)) /
+        world::kTaxIntervalDays;
     const std::int64_t owed = std::int64_t{building.Cost} - booked * building.TaxPayment;
     if (owed <= 0) {
         return "Price Paid Back";

@@ -9,12 +9,12 @@
 #include "rules/Forecast.h"
 #include "rules/Rules.h"
 #include "world/Geometry.h"
+#include "world/TaxRhythm.h"
 
 namespace rules {
 
 namespace {
 
-constexpr int kTaxIntervalDays = 30;
 constexpr std::int16_t kLabelTicks = 20;
 constexpr float kLabelRise = 2.0f;
 constexpr float kExplosionStep = 0.25f;
@@ -58,7 +58,7 @@ void Rules::DateChanged(world::Date today) {
     for (const auto& entry : std::as_const(state_.Buildings)) {
         world::Building* b = entry.Value.get();
         if (b == nullptr || world::IsNonCatalogue(*b) || b->CurPhase != b->MaxPhases ||
-            world::DaysBetween(b->LastTaxPaid, today) != kTaxIntervalDays) {
+            world::DaysBetween(b->LastTaxPaid, today) != world::kTaxIntervalDays) {
             continue;
         }
         const double x = b->X;

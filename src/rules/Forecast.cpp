@@ -6,15 +6,9 @@
 #include <utility>
 
 #include "world/Objects.h"
+#include "world/TaxRhythm.h"
 
 namespace rules {
-
-namespace {
-
-// The daily cycle books a complete building's tax on the day 30 days after its last one.
-constexpr std::int64_t kTaxIntervalDays = 30;
-
-}  // namespace
 
 Forecast ForecastFinances(const world::GameState& state) {
     Forecast f;
@@ -27,8 +21,8 @@ Forecast ForecastFinances(const world::GameState& state) {
         if (b->CurPhase == b->MaxPhases) {
             // Due within the next 30 days: the day after today up to 30 days from now.
             const std::int64_t dueIn =
-                world::DaysBetween(today, b->LastTaxPaid.AddDays(kTaxIntervalDays));
-            if (dueIn < 1 || dueIn > kTaxIntervalDays) {
+                world::DaysBetween(today, b->LastTaxPaid.AddDays(world::kTaxIntervalDays));
+            if (dueIn < 1 || dueIn > world::kTaxIntervalDays) {
                 continue;
             }
             (b->TaxPayment < 0 ? f.Upkeep30Days : f.Tax30Days) += b->TaxPayment;
@@ -37,9 +31,7 @@ Forecast ForecastFinances(const world::GameState& state) {
         if (b->CurPhase > b->MaxPhases) {
             continue;  // only a map stored by hand holds one; it never books
         }
-        // The last phase comes once (MaxPhases - 1) phase spans have passed since the start.
-        const std::int64_t span =
-            std::max<std::int64_t>(0, static_cast<std::int64_t>(b->MaxPhases) - 1) * b->PhaseDays;
+        const std::int64_t span = world::DaysToComplete(b->PhaseDays, b->MaxPhases);
         f.TaxWhenComplete += b->TaxPayment;
         f.Completions.push_back(
             {b->Name, b->TaxPayment, std::max(today, b->StartDate.AddDays(span))});

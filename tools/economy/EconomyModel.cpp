@@ -4,13 +4,11 @@
 
 #include <utility>
 
+#include "world/TaxRhythm.h"
+
 namespace economy {
 
-namespace {
-
-constexpr std::int64_t kTaxDays = 30;
-
-}  // namespace
+using world::kTaxIntervalDays;
 
 Entry FromCatalogue(const world::CatalogueEntry& entry) {
     Entry e;
@@ -19,7 +17,7 @@ Entry FromCatalogue(const world::CatalogueEntry& entry) {
     e.Group = entry.BuildingType;
     e.Price = entry.Cost;
     e.Tax = entry.TaxPayments;
-    e.BuildDays = entry.Phases < 2 ? 0 : std::int64_t{entry.PhaseDays} * (entry.Phases - 1);
+    e.BuildDays = world::DaysToComplete(entry.PhaseDays, entry.Phases);
     e.ClearCost = entry.ClearCost;
     return e;
 }
@@ -36,8 +34,8 @@ std::int64_t Grid::Budget(int index) const {
 }
 
 std::int64_t TaxBookings(const Entry& entry, int months) {
-    const std::int64_t sinceCompletion = kTaxDays * months - entry.BuildDays;
-    return sinceCompletion < 0 ? 0 : sinceCompletion / kTaxDays;
+    const std::int64_t sinceCompletion = kTaxIntervalDays * months - entry.BuildDays;
+    return sinceCompletion < 0 ? 0 : sinceCompletion / kTaxIntervalDays;
 }
 
 std::int64_t MoneyAtHorizon(const Entry& entry, std::int64_t budget, int months) {
@@ -57,8 +55,8 @@ std::optional<int> PaybackMonths(const Entry& entry) {
     }
     const std::int64_t bookings = (entry.Price + entry.Tax - 1) / entry.Tax;
     // The first month whose end sees that many bookings.
-    const std::int64_t days = entry.BuildDays + bookings * kTaxDays;
-    return static_cast<int>((days + kTaxDays - 1) / kTaxDays);
+    const std::int64_t days = entry.BuildDays + bookings * kTaxIntervalDays;
+    return static_cast<int>((days + kTaxIntervalDays - 1) / kTaxIntervalDays);
 }
 
 std::optional<std::size_t> BestPick(const std::vector<Entry>& entries, std::int64_t budget,
