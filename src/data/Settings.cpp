@@ -29,6 +29,13 @@ constexpr std::string_view kVolumeKey = "Volume";
 constexpr std::string_view kSoundsKey = "Sounds";
 constexpr std::string_view kWindowScaleKey = "WindowScale";
 constexpr int kLargestWindowScale = 8;
+constexpr std::string_view kAutosaveMinutesKey = "AutosaveMinutes";
+constexpr std::string_view kAutosaveKeepKey = "AutosaveKeep";
+constexpr std::string_view kLastTownKey = "LastTown";
+constexpr int kDefaultAutosaveMinutes = 3;
+constexpr int kLongestAutosaveMinutes = 24 * 60;
+constexpr int kDefaultAutosaveKeep = 3;
+constexpr int kMostAutosavesKept = 100;
 
 // The file's lines; a final line break does not start another line.
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -212,6 +219,24 @@ bool SettingsStore::Sounds() const {
 int SettingsStore::WindowScale() const {
     const auto v = ParseSettingNumber(GetSetting(kWindowScaleKey, ""));
     return (v && *v >= 0 && *v <= kLargestWindowScale) ? *v : 0;
+}
+
+int SettingsStore::AutosaveMinutes() const {
+    const auto v = ParseSettingNumber(GetSetting(kAutosaveMinutesKey, ""));
+    return (v && *v >= 0 && *v <= kLongestAutosaveMinutes) ? *v : kDefaultAutosaveMinutes;
+}
+
+int SettingsStore::AutosaveKeep() const {
+    const auto v = ParseSettingNumber(GetSetting(kAutosaveKeepKey, ""));
+    return (v && *v >= 1 && *v <= kMostAutosavesKept) ? *v : kDefaultAutosaveKeep;
+}
+
+std::string SettingsStore::LastTown() const {
+    return GetSetting(kLastTownKey, "");
+}
+
+bool SettingsStore::SaveLastTown(std::string_view fileName) {
+    return SaveSetting(kLastTownKey, fileName);
 }
 
 bool SettingsStore::SaveDisplayMode(int mode) {

@@ -46,11 +46,21 @@ public:
     // "WindowScale": 0 picks the largest scale that fits the screen, 1..8 a fixed one
     // (default 0; a value outside 0..8 reads as 0).
     int WindowScale() const;
+    // "AutosaveMinutes": minutes of play between autosaves, 0 for none (default 3; a value
+    // outside 0..1440 reads as the default).
+    int AutosaveMinutes() const;
+    // "AutosaveKeep": how many autosaves of each town are kept (default 3; outside 1..100 reads
+    // as the default).
+    int AutosaveKeep() const;
+    // "LastTown": the store file of the town played last, by its file name (empty: the first
+    // town). Only a name is kept, never a path: the game looks for it in its own towns folder.
+    std::string LastTown() const;
     bool SaveDisplayMode(int mode);
     bool SaveMusic(bool on);
     bool SaveVolume(int volume);
     bool SaveSounds(bool on);
     bool SaveWindowScale(int scale);
+    bool SaveLastTown(std::string_view fileName);
 
 private:
     std::filesystem::path file_;

@@ -28,6 +28,7 @@ constexpr KeyCommand kCommands[] = {
     {"Load", "LOAD", "Ctrl+L"},
     {"Exit", "EXIT", "Ctrl+Q"},
     {"Finances", "", "F2"},
+    {"Towns", "", "Ctrl+O"},
     {"Pause", "", "P"},
     {"Picture", "", "F12"},
     {"MapPicture", "", "Shift+F12"},

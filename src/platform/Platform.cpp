@@ -2,6 +2,8 @@
 // Start-up of SDL's video and event subsystems, and the headless check.
 #include "platform/Platform.h"
 
+#include <signal.h>
+
 #include <SDL.h>
 
 #include "platform/GoneWindowErrors.h"
@@ -10,6 +12,29 @@
 #include <cstring>
 
 namespace platform {
+
+namespace {
+
+// SDL turns SIGTERM and SIGINT into a quit request; SIGHUP, which a session that logs out
+// sends, ends the process unless it is handled. It is passed on as SIGTERM, so the game ends as
+// it does for the others (the town autosaved first). A SIGHUP the caller ignores (nohup) stays
+// ignored. raise() may be called from a signal handler.
+void HangUpToTerminate(int) {
+    raise(SIGTERM);
+}
+
+void ForwardHangUpAsQuit() {
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) {
+        return;
+    }
+    struct sigaction forward {};
+    forward.sa_handler = HangUpToTerminate;
+    sigemptyset(&forward.sa_mask);
+    sigaction(SIGHUP, &forward, nullptr);
+}
+
+}  // namespace
 
 bool InitVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO))
@@ -30,6 +55,7 @@ bool InitVideo() {
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         return false;
+    ForwardHangUpAsQuit();
     IgnoreErrorsForGoneWindows();
     return true;
 }

@@ -2,6 +2,7 @@
 // The state report: the fixed keys, in their order, and the function that fills each.
 #include "scenario/StateReport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,8 @@
 #include "shell/Launcher.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
+#include "store/Autosave.h"
+#include "store/Towns.h"
 
 namespace shell {
 
@@ -166,7 +169,7 @@ void Windows(Json& s, const Sources& src) {
         }
     } else {
         for (const char* name : {"WndBuildings", "WndRoads", "WndInfo", "WndDebug", "WndMsgBox",
-                                 "WndMusic", "WndMap", "WndFinances"}) {
+                                 "WndMusic", "WndMap", "WndFinances", "WndTowns"}) {
             windows[name] = Json();
         }
     }
@@ -263,7 +266,8 @@ void SettingsKeys(Json& s, const Sources& src) {
         "\x01"
         "absent";
     Json settings = Json::object();
-    for (const char* key : {"DisplayMode", "Music", "Volume", "Sounds"}) {
+    for (const char* key :
+         {"DisplayMode", "Music", "Volume", "Sounds", "AutosaveMinutes", "AutosaveKeep"}) {
         const std::string value = src.program.Settings().GetSetting(key, kAbsent);
         if (value != kAbsent) {
             settings[key] = value;
@@ -340,7 +344,10 @@ void Run(Json& s, const Sources& src) {
              {"sounds_checked", splash->SoundsChecked()},
              {"scale_index", splash->ScaleVisible() ? Json(splash->ScaleIndex()) : Json()},
              {"version", splash->VersionText()},
-             {"window_size", LauncherWindowSize(*splash)}});
+             {"window_size", LauncherWindowSize(*splash)},
+             {"town",
+              splash->GetMode() == Launcher::Mode::Startup ? Json(splash->TownText()) : Json()},
+             {"towns_shown", splash->TownsShown()}});
     } else {
         s["launcher"] = nullptr;
     }
@@ -425,12 +432,78 @@ void NewsKeys(Json& s, const Sources& src) {
     s["pictures"] = std::move(pictures);
 }
 
+Json PanelBox(const platform::Panel& p, std::string_view key, const std::string& value) {
+    const platform::Point at = p.WindowPosition();
+    return Json::object(
+        {{std::string(key), value}, {"x", at.x}, {"y", at.y}, {"w", p.Width()}, {"h", p.Height()}});
+}
+
+// The current town, the towns and autosaves on disk, and the towns window while it shows.
+void TownsKeys(Json& s, const Sources& src) {
+    const std::filesystem::path current = src.program.MapStore();
+    s["town"] =
+        Json::object({{"name", src.program.CurrentTownName()}, {"store", current.string()}});
+    const store::TownPlaces places = src.program.Towns();
+    Json towns = Json::array();
+    std::vector<store::AutosaveInfo> autosaves;
+    for (const store::TownSummary& t : store::ListTowns(places)) {
+        towns.push_back(Json::object({{"name", t.name},
+                                      {"store", t.store.string()},
+                                      {"date", t.holdsMap ? Json(t.date) : Json()},
+                                      {"balance", t.holdsMap ? Json(t.balance) : Json()},
+                                      {"buildings", t.holdsMap ? Json(t.buildings) : Json()},
+                                      {"saved", static_cast<std::int64_t>(t.saved)}}));
+        for (store::AutosaveInfo& a : store::ListAutosaves(places, t.store)) {
+            autosaves.push_back(std::move(a));
+        }
+    }
+    s["towns"] = std::move(towns);
+    std::stable_sort(autosaves.begin(), autosaves.end(),
+                     [](const store::AutosaveInfo& a, const store::AutosaveInfo& b) {
+                         return a.written > b.written;
+                     });
+    Json listed = Json::array();
+    for (const store::AutosaveInfo& a : autosaves) {
+        listed.push_back(Json::object({{"town", store::TownNameOf(places, a.town)},
+                                       {"path", a.path.string()},
+                                       {"written", static_cast<std::int64_t>(a.written)},
+                                       {"date", a.date}}));
+    }
+    s["autosaves"] = std::move(listed);
+    if (src.main == nullptr || !src.main->TownsList().Shown()) {
+        s["towns_window"] = nullptr;
+        return;
+    }
+    const ui::TownsWindow& w = src.main->TownsList();
+    Json buttons = Json::array();
+    for (const ui::LineButton* b : w.ShownButtons()) {
+        buttons.push_back(PanelBox(*b, "label", b->Caption()));
+    }
+    Json rows = Json::array();
+    const ui::TownList& list = w.List();
+    const platform::Point origin = list.WindowPosition();
+    for (const ui::TownList::ShownRow& row : list.ShownRows()) {
+        rows.push_back(
+            Json::object({{"name", list.Rows()[static_cast<std::size_t>(row.index)].name},
+                          {"x", origin.x + row.bounds.x},
+                          {"y", origin.y + row.bounds.y},
+                          {"w", row.bounds.w},
+                          {"h", row.bounds.h}}));
+    }
+    s["towns_window"] =
+        Json::object({{"buttons", std::move(buttons)},
+                      {"rows", std::move(rows)},
+                      {"selected", list.Selected() >= 0 ? Json(list.Selected()) : Json()},
+                      {"notice", w.Notice()},
+                      {"naming", w.AskingName()}});
+}
+
 using Filler = void (*)(Json&, const Sources&);
 
 // The report's keys come out in this order.
-constexpr Filler kFillers[] = {Money,         View,        World,        Windows, Panels,
-                               CatalogueKeys, Audio,       SettingsKeys, Timers,  Display,
-                               Run,           QuestionKey, FinancesKey, NewsKeys};
+constexpr Filler kFillers[] = {Money,         View,        World,        Windows,  Panels,
+                               CatalogueKeys, Audio,       SettingsKeys, Timers,   Display,
+                               Run,           QuestionKey, FinancesKey,  NewsKeys, TownsKeys};
 
 }  // namespace
 

@@ -95,6 +95,7 @@ void MainWindow::ActionDone(const rules::ActionResult& result) {
     rules::ShowActionResult(result, *rulesHost_);
     if (result.Accepted) {
         mapChanged_ = true;
+        TownChanged();
     }
 }
 

@@ -43,6 +43,8 @@ bool MainWindow::RunHotKey(const platform::KeyEvent& e) {
         toolbar_.PressButton(command->button);  // the click's sound, event and refusals
     } else if (command->name == "Finances") {
         ShowFinances();
+    } else if (command->name == "Towns") {
+        ShowTowns();
     } else if (command->name == "Pause") {
         SetPaused(!state_.Clock.Paused);
     } else if (command->name == "Picture") {

@@ -55,6 +55,9 @@ Launcher::Launcher(Program& program, Mode mode)
       keysLabel_(window_.Root(), 240, 98, "Keys:", Verdana(8.25f)),
       keyList_(window_.Root(), {280, 96, 273, 44}),
       logo_(window_.Root(), {6, 12, 222, 167}),
+      town_(window_.Root(), 240, 114, "", Verdana(8.25f)),
+      towns_(window_.Root(), {486, 108, 67, 25}, "Towns...", Verdana(8.25f)),
+      townList_(std::make_unique<ui::TownList>(window_.Root(), platform::Rect{6, 12, 222, 167})),
       loadingStep_(program.Loop()) {
     // The design: only the title, the logo, "Loading...", the bar and the version show.
     resolution_.SetVisible(false);
@@ -66,6 +69,9 @@ Launcher::Launcher(Program& program, Mode mode)
     keyList_.SetVisible(false);
     start_.SetVisible(false);
     exit_.SetVisible(false);
+    town_.SetVisible(false);
+    towns_.SetVisible(false);
+    townList_->SetVisible(false);
 
     logo_.Canvas().Clear(ui::widgets::kButtonFace);
     if (auto bytes = platform::FindResource("logo/LOGO.png")) {
@@ -78,6 +84,9 @@ Launcher::Launcher(Program& program, Mode mode)
 
     start_.onPressed = [this] { PressStart(); };
     exit_.onPressed = [this] { PressExit(); };
+    towns_.onPressed = [this] { PressTowns(); };
+    townList_->onSelectionChanged = [this] { ChooseTown(townList_->Selected()); };
+    townList_->onRowDoubleClick = [this](int) { PressStart(); };
     sounds_.onPressed = [this] { program_.SetSoundsEnabled(sounds_.Value()); };
     auto activation = [this] {
         if (MainWindow* main = program_.Main()) {
@@ -143,6 +152,65 @@ void Launcher::LoadForStartup() {
     exit_.SetVisible(true);
     progress_.SetVisible(false);
     loading_.SetText("Select Resolution:");
+    town_.SetText(TownText());
+    town_.SetVisible(true);
+    towns_.SetVisible(true);
+}
+
+std::string Launcher::TownText() const {
+    return "Town: " + program_.CurrentTownName();
+}
+
+void Launcher::PressTowns() {
+    if (mode_ != Mode::Startup || starting_ || !towns_.Visible()) {
+        return;
+    }
+    ShowTowns(!townList_->Visible());
+}
+
+bool Launcher::TownsShown() const {
+    return townList_->Visible();
+}
+
+void Launcher::ShowTowns(bool shown) {
+    if (shown) {
+        ReadTowns();
+    }
+    townList_->SetVisible(shown);
+    logo_.SetVisible(!shown);
+}
+
+void Launcher::ReadTowns() {
+    TownRows read = ReadTownRows(program_.Towns(), program_.MapStore());
+    // Before the start only towns are offered: an autosave is offered by the game itself.
+    std::vector<ui::TownRow> rows;
+    townSources_.clear();
+    for (std::size_t i = 0; i < read.rows.size(); ++i) {
+        if (read.rows[i].kind == ui::TownRow::Kind::Town) {
+            rows.push_back(std::move(read.rows[i]));
+            townSources_.push_back(read.sources[i]);
+        }
+    }
+    townList_->onSelectionChanged = nullptr;
+    townList_->SetRows(std::move(rows));
+    for (std::size_t i = 0; i < townSources_.size(); ++i) {
+        if (townList_->Rows()[i].current) {
+            townList_->Select(static_cast<int>(i));
+        }
+    }
+    townList_->onSelectionChanged = [this] { ChooseTown(townList_->Selected()); };
+}
+
+void Launcher::ChooseTown(int row) {
+    if (row < 0 || row >= static_cast<int>(townSources_.size()) || starting_) {
+        return;
+    }
+    if (townSources_[static_cast<std::size_t>(row)].store == program_.MapStore()) {
+        return;
+    }
+    program_.SetCurrentTown(townSources_[static_cast<std::size_t>(row)].store);
+    town_.SetText(TownText());
+    ReadTowns();  // the mark moves to the chosen town
 }
 
 void Launcher::LoadForAbout() {
@@ -226,6 +294,8 @@ void Launcher::BeginLoading(int position, bool storeChoice) {
     resolution_.SetVisible(false);
     start_.SetVisible(false);
     exit_.SetVisible(false);
+    towns_.SetVisible(false);
+    ShowTowns(false);
     loading_.SetText("Loading...");
     loadingStep_.Start(100,
                        [this, position, storeChoice] { LoadMainWindow(position, storeChoice); });
@@ -331,6 +401,10 @@ platform::Rect Launcher::StartBounds() const {
 }
 platform::Rect Launcher::ExitBounds() const {
     return exit_.Bounds();
+}
+
+platform::Rect Launcher::TownsBounds() const {
+    return towns_.Bounds();
 }
 
 std::string Launcher::LicenceText() const {

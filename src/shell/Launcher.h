@@ -9,6 +9,8 @@
 
 #include "platform/Timer.h"
 #include "platform/Window.h"
+#include "shell/TownRows.h"
+#include "ui/TownList.h"
 #include "ui/widgets/CheckBox.h"
 #include "ui/widgets/DropDown.h"
 #include "ui/widgets/Label.h"
@@ -48,6 +50,14 @@ public:
     void StartIn(int position);
     void PressExit();
     void ClickSounds();
+    // "Towns...": shows the towns in place of the logo, or the logo again. Choosing a town in
+    // the list makes it the one Start opens.
+    void PressTowns();
+    bool TownsShown() const;
+    void ChooseTown(int row);
+    // The "Town:" line: the town Start opens.
+    std::string TownText() const;
+    const ui::TownList& TownList() const { return *townList_; }
 
     // The progress bar, advanced by the main window's start-up.
     void SetProgressMax(int max);
@@ -85,11 +95,14 @@ public:
     // Positions of the buttons and the check box in window pixels (for scripted clicks).
     platform::Rect StartBounds() const;
     platform::Rect ExitBounds() const;
+    platform::Rect TownsBounds() const;
 
 private:
     void LoadForStartup();
     void LoadForAbout();
     void ShowKeyList();  // the About window's keys in force
+    void ShowTowns(bool shown);
+    void ReadTowns();
     // Start's steps: the loading state, then (a moment later, so that it shows) the display
     // mode and the main window's load.
     void BeginLoading(int position, bool storeChoice);
@@ -107,12 +120,16 @@ private:
     ui::widgets::PushButton start_;
     ui::widgets::PushButton exit_;
     ui::widgets::Label version_;
-    ui::widgets::Label scaleLabel_;          // the About window's "Window Scale:"
-    ui::widgets::DropDown scale_;            // its choice of scale
-    ui::widgets::Label licence_;             // the About window's licence line
-    ui::widgets::Label keysLabel_;           // its "Keys:"
-    ui::widgets::MultiLineTextBox keyList_;  // and the keys in force
-    platform::Panel logo_;                   // imgLogo
+    ui::widgets::Label scaleLabel_;           // the About window's "Window Scale:"
+    ui::widgets::DropDown scale_;             // its choice of scale
+    ui::widgets::Label licence_;              // the About window's licence line
+    ui::widgets::Label keysLabel_;            // its "Keys:"
+    ui::widgets::MultiLineTextBox keyList_;   // and the keys in force
+    platform::Panel logo_;                    // imgLogo
+    ui::widgets::Label town_;                 // the town Start opens
+    ui::widgets::PushButton towns_;           // "Towns..."
+    std::unique_ptr<ui::TownList> townList_;  // shown in the logo's place
+    std::vector<TownRows::Source> townSources_;
     platform::DelayedCall loadingStep_;
 };
 

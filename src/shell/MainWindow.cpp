@@ -63,6 +63,7 @@ MainWindow::MainWindow(Program& program)
       musicWindow_(window_.Root(), program.Loop(), MusicOptions(program)),
       overviewWindow_(window_.Root(), program.Loop(), state_, kViewWidth, kViewHeight),
       financeWindow_(window_.Root(), program.Loop(), state_),
+      townsWindow_(window_.Root(), program.Loop()),
       statusBar_(window_.Root(), state_, 640),
       townNews_(statusBar_, program.Loop(), statusBar_.NewsArea()),
       blocker_(window_.Root()),
@@ -85,6 +86,9 @@ MainWindow::MainWindow(Program& program)
       centreStep_(program.Loop()),
       storeStep_(program.Loop()),
       startupStep_(program.Loop()),
+      autosaveTimer_(program.Loop(), 60000, [this] { AutosaveTick(); }),
+      autosaveWatch_(program.Loop(), 100, [this] { WatchAutosave(); }),
+      autosaves_(program.Towns(), program.Settings().AutosaveKeep()),
       cursor_([](std::string_view r) { return platform::LoadCursorResource(r); },
               [this](const platform::Cursor* c) {
                   // The main window, the view, the toolbar and the status bar, in that order.
@@ -133,6 +137,12 @@ void MainWindow::WireMapView() {
         ButtonClicked(key, state);
     };
     toolbar_.onSound = [this](const std::string& name) { PlaySound(name); };
+    // A right click on LOAD or SAVE leads to the other towns.
+    toolbar_.onButtonRightClicked = [this](const std::string& key) {
+        if (key == "LOAD" || key == "SAVE") {
+            ShowTowns();
+        }
+    };
     statusBar_.onMouseDown = [this](platform::MouseButton b, int x, int) {
         if (b == platform::MouseButton::Left && statusBar_.OnBalance(x)) {
             ShowFinances();
@@ -151,12 +161,14 @@ void MainWindow::WireToolWindows() {
     toolWindows_.Add("WndMusic", musicWindow_);
     toolWindows_.Add("WndMap", overviewWindow_);
     toolWindows_.Add("WndFinances", financeWindow_);
+    toolWindows_.Add("WndTowns", townsWindow_);
     // The tool windows, and the question, are dragged within the map view.
     for (const ToolWindows::Entry& e : toolWindows_.All()) {
         e.window->SetMapView(mapView_.Bounds());
     }
     questionWindow_.SetMapView(mapView_.Bounds());
     overviewWindow_.onCentreOn = [this](int x, int y) { CentreViewOn(x, y); };
+    WireTownsWindow();
 
     // The road palette is the one tool window shown from the start.
     roadWindow_.SetVisible(true);
@@ -211,9 +223,11 @@ void MainWindow::WireWindowEvents() {
             RequestExit();
         }
     };
-    // SIGTERM ends the game at once, asking nothing.
+    // SIGTERM ends the game at once, asking nothing; what no save holds goes into an
+    // autosave first.
     window_.onQuitRequest = [this] {
         if (!modalBlock_) {
+            AutosaveBeforeQuit();
             Unload();
         }
     };
@@ -395,7 +409,11 @@ std::uint32_t MainWindow::TakeClockTime() {
 }
 
 void MainWindow::DayTick() {
+    const world::Date before = state_.CurrentDate;
     rules_.AdvanceClock(TakeClockTime());
+    if (state_.CurrentDate != before) {
+        TownChanged();
+    }
     // After a pause the first day was only what was left of it; the next ones are whole.
     if (dateTimer_.Interval() != world::DayClock::kDayMs) {
         dateTimer_.SetInterval(world::DayClock::kDayMs);

@@ -30,7 +30,10 @@
 #include "rules/Rules.h"
 #include "shell/MapCommands.h"
 #include "shell/ToolWindows.h"
+#include "shell/TownRows.h"
+#include "store/Autosave.h"
 #include "store/MapStore.h"
+#include "store/Towns.h"
 #include "ui/BuildingCatalogueWindow.h"
 #include "ui/DebugWindow.h"
 #include "ui/FinanceWindow.h"
@@ -43,6 +46,7 @@
 #include "ui/StatusBar.h"
 #include "ui/TileInfoWindow.h"
 #include "ui/Toolbar.h"
+#include "ui/TownsWindow.h"
 #include "world/GameState.h"
 #include "world/Geometry.h"
 #include "world/TileMask.h"
@@ -161,6 +165,21 @@ public:
     // A text box has the keyboard: keys type into it and run no command.
     bool TextInputHasFocus() const;
 
+    // The towns window (Ctrl+O, a right click on LOAD or SAVE), listing the towns on disk.
+    void ShowTowns();
+    const ui::TownsWindow& TownsList() const { return townsWindow_; }
+    // What the towns window lists, as last read from disk.
+    const std::vector<store::TownSummary>& ListedTowns() const { return listedTowns_; }
+    // Every autosave of the towns listed, each town's newest first.
+    std::vector<store::AutosaveInfo> ListedAutosaves() const;
+    // The window title: the game's name and the current town's.
+    std::string TitleText() const;
+    // Autosaves: one is written every AutosaveMinutes minutes of play when the town changed
+    // since it was last written; the outcome of one under way is taken when it ends.
+    bool AutosaveBusy() const { return autosaves_.Busy(); }
+    // The system asks the game to end: the town is autosaved first when it has changes no
+    // save or autosave holds.
+    void AutosaveBeforeQuit();
     // A line of news for the player, shown in the status bar's middle.
     void Tell(std::string line);
     const std::vector<std::string>& TickerLines() const { return tickerLines_; }
@@ -270,6 +289,36 @@ private:
     void OpenSavedTown();
     void ArmWatchTimer();
     double ClockSeconds() const;
+    // Towns (TownCommands.cpp).
+    void WireTownsWindow();
+    void RefreshTowns();
+    void TownCommand(ui::TownsWindow::Command command);
+    void TownNamed(ui::TownsWindow::Command command, const std::string& name);
+    void OpenTownRow(int row);
+    // Opens a town's store, or one of its autosaves (the town is then unsaved until SAVE),
+    // asking first when the town on the screen has unsaved changes.
+    void OpenTown(const std::filesystem::path& store, const std::filesystem::path& autosave);
+    // Runs next at once, or after the player agreed to lose the changes no save holds.
+    void LeaveTownThen(std::function<void()> next);
+    void LoadTown(const std::filesystem::path& store, const std::filesystem::path& autosave);
+    void SaveTownAs(const std::string& name);
+    void RenameTownTo(const std::filesystem::path& store, const std::string& name);
+    void DeleteTownAsked(const std::filesystem::path& store);
+    void NewTown(const std::string& name);
+    void ShowTownTitle();
+    // Autosaves (Autosaving.cpp).
+    void ArmAutosaveTimer();
+    void AutosaveTick();
+    void WatchAutosave();
+    void AutosaveFinished(const store::AutosaveOutcome& outcome);
+    // The town changed (an action, a day) since it was last saved or autosaved.
+    void TownChanged() { ++townRevision_; }
+    bool UnwrittenChanges() const { return townRevision_ != writtenRevision_; }
+    // The town on the screen is what a store or an autosave holds.
+    void TownWritten() { writtenRevision_ = townRevision_; }
+    // Once the window shows: the current town's autosave, when it is newer than the store and
+    // differs from it, may be taken up instead.
+    void OfferRecovery();
 
     Program& program_;
     platform::Window window_;
@@ -296,6 +345,7 @@ private:
     ui::JukeboxWindow musicWindow_;
     ui::MapOverviewWindow overviewWindow_;
     ui::FinanceWindow financeWindow_;
+    ui::TownsWindow townsWindow_;
     ui::StatusBar statusBar_;
     ui::NewsTicker townNews_;        // in the status bar, shown while there is news
     platform::Panel blocker_;        // covers the window while a modal window is open
@@ -321,6 +371,16 @@ private:
     platform::DelayedCall centreStep_;  // the centring click's pause
     platform::DelayedCall storeStep_;   // LOAD's pause after its message
     platform::DelayedCall startupStep_;
+    platform::Timer autosaveTimer_;  // the autosave interval
+    platform::Timer autosaveWatch_;  // looks for the end of an autosave under way
+    store::AutosaveWriter autosaves_;
+    std::uint64_t townRevision_ = 0;      // counts the town's changes
+    std::uint64_t writtenRevision_ = 0;   // the change a save or an autosave last held
+    std::uint64_t autosaveRevision_ = 0;  // the change the autosave under way holds
+    bool autosaveFailureTold_ = false;    // a failed autosave is told once until one works
+    // What the towns window lists and what each of its rows stands for.
+    std::vector<store::TownSummary> listedTowns_;
+    std::vector<TownRows::Source> townRowSources_;
     std::function<void(bool)> onLoaded_;
     int loadsDone_ = 0;
     int savesDone_ = 0;

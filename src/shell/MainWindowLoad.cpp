@@ -105,6 +105,7 @@ void MainWindow::StartupShow() {
     if (program_.Screen().DisplayMode == 0) {
         ApplyWindowScale();
     }
+    ShowTownTitle();
     window_.Show();
     // Showing the window lays out its docked bars again, so the balance set during the
     // start-up gets its full width.
@@ -121,6 +122,8 @@ void MainWindow::StartupFinish() {
     // The jukebox's ticker scrolls from the moment the game shows, not from the loading behind
     // the launcher that nobody sees.
     musicWindow_.Ticker().Restart();
+    ArmAutosaveTimer();
+    OfferRecovery();
     FinishLoad(true);
 }
 

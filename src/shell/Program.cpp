@@ -8,6 +8,7 @@
 #include "platform/Window.h"
 #include "shell/Launcher.h"
 #include "shell/MainWindow.h"
+#include "store/TownNames.h"
 #include "store/UserFolders.h"
 
 namespace shell {
@@ -20,6 +21,20 @@ platform::Clock& ClockOf(const ProgramOptions& options, std::unique_ptr<platform
     }
     own = std::make_unique<platform::RealClock>();
     return *own;
+}
+
+// The town the setting names, when it is a town's store in the towns folder; else the first
+// town. The setting holds a file name only, so it can never lead outside that folder.
+std::filesystem::path LastTownStore(const store::TownPlaces& places, const std::string& fileName) {
+    if (fileName.empty() || !store::TownNameFromFileName(fileName)) {
+        return places.firstStore;
+    }
+    const std::filesystem::path candidate = places.townsFolder / fileName;
+    std::error_code ec;
+    if (candidate.filename() != fileName || !std::filesystem::is_regular_file(candidate, ec)) {
+        return places.firstStore;
+    }
+    return candidate;
 }
 
 }  // namespace
@@ -37,6 +52,7 @@ Program::Program(ProgramOptions options)
     if (display_ == nullptr) {
         display_ = ownDisplay_.get();
     }
+    startTime_ = std::time(nullptr);
     loop_.onQuitRequest = [this] { RequestQuit(); };
     loop_.onPlaceDialog = [this] { return PlaceForDialogs(); };
 }
@@ -179,6 +195,7 @@ void Program::RequestQuit() {
             Retire(splash_);  // ends the About window's modal wait
             main_->SetModalBlock(false);
         }
+        main_->AutosaveBeforeQuit();
         main_->Unload();
         return;
     }
@@ -241,9 +258,37 @@ void CloseWindowSystem() {
     platform::ShutDownVideo();
 }
 
-std::filesystem::path Program::MapStore() const {
+std::filesystem::path Program::FirstTownStore() const {
     return options_.mapStore.empty() ? store::GameBesideExecutable(options_.gameDir).mapStore
                                      : options_.mapStore;
+}
+
+store::TownPlaces Program::Towns() const {
+    return store::TownPlacesBeside(FirstTownStore());
+}
+
+std::filesystem::path Program::MapStore() const {
+    if (currentTown_.empty()) {
+        currentTown_ = LastTownStore(Towns(), settings_.LastTown());
+    }
+    return currentTown_;
+}
+
+void Program::SetCurrentTown(const std::filesystem::path& store) {
+    currentTown_ = store;
+    const store::TownPlaces places = Towns();
+    settings_.SaveLastTown(store == places.firstStore ? std::string() : store.filename().string());
+}
+
+std::time_t Program::WallTime() const {
+    if (options_.clock == nullptr) {
+        return std::time(nullptr);
+    }
+    return startTime_ + static_cast<std::time_t>(loop_.NowMs() / 1000);
+}
+
+std::string Program::CurrentTownName() const {
+    return store::TownNameOf(Towns(), MapStore());
 }
 
 std::vector<std::filesystem::path> Program::MusicFolders() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/EventLoop.h"
 #include "shell/DisplayService.h"
 #include "shell/ScreenMode.h"
+#include "store/Towns.h"
 
 namespace shell {
 
@@ -76,8 +78,21 @@ public:
     DisplayService& Display() { return *display_; }
     const ProgramOptions& Options() const { return options_; }
     const std::filesystem::path& GameDir() const { return options_.gameDir; }
-    // The map store in use and the folders the jukebox lists (the options, or their defaults).
+    // The first town's store (the options' map store, or "map.mdb" in the game folder) and
+    // where the towns and their autosaves are kept beside it.
+    std::filesystem::path FirstTownStore() const;
+    store::TownPlaces Towns() const;
+    // The current town's store, which SAVE and LOAD use: the town played last (the "LastTown"
+    // setting, when that town still exists), else the first town.
     std::filesystem::path MapStore() const;
+    // Another town becomes the current one, and is remembered for the next start.
+    void SetCurrentTown(const std::filesystem::path& store);
+    // The current town's name, as the window title and the launcher show it.
+    std::string CurrentTownName() const;
+    // The time of day autosaves are named by: the system's, or on a virtual clock the time the
+    // run began plus the clock's time, so that a replay's autosaves lie minutes apart.
+    std::time_t WallTime() const;
+    // The folders the jukebox lists (the options, or their defaults).
     std::vector<std::filesystem::path> MusicFolders() const;
 
     // The launcher or About window while loaded, else nullptr.
@@ -148,6 +163,9 @@ private:
     std::unique_ptr<Launcher> splash_;
     std::unique_ptr<MainWindow> main_;
     std::pair<int, int> startupProgress_{0, 0};
+    // The current town's store; empty until it is first asked for.
+    mutable std::filesystem::path currentTown_;
+    std::time_t startTime_ = 0;
     bool started_ = false;
     bool ended_ = false;
     bool mainLoaded_ = false;     // the main window's load has finished

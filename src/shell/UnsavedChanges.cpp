@@ -58,6 +58,7 @@ void MainWindow::SaveDone(const store::SaveResult& result, std::function<void(bo
     if (result.Ok()) {
         mapChanged_ = false;
         storeSeen_ = result.Saved;
+        TownWritten();
     }
     if (done) {
         done(result.Ok());
@@ -71,6 +72,7 @@ void MainWindow::LoadMapCommand() {
         // An empty store loads nothing, so the changes are still only on the screen.
         if (result.Outcome == store::StoreOutcome::Done) {
             mapChanged_ = false;
+            TownWritten();
         }
     });
 }

@@ -199,6 +199,10 @@ void LineButton::HoverTick() {
 }
 
 void LineButton::OnClick(platform::MouseButton b) {
+    if (enabled_ && b == platform::MouseButton::Right && onRightClicked) {
+        onRightClicked();
+        return;
+    }
     if (!enabled_ || b != platform::MouseButton::Left)
         return;
     if (checkButton_) {

@@ -77,6 +77,8 @@ public:
 
     // Raised by a left click as the click rules allow.
     std::function<void()> onPressed;
+    // A right click on the enabled button (a shortcut to what the button leads to).
+    std::function<void()> onRightClicked;
     // Acts as a left click of the player's would (a key standing in for the click).
     void PerformClick() { OnClick(platform::MouseButton::Left); }
 

@@ -66,6 +66,12 @@ void Toolbar::AddButton(int buttonType, const std::string& key, const platform::
     button->SetVisible(buttonType != kSeparator);
     button->SetToolTip(toolTip);
     button->onPressed = [this, n] { EntryClicked(n); };
+    button->onRightClicked = [this, n] {
+        if (onButtonRightClicked) {
+            const std::string key = entries_[n].key;
+            onButtonRightClicked(key);
+        }
+    };
     entries_.push_back({std::move(button), key});
 }
 

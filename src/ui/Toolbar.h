@@ -43,6 +43,8 @@ public:
 
     // Raised once per click with the entry's key and 1 if it is now selected, else 0.
     std::function<void(const std::string& key, int state)> onButtonClicked;
+    // A right click on an entry, with its key; nothing is toggled and no sound plays.
+    std::function<void(const std::string& key)> onButtonRightClicked;
     // Plays a named sound effect; nothing by default.
     std::function<void(const std::string& name)> onSound;
 

@@ -18,6 +18,8 @@ tolvane_add_test(shell_tests
     shell/ScreenModeTest.cpp
     shell/StateReportTest.cpp
     shell/FinancesShellTest.cpp
+    shell/TownsShellTest.cpp
+    shell/AutosaveShellTest.cpp
 )
 add_dependencies(shell_tests tolvane_game_folder)
 
