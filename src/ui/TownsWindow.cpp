@@ -59,7 +59,7 @@ TownsWindow::TownsWindow(platform::Panel& host, platform::EventLoop& loop,
             }
         };
     }
-    nameBox_ = std::make_unique<widgets::TextBox>(*this, platform::Rect{120, kNameTop, 170, 20});
+    nameBox_ = std::make_unique<widgets::TextBox>(*this, platform::Rect{74, kNameTop, 216, 20});
     nameBox_->SetMaxLength(kNameLength);
     nameBox_->onEnter = [this] { SubmitName(); };
     nameBox_->onEscape = [this] { CloseNameBox(); };

@@ -143,5 +143,36 @@ TEST_F(TownsShellTest, NewTownStartsAnEmptyMapWithTheStartingMoney) {
     EXPECT_FALSE(main_->MapChanged());
 }
 
+TEST_F(TownsShellTest, TheLauncherNamesTheTownAndItsListChoosesAnother) {
+    Start();
+    Key('O', true);
+    NameWith("Save As...", "Norra");
+    NameWith("Save As...", "Södra");
+    Restart();  // Södra, played last
+    Window().DispatchCloseRequest();
+    Settle();
+    ASSERT_TRUE(program_->Ended());
+    program_->DestroyRetired();
+    program_.reset();
+    Program& p = MakeProgram();
+    p.Start();
+    Launcher& launcher = *p.Splash();
+    EXPECT_EQ(launcher.TownText(), "Town: Södra");
+    launcher.PressTowns();
+    ASSERT_TRUE(launcher.TownsShown());
+    const auto& rows = launcher.TownList().Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[2].current);
+    launcher.ChooseTown(1);
+    EXPECT_EQ(launcher.TownText(), "Town: Norra");
+    launcher.PressStart();
+    Settle();
+    p.DestroyRetired();
+    main_ = p.Main();
+    ASSERT_NE(main_, nullptr);
+    EXPECT_EQ(p.CurrentTownName(), "Norra");
+    EXPECT_EQ(main_->TitleText(), "Tolvane - Norra");
+}
+
 }  // namespace
 }  // namespace shell::testing
