@@ -223,9 +223,15 @@ std::string MoveAutosaves(const TownPlaces& places, const fs::path& from, const 
     if (!fs::exists(oldFolder, ec)) {
         return {};
     }
-    fs::remove_all(newFolder, ec);
-    if (const int error = RenameWithoutReplacing(oldFolder, newFolder); error != 0) {
-        return "the autosaves stay in " + oldFolder.string() + ": " + SystemError(error);
+    try {
+        // An autosave being written into the folder ends first.
+        FolderLock lock(oldFolder, kLockPatience);
+        fs::remove_all(newFolder, ec);
+        if (const int error = RenameWithoutReplacing(oldFolder, newFolder); error != 0) {
+            return "the autosaves stay in " + oldFolder.string() + ": " + SystemError(error);
+        }
+    } catch (const std::exception& e) {
+        return "the autosaves stay in " + oldFolder.string() + ": " + e.what();
     }
     SyncFolder(places.autosaveFolder);
     return {};
@@ -390,10 +396,19 @@ TownResult DeleteTown(const TownPlaces& places, const fs::path& store) {
         TownResult result;
         result.ok = true;
         // Autosaves left behind belong to no town; a town made later under this name drops them.
+        const fs::path autosaves = AutosaveFolderOf(places, store);
         std::error_code ec;
-        fs::remove_all(AutosaveFolderOf(places, store), ec);
-        if (ec) {
-            result.detail = "the autosaves could not all be removed: " + ec.message();
+        if (fs::exists(autosaves, ec)) {
+            try {
+                // An autosave being written into the folder ends first.
+                FolderLock autosaveLock(autosaves, kLockPatience);
+                fs::remove_all(autosaves, ec);
+            } catch (const std::exception& e) {
+                result.detail = std::string("the autosaves stay: ") + e.what();
+            }
+            if (ec) {
+                result.detail = "the autosaves could not all be removed: " + ec.message();
+            }
         }
         return result;
     } catch (const std::exception& e) {
