@@ -11,6 +11,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "store/CheckedCopy.h"
 #include "store/FolderLock.h"
 #include "store/MapSchema.h"
 #include "store/MapStoreFile.h"
@@ -100,16 +101,7 @@ std::optional<StoreContent> ReplaceStore(const std::filesystem::path& store,
     RemoveLeftoverCopies(folder);
 
     SaveCopy copy(folder);
-    WriteFreshStore(copy.Path(), records);
-    MapRecords readBack = ReadMapRecords(copy.Path());
-    // The two counts are written for the record only; a load does not read them.
-    if (readBack.Information && records.Information) {
-        readBack.Information->BuildingCount = records.Information->BuildingCount;
-        readBack.Information->AnimationCount = records.Information->AnimationCount;
-    }
-    if (!(readBack == records)) {
-        Fail("the new store does not read back as written");
-    }
+    WriteAndCheck(copy.Path(), records);
     TakeOverAttributes(copy.Path(), old);
     // The copy must be on disk before it takes the store's name; otherwise a crash could
     // leave the name pointing at lost data.

@@ -17,4 +17,7 @@ tolvane_add_test(store_tests
     store/ConcurrentSaveTest.cpp
     store/StoreFolderTest.cpp
     store/StoreGuardTest.cpp
+    store/TownNamesTest.cpp
+    store/TownsTest.cpp
+    store/AutosaveTest.cpp
 )
