@@ -10,9 +10,12 @@
 
 #include "platform/MessageBox.h"
 #include "rules/Forecast.h"
+#include "scenario/InputWindow.h"
 #include "shell/Launcher.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
+#include "ui/widgets/MultiLineTextBox.h"
+#include "ui/widgets/TextBox.h"
 
 namespace shell {
 
@@ -425,12 +428,24 @@ void NewsKeys(Json& s, const Sources& src) {
     s["pictures"] = std::move(pictures);
 }
 
+// The text of the text box that has the focus in the window keys go to, else null.
+void TextFocusKey(Json& s, const Sources& src) {
+    const platform::Panel* focus = FocusedTextPanel(src.program);
+    if (const auto* box = dynamic_cast<const ui::widgets::TextBox*>(focus)) {
+        s["text_focus"] = box->Text();
+    } else if (const auto* lines = dynamic_cast<const ui::widgets::MultiLineTextBox*>(focus)) {
+        s["text_focus"] = lines->Text();
+    } else {
+        s["text_focus"] = nullptr;
+    }
+}
+
 using Filler = void (*)(Json&, const Sources&);
 
 // The report's keys come out in this order.
-constexpr Filler kFillers[] = {Money,         View,        World,        Windows, Panels,
-                               CatalogueKeys, Audio,       SettingsKeys, Timers,  Display,
-                               Run,           QuestionKey, FinancesKey, NewsKeys};
+constexpr Filler kFillers[] = {Money,         View,        World,        Windows,  Panels,
+                               CatalogueKeys, Audio,       SettingsKeys, Timers,   Display,
+                               Run,           QuestionKey, FinancesKey,  NewsKeys, TextFocusKey};
 
 }  // namespace
 
