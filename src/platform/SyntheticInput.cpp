@@ -142,9 +142,8 @@ std::vector<std::string> SplitTextEvents(const std::string& utf8, std::size_t ma
     std::vector<std::string> pieces;
     std::size_t start = 0;
     while (start < utf8.size()) {
-        std::size_t end = std::min(start + maxBytes, utf8.size());
         // Back to the start of the sequence that would be cut (continuation bytes are 10xxxxxx).
-        std::size_t cut = end;
+        std::size_t cut = std::min(start + maxBytes, utf8.size());
         while (cut > start && cut < utf8.size() &&
                (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80) {
             --cut;
@@ -155,9 +154,8 @@ std::vector<std::string> SplitTextEvents(const std::string& utf8, std::size_t ma
                 ++cut;
             }
         }
-        end = cut;
-        pieces.push_back(utf8.substr(start, end - start));
-        start = end;
+        pieces.push_back(utf8.substr(start, cut - start));
+        start = cut;
     }
     return pieces;
 }
