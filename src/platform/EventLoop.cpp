@@ -8,6 +8,7 @@
 #include "platform/DisplayWait.h"
 #include "platform/EventLoopImpl.h"
 #include "platform/Platform.h"
+#include "platform/TextInput.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
 
@@ -113,8 +114,11 @@ std::int64_t EventLoop::MsUntilNextTimer() const {
 void EventLoop::ProcessPending() {
     if (EventsReady()) {
         SDL_Event e;
-        while (SDL_PollEvent(&e))
+        while (SDL_PollEvent(&e)) {
             TranslateSdlEvent(*this, e);
+            // The next key may be meant for a text box that this one gave the focus.
+            UpdateTextInput(*this);
+        }
     }
     // Posted tasks (may post more; those wait for the next round).
     std::deque<std::function<void()>> tasks;
@@ -144,6 +148,7 @@ void EventLoop::ProcessPending() {
                 t->Fire();
         }
     }
+    UpdateTextInput(*this);
     for (Window* w : std::vector<Window*>(impl_->windows))
         if (std::find(impl_->windows.begin(), impl_->windows.end(), w) != impl_->windows.end())
             w->Present();

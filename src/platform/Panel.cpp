@@ -245,6 +245,11 @@ void Panel::OnKeyPress(char c) {
     if (onKeyPress)
         onKeyPress(c);
 }
+void Panel::OnTextInput(const std::string& utf8) {
+    for (const char c : utf8)
+        if (static_cast<unsigned char>(c) < 128)
+            OnKeyPress(c);
+}
 void Panel::OnGotFocus() {
     if (onGotFocus)
         onGotFocus();

@@ -108,6 +108,9 @@ public:
     virtual bool OnMouseWheel(int dx, int dy, bool shift);
     virtual void OnKeyDown(const KeyEvent& e);
     virtual void OnKeyPress(char c);  // typed character (Return is '\r', Backspace '\b')
+    // Text the system's text input typed (one key, or what an input method composed), as
+    // UTF-8. The default hands each ASCII character to OnKeyPress and drops the rest.
+    virtual void OnTextInput(const std::string& utf8);
     virtual void OnGotFocus();
     virtual void OnLostFocus();
     virtual void OnResize();

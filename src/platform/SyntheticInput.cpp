@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 #include <utility>
@@ -135,6 +136,41 @@ bool PostKeyPress(const Window& window, const std::string& chord,
     e.key.state = SDL_RELEASED;
     Post(e, delivered);
     return true;
+}
+
+std::vector<std::string> SplitTextEvents(const std::string& utf8, std::size_t maxBytes) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (start < utf8.size()) {
+        // Back to the start of the sequence that would be cut (continuation bytes are 10xxxxxx).
+        std::size_t cut = std::min(start + maxBytes, utf8.size());
+        while (cut > start && cut < utf8.size() &&
+               (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        if (cut == start) {  // no whole sequence fits: pass this one on whole
+            cut = start + 1;
+            while (cut < utf8.size() && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80) {
+                ++cut;
+            }
+        }
+        pieces.push_back(utf8.substr(start, cut - start));
+        start = cut;
+    }
+    return pieces;
+}
+
+void PostText(const Window& window, const std::string& utf8,
+              const std::function<void()>& delivered) {
+    constexpr std::size_t kRoom = SDL_TEXTINPUTEVENT_TEXT_SIZE - 1;  // and the closing zero
+    for (const std::string& piece : SplitTextEvents(utf8, kRoom)) {
+        SDL_Event t{};
+        t.type = SDL_TEXTINPUT;
+        t.text.windowID = window.SdlId();
+        // A piece longer than the room is a broken sequence: what fits of it goes.
+        SDL_strlcpy(t.text.text, piece.c_str(), sizeof t.text.text);
+        Post(t, delivered);
+    }
 }
 
 }  // namespace platform

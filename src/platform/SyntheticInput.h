@@ -3,8 +3,10 @@
 // to the event queue so they take the same path as real input.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Types.h"
 
@@ -27,5 +29,12 @@ void PostMouseWheel(const Window& window, int dy, int x, int y,
 // name no key has.
 bool PostKeyPress(const Window& window, const std::string& name,
                   const std::function<void()>& delivered);
+// Text as the system's text input delivers it (UTF-8, what an input method commits): as many
+// text events as SDL's event holds, each ending on a whole character.
+void PostText(const Window& window, const std::string& utf8,
+              const std::function<void()>& delivered);
+// The pieces PostText posts: none longer than maxBytes, none splitting a UTF-8 sequence (a
+// sequence longer than maxBytes, which valid UTF-8 never has, goes whole on its own).
+std::vector<std::string> SplitTextEvents(const std::string& utf8, std::size_t maxBytes);
 
 }  // namespace platform

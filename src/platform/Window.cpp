@@ -466,6 +466,21 @@ void Window::DispatchKeyPress(char c) {
     (focus_ && focus_->Shown() ? focus_ : &root_)->OnKeyPress(c);
 }
 
+void Window::DispatchTextInput(const std::string& utf8) {
+    if (HoldBack([this, utf8] { DispatchTextInput(utf8); }))
+        return;
+    Panel* target = focus_ && focus_->Shown() ? focus_ : &root_;
+    if (!target->TakesText()) {
+        for (const char c : utf8)
+            if (static_cast<unsigned char>(c) < 128)
+                DispatchKeyPress(c);
+        return;
+    }
+    if (onTextInputPreview && onTextInputPreview(utf8))
+        return;
+    target->OnTextInput(utf8);
+}
+
 void Window::DispatchFocus(bool gained) {
     if (gained == active_)
         return;

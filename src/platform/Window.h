@@ -106,6 +106,9 @@ public:
     // Sees every key before the focused panel; return true to stop it there.
     std::function<bool(const KeyEvent&)> onKeyPreview;
     std::function<bool(char)> onKeyPressPreview;
+    // Sees text typed for a focused panel that takes text before it does; return true to stop
+    // it there. Text for other panels goes character by character through onKeyPressPreview.
+    std::function<bool(const std::string&)> onTextInputPreview;
 
     // Input entry points (window pixels). clicks is 2 for the second press of a double click.
     void DispatchMouseDown(MouseButton b, int x, int y, int clicks = 1);
@@ -113,6 +116,9 @@ public:
     void DispatchMouseUp(MouseButton b, int x, int y);
     void DispatchKeyDown(const KeyEvent& e);
     void DispatchKeyPress(char c);
+    // Text from the system's text input (UTF-8): to the focused panel's OnTextInput when it
+    // takes text, else each ASCII character as a key press, as typed keys always were.
+    void DispatchTextInput(const std::string& utf8);
     void DispatchFocus(bool gained);
     // The wheel goes to the panel holding the pointer (or the one under (x, y)) and, while
     // unused, on to its ancestors.

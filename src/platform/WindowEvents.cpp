@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/EventLoopImpl.h"
+#include "platform/TextInput.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -153,13 +154,15 @@ void TranslateSdlEvent(EventLoop& loop, const SDL_Event& e) {
                                             (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0});
                 if (char c = ControlChar(k))
                     w->DispatchKeyPress(c);
+                else if (k == SDLK_SPACE && (mod & (KMOD_CTRL | KMOD_ALT)) == 0 && !TextInputOn())
+                    w->DispatchKeyPress(' ');  // no text comes now, and Space presses buttons
             }
             break;
         case SDL_TEXTINPUT:
-            if (Window* w = FindWindow(loop, e.text.windowID))
-                for (const char* p = e.text.text; *p; ++p)
-                    if (static_cast<unsigned char>(*p) < 128)  // ASCII only
-                        w->DispatchKeyPress(*p);
+            // Text comes only while a text box has the focus; Space typed before that was
+            // already handed on from its key.
+            if (Window* w = FindWindow(loop, e.text.windowID); w != nullptr && TextInputOn())
+                w->DispatchTextInput(e.text.text);
             break;
         case SDL_WINDOWEVENT:
             if (Window* w = FindWindow(loop, e.window.windowID)) {

@@ -8,6 +8,7 @@
 
 #include "platform/SyntheticInput.h"
 #include "platform/Window.h"
+#include "scenario/InputWindow.h"
 #include "scenario/StateReport.h"
 #include "shell/Launcher.h"
 #include "shell/MainWindow.h"
@@ -16,22 +17,6 @@
 namespace shell {
 
 namespace {
-
-// The window that keys go to: the About window while it is open (it has the focus), else the
-// main window once it is loaded, else the launcher.
-platform::Window* InputWindow(Program& program) {
-    Launcher* splash = program.Splash();
-    if (splash != nullptr && splash->GetMode() == Launcher::Mode::About) {
-        return &splash->Window();
-    }
-    if (MainWindow* main = program.Main()) {
-        return &main->Window();
-    }
-    if (splash != nullptr) {
-        return &splash->Window();
-    }
-    return nullptr;
-}
 
 // Lets the timed steps that an input started run to their end (a tool window's flash, the
 // centring pause, LOAD's message, the display restore), as a player's clock would, so that
@@ -143,6 +128,8 @@ void ScenarioRunner::Execute(const ScenarioStep& step) {
             return PointerInput(step);
         case ScenarioCommand::Key:
             return KeyInput(step);
+        case ScenarioCommand::Type:
+            return TextInput(step);
         case ScenarioCommand::Wait:
             program_.Loop().AdvanceBy(step.ms);
             return;
@@ -221,6 +208,20 @@ void ScenarioRunner::KeyInput(const ScenarioStep& step) {
     if (!KeyEvents(program_, *w, step.arg, step.queued)) {
         Fail(step, kScenarioBadLine, "unknown key name \"" + step.arg + "\"");
     }
+}
+
+void ScenarioRunner::TextInput(const ScenarioStep& step) {
+    platform::Window* w = InputWindow(program_);
+    if (w == nullptr) {
+        Fail(step, kScenarioBadLine, "no window takes keys now");
+        return;
+    }
+    // Queued text may be meant for a text box that the input before it opens.
+    if (!step.queued && FocusedTextPanel(program_) == nullptr) {
+        Fail(step, kScenarioBadLine, "no text box has the focus");
+        return;
+    }
+    platform::PostText(*w, step.arg, Delivery(program_, step.queued));
 }
 
 void ScenarioRunner::MoveFocus(const ScenarioStep& step) {

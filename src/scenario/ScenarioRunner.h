@@ -40,6 +40,7 @@ private:
     void OperateLauncher(const ScenarioStep& step);
     void PointerInput(const ScenarioStep& step);  // move, press, release, click, wheel
     void KeyInput(const ScenarioStep& step);
+    void TextInput(const ScenarioStep& step);
     void MoveFocus(const ScenarioStep& step);
     void WriteShot(const ScenarioStep& step);
     void WriteState(const ScenarioStep& step);

@@ -2,6 +2,7 @@
 // Parsing of scenario scripts.
 #include "scenario/ScenarioScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -101,6 +102,30 @@ bool ParseKey(const std::string&, LineParser& p, ScenarioStep& step) {
     return true;
 }
 
+// The text is the rest of the line as written after the word and one blank: blanks inside it,
+// before it and after it are typed too.
+bool ParseType(const std::string&, LineParser& p, ScenarioStep& step) {
+    step.command = ScenarioCommand::Type;
+    std::string_view raw = step.text;
+    const auto skipWord = [&raw] {
+        raw.remove_prefix(std::min(raw.find_first_not_of(platform::kWhiteSpace), raw.size()));
+        raw.remove_prefix(std::min(raw.find_first_of(platform::kWhiteSpace), raw.size()));
+    };
+    if (step.queued) {
+        skipWord();
+    }
+    skipWord();  // "type"
+    if (!raw.empty()) {
+        raw.remove_prefix(1);
+    }
+    step.arg = std::string(raw);
+    if (step.arg.empty()) {
+        p.error = "type needs a text";
+        return false;
+    }
+    return true;
+}
+
 bool ParseWait(const std::string&, LineParser& p, ScenarioStep& step) {
     step.command = ScenarioCommand::Wait;
     const auto w = NextWord(p.rest);
@@ -157,6 +182,7 @@ constexpr CommandSyntax kCommands[] = {
     {"click", ParseButton, true},
     {"wheel", ParseWheel, false},
     {"key", ParseKey, true},
+    {"type", ParseType, true},
     {"wait", ParseWait, false},
     {"shot", ParseOutput, false},
     {"state", ParseOutput, false},
@@ -182,7 +208,7 @@ bool ParseLine(std::string_view line, LineParser& p, ScenarioStep& step) {
         word = platform::AsciiLowerCopy(NextWord(p.rest));
         const CommandSyntax* queued = FindCommand(word);
         if (queued == nullptr || !queued->queueable) {
-            p.error = "queue takes move, press, release, click or key";
+            p.error = "queue takes move, press, release, click, key or type";
             return false;
         }
     }

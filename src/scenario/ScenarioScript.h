@@ -23,6 +23,7 @@ enum class ScenarioCommand {
     State,     // arg: path
     Expect,    // arg: key, value: the rest of the line
     Focus,     // arg: "in" or "out"
+    Type,      // arg: the text (UTF-8), the rest of the line after one blank
 };
 
 enum class ScenarioButton { Left, Right };
@@ -38,8 +39,8 @@ struct ScenarioStep {
     int y = 0;
     std::uint64_t ms = 0;
     int notches = 0;
-    // Move, Press, Release, Click, Key written after "queue": the events go into the queue and
-    // are handled with whatever comes next, not at once.
+    // Move, Press, Release, Click, Key, Type written after "queue": the events go into the queue
+    // and are handled with whatever comes next, not at once.
     bool queued = false;
 };
 

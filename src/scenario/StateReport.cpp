@@ -11,11 +11,14 @@
 
 #include "platform/MessageBox.h"
 #include "rules/Forecast.h"
+#include "scenario/InputWindow.h"
 #include "shell/Launcher.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
 #include "store/Autosave.h"
 #include "store/Towns.h"
+#include "ui/widgets/MultiLineTextBox.h"
+#include "ui/widgets/TextBox.h"
 
 namespace shell {
 
@@ -498,12 +501,24 @@ void TownsKeys(Json& s, const Sources& src) {
                       {"naming", w.AskingName()}});
 }
 
+// The text of the text box that has the focus in the window keys go to, else null.
+void TextFocusKey(Json& s, const Sources& src) {
+    const platform::Panel* focus = FocusedTextPanel(src.program);
+    if (const auto* box = dynamic_cast<const ui::widgets::TextBox*>(focus)) {
+        s["text_focus"] = box->Text();
+    } else if (const auto* lines = dynamic_cast<const ui::widgets::MultiLineTextBox*>(focus)) {
+        s["text_focus"] = lines->Text();
+    } else {
+        s["text_focus"] = nullptr;
+    }
+}
+
 using Filler = void (*)(Json&, const Sources&);
 
 // The report's keys come out in this order.
-constexpr Filler kFillers[] = {Money,         View,        World,        Windows,  Panels,
-                               CatalogueKeys, Audio,       SettingsKeys, Timers,   Display,
-                               Run,           QuestionKey, FinancesKey,  NewsKeys, TownsKeys};
+constexpr Filler kFillers[] = {
+    Money,  View,    World, Windows,     Panels,      CatalogueKeys, Audio,     SettingsKeys,
+    Timers, Display, Run,   QuestionKey, FinancesKey, NewsKeys,      TownsKeys, TextFocusKey};
 
 }  // namespace
 

@@ -216,6 +216,10 @@ void MainWindow::WireWindowEvents() {
         }
         return false;
     };
+    // Typed text goes nowhere, as keys do, while the game or a question holds the keyboard.
+    window_.onTextInputPreview = [this](const std::string&) {
+        return modalBlock_ || questionWindow_.Open();
+    };
     window_.onFocusGained = [this] { ActivationChanged(); };
     window_.onFocusLost = [this] { ActivationChanged(); };
     window_.onCloseRequest = [this] {

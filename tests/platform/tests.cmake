@@ -10,4 +10,5 @@ tolvane_add_test(platform_tests
     platform/WindowTest.cpp
     platform/AudioTest.cpp
     platform/StringsTest.cpp
+    platform/Utf8Test.cpp
 )

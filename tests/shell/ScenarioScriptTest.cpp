@@ -61,6 +61,23 @@ TEST(ScenarioScript, ParsesWheelTurnsBothWays) {
     EXPECT_EQ(steps[1].notches, -1);
 }
 
+TEST(ScenarioScript, TypeTakesTheRestOfTheLineAsWritten) {
+    const auto parsed = ParseScenario(
+        "type Z\xC3\xBCrich am See  \r\n"
+        "  queue   type  two blanks before\n"
+        "TYPE x\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<ScenarioStep>>(parsed));
+    const auto& steps = std::get<std::vector<ScenarioStep>>(parsed);
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].command, ScenarioCommand::Type);
+    EXPECT_EQ(steps[0].arg, "Z\xC3\xBCrich am See  ");  // blanks after it are typed too
+    EXPECT_FALSE(steps[0].queued);
+    EXPECT_EQ(steps[1].command, ScenarioCommand::Type);
+    EXPECT_EQ(steps[1].arg, " two blanks before");  // one blank parts it from the word
+    EXPECT_TRUE(steps[1].queued);
+    EXPECT_EQ(steps[2].arg, "x");
+}
+
 TEST(ScenarioScript, ReportsTheFirstBadLine) {
     struct Case {
         const char* script;
@@ -82,6 +99,10 @@ TEST(ScenarioScript, ReportsTheFirstBadLine) {
         {"state   ", 1},
         {"expect balance", 1},
         {"key", 1},
+        {"type", 1},
+        {"move 1 2\ntype ", 2},
+        {"queue type", 1},
+        {"queue wait 10", 1},
         {"wheel 1 2", 1},
         {"wheel up 300 200", 1},
         {"wheel 1 300 200 4", 1},

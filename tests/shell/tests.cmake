@@ -15,6 +15,7 @@ tolvane_add_test(shell_tests
     shell/OverviewAndWheelTest.cpp
     shell/QuestionTest.cpp
     shell/ScenarioScriptTest.cpp
+    shell/ScenarioTypeTest.cpp
     shell/ScreenModeTest.cpp
     shell/StateReportTest.cpp
     shell/FinancesShellTest.cpp

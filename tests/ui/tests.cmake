@@ -9,6 +9,7 @@ tolvane_add_test(ui_tests
     ui/MessageWindowsTest.cpp
     ui/TickerAndStatusBarTest.cpp
     ui/WidgetsTest.cpp
+    ui/TextBoxTest.cpp
     ui/ControlsGoldenTest.cpp
     ui/BuildingCatalogueWindowTest.cpp
     ui/RoadPaletteWindowTest.cpp
