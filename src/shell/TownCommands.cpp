@@ -152,7 +152,13 @@ void MainWindow::LoadTown(const std::filesystem::path& store,
     RunLoadCommand(fromAutosave ? autosave : store, *mapHost_,
                    [this, store, fromAutosave](const store::LoadResult& result) {
                        ++loadsDone_;
-                       if (result.Outcome != store::StoreOutcome::Done) {
+                       const bool neverSaved = result.Outcome == store::StoreOutcome::NoMap;
+                       if (neverSaved && !fromAutosave) {
+                           // A town never saved into is the new town it began as.
+                           store::AdoptLoadedMap(state_, NewTownState());
+                           FollowWorld();
+                           Render();
+                       } else if (result.Outcome != store::StoreOutcome::Done) {
                            return;  // the town on the screen stays the current one
                        }
                        if (fromAutosave) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "GameFixture.h"
+#include "platform/SyntheticInput.h"
 #include "platform/Window.h"
 
 namespace shell::testing {
@@ -17,6 +18,7 @@ protected:
     void Start() {
         main_ = StartGame(0);
         ASSERT_NE(main_, nullptr);
+        main_->Window().DispatchFocus(true);  // the player's window has the keyboard
     }
     // The program ends without saving and a new one starts in the same folders.
     void Restart() {
@@ -57,14 +59,18 @@ protected:
         }
         Settle();
     }
+    // Text as the system's text input delivers it, through SDL's queue.
     void Type(const std::string& utf8) {
-        for (char c : utf8)
-            Window().DispatchKeyPress(c);  // TEMP until text input lands
-        Settle();
+        program_->Loop().ProcessPending();  // the text box's focus turns the text input on
+        platform::PostText(Window(), utf8, [this] {
+            program_->Loop().ProcessPending();
+            Settle();
+        });
     }
     // A cottage on the tile (x, y) with the construct tool.
     void Build(int x, int y) {
-        Click(123, 13);  // CONSTRUCT
+        main_->EscapeKey();  // no tool window over the view
+        Click(123, 13);      // CONSTRUCT
         main_->State().ViewState.HoveredX = x;
         main_->State().ViewState.HoveredY = y;
         Click(300, 200);
@@ -81,6 +87,12 @@ protected:
         ADD_FAILURE() << "the question has no button " << label;
     }
     const ui::TownsWindow& Towns() const { return main_->TownsList(); }
+    // Ctrl+O, unless the window shows already (Esc, as the construct tool's end, hides it).
+    void ShowTowns() {
+        if (!Towns().Visible()) {
+            Key('O', true);
+        }
+    }
     void PressTownsButton(std::string_view label) {
         for (const ui::LineButton* b : Towns().ShownButtons()) {
             if (b->Caption() == label) {
@@ -101,6 +113,7 @@ protected:
     }
     // Clicks the row that shows this name; false when none does.
     bool SelectRow(std::string_view name) {
+        ShowTowns();
         const ui::TownList& list = Towns().List();
         for (const ui::TownList::ShownRow& row : list.ShownRows()) {
             if (list.Rows()[static_cast<std::size_t>(row.index)].name == name) {
@@ -122,9 +135,11 @@ protected:
     }
     // Asks for a name with the button, then types it over the proposal and presses Enter.
     void NameWith(std::string_view button, const std::string& name) {
+        ShowTowns();
         PressTownsButton(button);
         ASSERT_TRUE(Towns().AskingName());
-        Key('A', true);  // Ctrl+A: the whole proposal, which the typing replaces
+        Key('A', true);  // Ctrl+A and Delete: the proposal goes
+        Key(platform::keys::Delete);
         Type(name);
         Key(platform::keys::Return);
     }

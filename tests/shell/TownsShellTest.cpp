@@ -141,6 +141,15 @@ TEST_F(TownsShellTest, NewTownStartsAnEmptyMapWithTheStartingMoney) {
     EXPECT_EQ(main_->State().Balance, 200000);
     EXPECT_LE(main_->State().CurrentDate, (world::Date{2005, 1, 1}));  // LOAD's pause
     EXPECT_FALSE(main_->MapChanged());
+
+    // The first town, never saved into, opens as the new town it began as.
+    Build(128, 64);
+    Click(59, 13);  // SAVE
+    ASSERT_TRUE(SelectRow("First Town"));
+    PressTownsButton("Open");
+    EXPECT_EQ(program_->CurrentTownName(), "First Town");
+    EXPECT_EQ(main_->State().Buildings.Count(), 0u);
+    EXPECT_EQ(main_->State().Balance, 200000);
 }
 
 TEST_F(TownsShellTest, TheLauncherNamesTheTownAndItsListChoosesAnother) {
