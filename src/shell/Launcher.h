@@ -50,7 +50,7 @@ public:
     void StartIn(int position);
     void PressExit();
     void ClickSounds();
-    // "Towns...": shows the towns in place of the logo, or the logo again. Choosing a town in
+    // "Towns…": shows the towns in place of the logo, or the logo again. Choosing a town in
     // the list makes it the one Start opens.
     void PressTowns();
     bool TownsShown() const;
@@ -127,7 +127,7 @@ private:
     ui::widgets::MultiLineTextBox keyList_;   // and the keys in force
     platform::Panel logo_;                    // imgLogo
     ui::widgets::Label town_;                 // the town Start opens
-    ui::widgets::PushButton towns_;           // "Towns..."
+    ui::widgets::PushButton towns_;           // "Towns…"
     std::unique_ptr<ui::TownList> townList_;  // shown in the logo's place
     std::vector<TownRows::Source> townSources_;
     platform::DelayedCall loadingStep_;

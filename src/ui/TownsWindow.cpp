@@ -17,7 +17,7 @@ constexpr int kNoticeTop = 240;
 constexpr int kButtonTop = 268;
 constexpr int kButtonWidth = 74, kButtonGap = 4, kButtonHeight = 24;
 constexpr std::array<const char*, TownsWindow::kCommandCount> kCaptions = {
-    "Open", "Save As...", "Rename", "Delete", "New Town"};
+    "Open", "Save As…", "Rename", "Delete", "New Town"};
 constexpr std::array<const char*, TownsWindow::kCommandCount> kTips = {
     "Open the selected town or autosave", "Save this town under a new name",
     "Rename the selected town", "Delete the selected town and its autosaves",

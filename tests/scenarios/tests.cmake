@@ -25,6 +25,7 @@ set(TOLVANE_SCENARIOS
     startup_window
     status_bar_front
     tool_toggles
+    towns
     unsaved_exit
     unsaved_exit_save
     unsaved_load

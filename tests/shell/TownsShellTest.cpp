@@ -37,7 +37,7 @@ TEST_F(TownsShellTest, SaveAsMakesANewCurrentTownAndLeavesTheFirstOneAlone) {
     Build(128, 64);
     const auto firstBefore = store::ReadStoreContent(FirstStore());
     Key('O', true);
-    NameWith("Save As...", "Åby Strand");
+    NameWith("Save As…", "Åby Strand");
     EXPECT_FALSE(Towns().AskingName());
     EXPECT_EQ(Towns().Notice(), "");
     EXPECT_EQ(program_->CurrentTownName(), "Åby Strand");
@@ -59,7 +59,7 @@ TEST_F(TownsShellTest, SaveAsMakesANewCurrentTownAndLeavesTheFirstOneAlone) {
 TEST_F(TownsShellTest, RefusedNamesSayWhyAndKeepTheNameBoxOpen) {
     Start();
     Key('O', true);
-    NameWith("Save As...", "Östby");
+    NameWith("Save As…", "Östby");
     ASSERT_EQ(program_->CurrentTownName(), "Östby");
     const struct {
         std::string name;
@@ -71,7 +71,7 @@ TEST_F(TownsShellTest, RefusedNamesSayWhyAndKeepTheNameBoxOpen) {
         {"", "name"},
     };
     for (const auto& c : refused) {
-        NameWith("Save As...", c.name);
+        NameWith("Save As…", c.name);
         EXPECT_TRUE(Towns().AskingName()) << c.name;
         EXPECT_NE(Towns().Notice(), "") << c.name;
         EXPECT_EQ(program_->CurrentTownName(), "Östby") << c.name;
@@ -86,9 +86,9 @@ TEST_F(TownsShellTest, OpenRenameAndDeleteWorkOnTheSelectedTown) {
     Start();
     Build(128, 64);
     Key('O', true);
-    NameWith("Save As...", "Norra");
+    NameWith("Save As…", "Norra");
     Build(256, 128);
-    NameWith("Save As...", "Södra");  // two buildings
+    NameWith("Save As…", "Södra");  // two buildings
     ASSERT_EQ(program_->CurrentTownName(), "Södra");
 
     // Open asks first when the town has changes, and Cancel keeps them.
@@ -155,8 +155,8 @@ TEST_F(TownsShellTest, NewTownStartsAnEmptyMapWithTheStartingMoney) {
 TEST_F(TownsShellTest, TheLauncherNamesTheTownAndItsListChoosesAnother) {
     Start();
     Key('O', true);
-    NameWith("Save As...", "Norra");
-    NameWith("Save As...", "Södra");
+    NameWith("Save As…", "Norra");
+    NameWith("Save As…", "Södra");
     Restart();  // Södra, played last
     Window().DispatchCloseRequest();
     Settle();
