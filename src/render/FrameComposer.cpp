@@ -123,6 +123,7 @@ void FrameComposer::Render(const world::GameState& state, int viewWidth, int vie
             DrawScene(dc, terrain_, view, view.Rect(), items_, hover, highlight);
         }
         DrawLabels();
+        lastFrameElsewhere_ = nullptr;  // drawn over whole
         changed_.Add(view.Rect());
         lastFramePixels_ = static_cast<long long>(view.width) * view.height;
     }
@@ -310,6 +311,7 @@ bool FrameComposer::ComposeChangedAreas(const MapView& view, bool hover,
     if (inView.Covered() * 2 > static_cast<long long>(view.width) * view.height) {
         return false;
     }
+    TakeBackLastFrame();
     platform::Surface& dc = backBuffer_.Surface();
     for (const platform::Rect& r : inView.Areas()) {
         dc.Copy(layer_.Picture(), platform::Rect{r.x + view.OriginX, r.y + view.OriginY, r.w, r.h},
@@ -354,11 +356,23 @@ const platform::Surface& FrameComposer::HighlightSprite(const Texture& picture) 
     return highlightBuffer_.Surface();
 }
 
+void FrameComposer::BackBufferExchanged(const platform::Surface& latest) {
+    lastFrameElsewhere_ = &latest;
+}
+
+void FrameComposer::TakeBackLastFrame() {
+    if (lastFrameElsewhere_ != nullptr) {
+        backBuffer_.Surface().Copy(*lastFrameElsewhere_, 0, 0);
+        lastFrameElsewhere_ = nullptr;
+    }
+}
+
 void FrameComposer::DrawSpot(int x, int y) {
     const Texture* spot = textures_.GetTexture("SPOT");
     if (spot == nullptr) {
         return;
     }
+    TakeBackLastFrame();
     const platform::Surface& pic = spot->Picture;
     backBuffer_.Surface().CopyTransparent(pic, platform::Rect{0, 0, pic.Width(), pic.Height()},
                                           x - pic.Width() / 2, y - pic.Height() / 2, kSpotKey);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "data/GamePath.h"
 #include "input/DragScroll.h"
@@ -266,9 +267,23 @@ void MainWindow::PresentNow() {
 }
 
 // A living town changes little between frames (labels rising, a building's next phase): only
-// what changed goes to the view and the screen.
+// what changed goes to the view and the screen. A whole new frame (the view moved) is not
+// copied: the view's picture and the back buffer change places.
 void MainWindow::ShowChangedAreas() {
-    for (const platform::Rect& area : composer_->TakeChangedAreas()) {
+    const std::vector<platform::Rect> areas = composer_->TakeChangedAreas();
+    platform::Surface& shown = mapView_.Canvas();
+    platform::Surface& composed = backBuffer_.Surface();
+    const platform::Rect whole{0, 0, shown.Width(), shown.Height()};
+    const bool wholeFrame = std::any_of(areas.begin(), areas.end(), [&](const platform::Rect& a) {
+        return Intersect(a, whole) == whole;
+    });
+    if (wholeFrame && composed.Width() == shown.Width() && composed.Height() == shown.Height()) {
+        std::swap(shown, composed);
+        composer_->BackBufferExchanged(shown);
+        mapView_.Invalidate();
+        return;
+    }
+    for (const platform::Rect& area : areas) {
         backBuffer_.Draw(mapView_.Canvas(), area.x, area.y, area.w, area.h, area.x, area.y);
         mapView_.InvalidateArea(area);
     }

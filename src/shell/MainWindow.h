@@ -201,7 +201,7 @@ public:
     const ToolWindows& FloatingWindows() const { return toolWindows_; }
     std::string MessageText() const { return messageWindow_.Message(); }
     // The picture the view shows (the back buffer as last presented).
-    const platform::Surface& BackBuffer() const { return backBuffer_.Surface(); }
+    const platform::Surface& BackBuffer() const { return mapView_.Canvas(); }
 
 private:
     class MapHost;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Frames that compose only what changed (labels rising, appearing and going, objects changing
 // phase, new and blasted) equal frames composed whole, pixel for pixel; and money labels near
-// an edge of the view are drawn whole inside it.
+// an edge of the view are drawn whole inside it; a presenter that takes whole frames by
+// exchanging the back buffer shows what one that copies them shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
+#include <utility>
 
 #include "SceneFixture.h"
 #include "world/Geometry.h"
@@ -223,6 +226,78 @@ TEST_F(ChangedAreas, ALabelNearAnEdgeIsDrawnWholeInsideTheView) {
         composer.Render(state, kViewW, kViewH);
         EXPECT_TRUE(LabelInk(back.Surface(), plain).Empty()) << x << ", " << y;
     }
+}
+
+// The view's picture, kept up to date from a composer's changed areas: by copying them, or, for
+// a whole frame, by exchanging the picture with the back buffer as the main window does.
+struct Presenter {
+    bool exchanges;
+    GrowingSurface& back;
+    FrameComposer& composer;
+    platform::Surface shown{kViewW, kViewH};
+    int exchanged = 0;
+
+    void Present() {
+        const std::vector<platform::Rect> areas = composer.TakeChangedAreas();
+        const platform::Rect whole{0, 0, kViewW, kViewH};
+        const bool wholeFrame = std::any_of(areas.begin(), areas.end(),
+                                            [&](auto& a) { return Intersect(a, whole) == whole; });
+        if (exchanges && wholeFrame) {
+            std::swap(shown, back.Surface());
+            composer.BackBufferExchanged(shown);
+            ++exchanged;
+            return;
+        }
+        for (const platform::Rect& r : areas) {
+            back.Draw(shown, r.x, r.y, r.w, r.h, r.x, r.y);
+        }
+    }
+};
+
+TEST_F(ChangedAreas, ExchangingWholeFramesShowsWhatCopyingShows) {
+    for (int i = 0; i < 60; ++i) {
+        AddBuilding();
+    }
+    for (int i = 0; i < 8; ++i) {
+        AddLabel();
+    }
+    FrameComposer exchanging(textures, terrain, back, fonts.label, fonts.measure);
+    FrameComposer copying(textures, terrain, wholeBack, fonts.label, fonts.measure);
+    Presenter a{true, back, exchanging};
+    Presenter b{false, wholeBack, copying};
+    // Scrolls (whole frames), spots alone and with frames, a living town's partial frames, and
+    // now and then two frames before one presentation.
+    for (int step = 0; step < 160; ++step) {
+        const unsigned what = rng() % 8;
+        if (what < 3) {
+            state.ViewState.OriginX = int(rng() % 64);
+            state.ViewState.OriginY = int(rng() % 32);
+        }
+        for (FrameComposer* c : {&exchanging, &copying}) {
+            if (what == 3) {
+                c->DrawSpot(200 + step, 150);  // a spot alone, over the last frame
+                continue;
+            }
+            c->Render(state, kViewW, kViewH);
+            if (what == 4) {
+                c->DrawSpot(320, 227);  // a drag step's spot
+            }
+            if (what == 5) {
+                c->Render(state, kViewW, kViewH);
+            }
+        }
+        a.Present();
+        b.Present();
+        for (int y = 0; y < kViewH; ++y) {
+            for (int x = 0; x < kViewW; ++x) {
+                ASSERT_EQ(a.shown.GetPixel(x, y), b.shown.GetPixel(x, y))
+                    << "step " << step << " at " << x << "," << y;
+            }
+        }
+        Tick();
+    }
+    EXPECT_GT(a.exchanged, 30);
+    EXPECT_GT(exchanging.PartialFrames(), 20u);
 }
 
 }  // namespace
