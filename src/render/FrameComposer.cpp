@@ -128,7 +128,7 @@ void FrameComposer::Render(const world::GameState& state, int viewWidth, int vie
         lastFramePixels_ = static_cast<long long>(view.width) * view.height;
     }
     last_ = LastFrame{true, view, fromLayer, hover.toolActive, layer_.Version()};
-    spotDrawn_ = false;
+    spotArea_ = {};
 
     stats_.FrameCount = static_cast<std::int16_t>(stats_.FrameCount + 1);
     stats_.RenderSeconds += static_cast<float>(clock_() - stats_.RenderStart);
@@ -288,15 +288,17 @@ void FrameComposer::DrawLabels(const platform::Rect* clip) {
 
 bool FrameComposer::ComposeChangedAreas(const MapView& view, bool hover,
                                         std::uint64_t rebuildsBefore, platform::AreaSet& areas) {
-    // The back buffer must hold the previous frame of the same view without a highlight or a
-    // spot, and the layer must have changed only by an update since, whose areas are known.
+    // The back buffer must hold the previous frame of the same view without a highlight, and
+    // the layer must have changed only by an update since, whose areas are known. A spot drawn
+    // over that frame is one more area to compose again (a drag that does not move the view).
     const bool sameView = last_.view.OriginX == view.OriginX &&
                           last_.view.OriginY == view.OriginY && last_.view.width == view.width &&
                           last_.view.height == view.height;
-    if (!last_.valid || !last_.fromLayer || last_.hover || hover || !sameView || spotDrawn_ ||
+    if (!last_.valid || !last_.fromLayer || last_.hover || hover || !sameView ||
         layerRebuilds_ != rebuildsBefore) {
         return false;
     }
+    areas.Add(spotArea_);
     if (layer_.Version() != last_.layerVersion) {
         for (const platform::Rect& r : layer_.UpdatedAreas()) {
             areas.Add(platform::Rect{r.x - view.OriginX, r.y - view.OriginY, r.w, r.h});
@@ -378,7 +380,8 @@ void FrameComposer::DrawSpot(int x, int y) {
                                           x - pic.Width() / 2, y - pic.Height() / 2, kSpotKey);
     changed_.Add(
         platform::Rect{x - pic.Width() / 2, y - pic.Height() / 2, pic.Width(), pic.Height()});
-    spotDrawn_ = true;
+    spotArea_ = Enclosing(spotArea_, platform::Rect{x - pic.Width() / 2, y - pic.Height() / 2,
+                                                    pic.Width(), pic.Height()});
     ++changes_;
 }
 

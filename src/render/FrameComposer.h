@@ -176,7 +176,7 @@ private:
     platform::AreaSet frameAreas_;  // this frame's changed areas, kept to reuse the storage
     platform::AreaSet changed_;     // changed areas not yet taken by the presenter
     LastFrame last_;
-    bool spotDrawn_ = false;  // a spot lies over the back buffer since the last frame
+    platform::Rect spotArea_;  // where spots lie over the back buffer since the last frame
     // Where the last frame is while the back buffer holds an older one (BackBufferExchanged).
     const platform::Surface* lastFrameElsewhere_ = nullptr;
     // Copies the last frame back into the back buffer when it was exchanged.

@@ -9,8 +9,10 @@
 
 #include "data/GamePath.h"
 #include "input/DragScroll.h"
+#include "platform/DisplayRefresh.h"
 #include "platform/Resources.h"
 #include "shell/MapHost.h"
+#include "shell/PresentPacing.h"
 #include "shell/Program.h"
 #include "shell/RulesHost.h"
 #include "shell/ViewInputHost.h"
@@ -248,12 +250,20 @@ double MainWindow::ClockSeconds() const {
 void MainWindow::SetRenderTimer(bool on) {
     renderOn_ = on;
     // The 1 ms timer only needs to wake the loop when there is a new frame to show.
-    presentTimer_.SetEnabled(renderOn_ && bufferDirty_);
+    const bool present = renderOn_ && bufferDirty_;
+    if (present && !presentTimer_.Enabled()) {
+        const std::uint64_t now = program_.Loop().NowMs();
+        const bool dragging = scrollTimer_.Enabled() && lastPresentMs_.has_value();
+        presentTimer_.SetInterval(PresentDelayMs(now, lastPresentMs_.value_or(now), dragging,
+                                                 platform::DisplayRefreshRate(window_)));
+    }
+    presentTimer_.SetEnabled(present);
 }
 
 void MainWindow::PresentTick() {
     PresentNow();
     presentTimer_.SetEnabled(false);
+    lastPresentMs_ = program_.Loop().NowMs();
 }
 
 void MainWindow::PresentNow() {

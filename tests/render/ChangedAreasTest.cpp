@@ -127,7 +127,7 @@ TEST_F(ChangedAreas, ALivingTownComposedInPartsEqualsWholeFrames) {
             state.ViewState.OriginY = 32;  // a scroll composes the next frame whole
         }
         if (step == 90) {
-            composer.DrawSpot(100, 100);  // so does a spot left over the frame
+            composer.DrawSpot(100, 100);  // a spot left over the frame is composed over again
         }
         composer.Render(state, kViewW, kViewH);
         whole.Render(state, kViewW, kViewH);
@@ -141,7 +141,7 @@ TEST_F(ChangedAreas, ALivingTownComposedInPartsEqualsWholeFrames) {
         EXPECT_LE(pixels, kViewW * kViewH) << step;
         Tick();
     }
-    EXPECT_EQ(composer.PartialFrames(), 117u);  // all but the first, the scroll and the spot
+    EXPECT_EQ(composer.PartialFrames(), 118u);  // all but the first and the scroll
 }
 
 TEST_F(ChangedAreas, AQuietFrameChangesNothing) {

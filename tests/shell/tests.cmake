@@ -18,6 +18,7 @@ tolvane_add_test(shell_tests
     shell/ScreenModeTest.cpp
     shell/StateReportTest.cpp
     shell/FinancesShellTest.cpp
+    shell/PresentPacingTest.cpp
 )
 add_dependencies(shell_tests tolvane_game_folder)
 
