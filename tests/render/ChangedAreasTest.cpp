@@ -28,7 +28,14 @@ protected:
         for (std::size_t i = 0; i < std::size(sizes); ++i) {
             textures.Add("S" + std::to_string(i), Noise(rng, sizes[i].first, sizes[i].second));
         }
-        textures.Add("SPOT", Noise(rng, 32, 32));
+        // A round spot: its corners are the spot's transparent colour.
+        platform::Surface spot = Noise(rng, 32, 32);
+        for (const platform::Rect& corner :
+             {platform::Rect{0, 0, 8, 8}, platform::Rect{24, 0, 8, 8}, platform::Rect{0, 24, 8, 8},
+              platform::Rect{24, 24, 8, 8}}) {
+            spot.Fill(corner, kSpotKey);
+        }
+        textures.Add("SPOT", std::move(spot));
         terrain = Noise(rng, 1280, 640);
         for (GrowingSurface* b : {&back, &wholeBack}) {
             b->SetHeight(kViewH);
