@@ -97,8 +97,13 @@ sleep 1
 
 # Right-drag scrolling: the button held at the view's middle and the pointer pulled 100 game
 # pixels right and 20 down (5 and 1 pixels a step, 64 steps a second), then as far the other
-# way, each for a second: the view keeps moving across the map and back, never reaching an edge
-# where it would stop.
+# way, each for a second: the view keeps moving across the map and back. It starts 160 pixels
+# right and 60 down of the map's corner (the arrow keys move it 10 a press), so that a second's
+# pull (320 and 64 pixels) never takes it to an edge, where it would stop; between the windows the
+# pointer rests at the anchor and the view with it.
+xdotool key --delay 30 Right Right Right Right Right Right Right Right Right Right Right Right \
+    Right Right Right Right Down Down Down Down Down Down
+sleep 0.5
 pull() {  # seconds
     local until=$((SECONDS + $1))
     while ((SECONDS < until)); do
@@ -108,25 +113,35 @@ pull() {  # seconds
         sleep 1
     done
 }
-xdotool mousedown 3
-if command -v import >/dev/null && command -v compare >/dev/null; then
-    at 420 260
-    sleep 0.5
+# Two screenshots 0.3 s apart in the middle of the first window confirm that the view moves.
+check_moving() {
+    command -v import >/dev/null && command -v compare >/dev/null || return 0
+    sleep 4.3
     import -window "$main" "$work/drag1.png"
     sleep 0.3
     import -window "$main" "$work/drag2.png"
+}
+xdotool mousedown 3
+for run in 1 2 3; do
+    pull 10 &
+    mover=$!
+    checker=
+    if ((run == 1)); then
+        check_moving &
+        checker=$!
+    fi
+    measure "game, right-drag scrolling, run $run" 10
+    wait "$mover"
+    [ -z "$checker" ] || wait "$checker"
+    at 320 240
+done
+xdotool mouseup 3
+if [ -s "$work/drag2.png" ]; then
     # compare's status says only whether the pictures differ.
     moved=$({ compare -metric AE "$work/drag1.png" "$work/drag2.png" null: 2>&1 || true; } |
         cut -d' ' -f1)
     echo "while dragging, $moved of the window's $((WIDTH * HEIGHT)) pixels changed in 0.3 s"
 fi
-for run in 1 2 3; do
-    pull 10 &
-    mover=$!
-    measure "game, right-drag scrolling, run $run" 10
-    wait "$mover"
-done
-xdotool mouseup 3
 
 # The living town: the store replaced while the game runs, then LOAD (the town has not changed,
 # so nothing is asked).

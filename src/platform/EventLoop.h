@@ -15,8 +15,8 @@ class Timer;
 class Window;
 
 // Where the game's own dialog windows open: at the whole-number scale (lowered until the
-// dialog fits area, when area is not empty), in the middle of the display that shows over (the
-// main window, which the game keeps in the middle of its display), or of the first display.
+// dialog fits area, when area is not empty), centred on over (the main window) wherever the
+// player has moved it, or without it in the middle of the first display.
 struct DialogPlace {
     int scale = 1;
     const Window* over = nullptr;

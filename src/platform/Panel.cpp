@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/RectPieces.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -141,7 +142,9 @@ void Panel::SendToBack() {
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     s.insert(s.begin(), this);
-    Invalidate();
+    // What it covered of the panels now in front of it shows again.
+    if (Window* w = GetWindow())
+        w->InvalidateArea(ShownArea());
 }
 
 void Panel::Clear() {
@@ -166,22 +169,40 @@ Rect Panel::ShownArea() const {
     return area;
 }
 
-void Panel::Invalidate() {
-    // A hidden panel's drawing shows nowhere; showing it invalidates the window anyway.
-    const Rect area = ShownArea();
+bool Panel::Opaque() const {
+    return visible_ && !transparentKey_ && !bounds_.Empty() && canvas_.Width() == bounds_.w &&
+           canvas_.Height() == bounds_.h;
+}
+
+void Panel::InvalidateUncovered(Rect area) const {
     if (area.Empty())
         return;
-    if (Window* w = GetWindow())
-        w->InvalidateArea(area);
+    Window* w = GetWindow();
+    if (!w)
+        return;
+    // What an opaque panel in front covers does not change on screen.
+    std::vector<Rect> pieces{area};
+    for (const Panel* p = this; p->parent_ && !pieces.empty(); p = p->parent_) {
+        const std::vector<Panel*>& siblings = p->parent_->children_;
+        auto it = std::find(siblings.begin(), siblings.end(), p);
+        if (it == siblings.end())
+            continue;
+        for (++it; it != siblings.end(); ++it)
+            if ((*it)->Opaque())
+                CutOut(pieces, (*it)->ShownArea());
+    }
+    for (const Rect& piece : pieces)
+        w->InvalidateArea(piece);
+}
+
+void Panel::Invalidate() {
+    // A hidden panel's drawing shows nowhere; showing it invalidates the window anyway.
+    InvalidateUncovered(ShownArea());
 }
 
 void Panel::InvalidateArea(Rect area) {
     const Point at = WindowPosition();
-    const Rect shown = Intersect(Rect{at.x + area.x, at.y + area.y, area.w, area.h}, ShownArea());
-    if (shown.Empty())
-        return;
-    if (Window* w = GetWindow())
-        w->InvalidateArea(shown);
+    InvalidateUncovered(Intersect(Rect{at.x + area.x, at.y + area.y, area.w, area.h}, ShownArea()));
 }
 
 void Panel::SetCursor(const Cursor* cursor) {
@@ -280,15 +301,36 @@ void Panel::Composite(Surface& target, int ox, int oy, Rect clip) const {
     if (!visible_)
         return;
     const Rect own = Intersect(clip, Rect{ox, oy, bounds_.w, bounds_.h});
-    if (own.w <= 0)
+    if (own.Empty())
         return;
-    const Rect src{own.x - ox, own.y - oy, own.w, own.h};
-    if (transparentKey_)
-        target.CopyTransparent(canvas_, src, own.x, own.y, *transparentKey_);
-    else
-        target.Copy(canvas_, src, own.x, own.y);
-    for (const Panel* c : children_)
-        c->Composite(target, ox + c->bounds_.x, oy + c->bounds_.y, own);
+    // Pixels that an opaque child covers are not copied only to be copied over: neither this
+    // panel's own nor those of the children behind that child.
+    auto uncovered = [&](Rect area, std::size_t from) {
+        std::vector<Rect> pieces{area};
+        for (std::size_t j = from; j < children_.size() && !pieces.empty(); ++j) {
+            const Panel* c = children_[j];
+            if (c->Opaque())
+                CutOut(pieces,
+                       Rect{ox + c->bounds_.x, oy + c->bounds_.y, c->bounds_.w, c->bounds_.h});
+        }
+        return pieces;
+    };
+    for (const Rect& piece : uncovered(own, 0)) {
+        const Rect src{piece.x - ox, piece.y - oy, piece.w, piece.h};
+        if (transparentKey_)
+            target.CopyTransparent(canvas_, src, piece.x, piece.y, *transparentKey_);
+        else
+            target.Copy(canvas_, src, piece.x, piece.y);
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        const Panel* c = children_[i];
+        const int cx = ox + c->bounds_.x, cy = oy + c->bounds_.y;
+        const Rect area = Intersect(own, Rect{cx, cy, c->bounds_.w, c->bounds_.h});
+        if (!c->visible_ || area.Empty())
+            continue;
+        for (const Rect& piece : uncovered(area, i + 1))
+            c->Composite(target, cx, cy, piece);
+    }
 }
 
 }  // namespace platform

@@ -66,7 +66,8 @@ public:
     // When set, pixels of this colour in the picture let what lies behind show through.
     void SetTransparentKey(std::optional<Rgb> key);
     std::optional<Rgb> TransparentKey() const { return transparentKey_; }
-    // Marks the panel's shown area for the window's next presentation.
+    // Marks the panel's shown area for the window's next presentation (but for what opaque
+    // panels in front of it cover: that does not change on screen).
     void Invalidate();
     // The same for a part of it (panel pixels).
     void InvalidateArea(Rect area);
@@ -141,6 +142,10 @@ public:
 
 private:
     friend class Window;
+    // Shown and without a transparent key: its picture covers all that lies behind it.
+    bool Opaque() const;
+    // Marks area (window pixels) but for what opaque panels in front of this one cover.
+    void InvalidateUncovered(Rect area) const;
     void Detach();
     void NotifyShownChanged();
     Panel* parent_ = nullptr;

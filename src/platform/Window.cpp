@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <utility>
 
 #include "platform/Cursor.h"
@@ -35,6 +36,11 @@ struct Window::Impl {
     bool delivering = false;     // ReleaseInput is delivering held events
     bool deliveringOne = false;  // one of them is being dispatched now
     ScreenLayout lastLayout;
+    // Where a dialog's client area belongs on the display, and whether the window system has
+    // yet to confirm it: a window manager may put the frame, not the client area, where a
+    // window that was not shown yet was asked to go.
+    std::optional<Point> dialogAt;
+    bool dialogPlacePending = false;
     ~Impl() {
         if (window)
             SDL_DestroyWindow(window);
@@ -167,16 +173,55 @@ void Window::PlaceAsDialog(const DialogPlace& place) {
     if (impl_->window) {
         const Size size = ScreenSize();
         SDL_SetWindowSize(impl_->window, size.w, size.h);
-        // The game puts its main window in the middle of its display (or over all of it), and
-        // under a window manager SDL's idea of where that window is can be off by its frame's
-        // place: a dialog goes to the middle of the display that shows the main window.
-        SDL_Window* over = place.over ? place.over->impl_->window : nullptr;
-        const int display = over ? std::max(SDL_GetWindowDisplayIndex(over), 0) : 0;
-        SDL_SetWindowPosition(impl_->window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        SDL_Window* over = place.over && place.over->visible_ ? place.over->impl_->window : nullptr;
+        if (!over) {
+            impl_->dialogAt.reset();
+            impl_->dialogPlacePending = false;
+            SDL_SetWindowPosition(impl_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        } else {
+            SDL_Rect usable{};
+            if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(over), 0), &usable) !=
+                0)
+                usable = {};
+            const Point at = DialogOrigin(place.over->AreaOnDisplay(), size,
+                                          Rect{usable.x, usable.y, usable.w, usable.h});
+            impl_->dialogAt = at;
+            if (visible_) {
+                // Shown, its frame is known: SDL places the client area.
+                impl_->dialogPlacePending = false;
+                SDL_SetWindowPosition(impl_->window, at.x, at.y);
+            } else {
+                // Not shown yet, the window manager may put the frame's corner where the window
+                // is asked to go; the owner's frame is the best guess of the dialog's, and the
+                // place is checked once the window manager has placed it (DispatchMoved).
+                int top = 0, left = 0;
+                if (SDL_GetWindowBordersSize(over, &top, &left, nullptr, nullptr) != 0)
+                    top = left = 0;
+                impl_->dialogPlacePending = true;
+                SDL_SetWindowPosition(impl_->window, at.x - left, at.y - top);
+            }
+        }
     }
     Invalidate();
     RefreshCursor();
+}
+
+Rect Window::AreaOnDisplay() const {
+    if (!impl_->window)
+        return {0, 0, ScreenSize().w, ScreenSize().h};
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(impl_->window, &x, &y);
+    SDL_GetWindowSize(impl_->window, &w, &h);
+    return {x, y, w, h};
+}
+
+void Window::DispatchMoved() {
+    if (!impl_->dialogPlacePending || !impl_->dialogAt || !impl_->window || !visible_)
+        return;
+    impl_->dialogPlacePending = false;
+    const Point at = *impl_->dialogAt;
+    if (const Rect now = AreaOnDisplay(); now.x != at.x || now.y != at.y)
+        SDL_SetWindowPosition(impl_->window, at.x, at.y);  // shown now: SDL knows the frame
 }
 
 Size Window::ScreenSize() const {
@@ -620,15 +665,24 @@ void Window::PresentAreas(bool whole, const std::vector<Rect>& areas) {
     }
     presentedArea_ = {};
     presentedPixels_ = 0;
+    std::vector<Rect> onScreen;
     for (const Rect& r : areas) {
         const Rect area = Intersect(r, client);
         if (area.Empty())
             continue;
         ComposeFrame(area);
-        if (const Rect onScreen = Intersect(area, shown); !onScreen.Empty())
-            PutOnScreen(onScreen, false);
+        if (const Rect part = Intersect(area, shown); !part.Empty())
+            if (const Rect put = PutOnScreen(part, false); !put.Empty())
+                onScreen.push_back(put);
         presentedArea_ = Enclosing(presentedArea_, area);
         presentedPixels_ += static_cast<long long>(area.w) * area.h;
+    }
+    // One update for all of them: the window system is waited for once.
+    if (!onScreen.empty()) {
+        std::vector<SDL_Rect> rects;
+        for (const Rect& r : onScreen)
+            rects.push_back({r.x, r.y, r.w, r.h});
+        SDL_UpdateWindowSurfaceRects(impl_->window, rects.data(), int(rects.size()));
     }
 }
 
@@ -671,11 +725,11 @@ void Window::ComposeFrame(Rect area) {
     }
 }
 
-void Window::PutOnScreen(Rect area, bool whole) {
+Rect Window::PutOnScreen(Rect area, bool whole) {
     SDL_Surface* screen = impl_->window ? SDL_GetWindowSurface(impl_->window) : nullptr;
     SDL_Surface* src = PlainSurface(frame_);
     if (!screen || !src)
-        return;
+        return {};
     const int sw = ClientWidth() * scale_, sh = ClientHeight() * scale_;
     const SDL_Rect picture{offset_.x, offset_.y, sw, sh};
     if (whole && (screen->w != sw || screen->h != sh)) {
@@ -701,14 +755,10 @@ void Window::PutOnScreen(Rect area, bool whole) {
         SDL_BlitScaled(src, &from, screen, &to);  // nearest neighbour, clipped
     if (whole) {
         SDL_UpdateWindowSurface(impl_->window);
-        return;
+        return {0, 0, screen->w, screen->h};
     }
     // The scaled area, cut to the screen (a mode smaller than the picture).
-    const Rect shown = Intersect(Rect{to.x, to.y, to.w, to.h}, Rect{0, 0, screen->w, screen->h});
-    if (!shown.Empty()) {
-        const SDL_Rect r{shown.x, shown.y, shown.w, shown.h};
-        SDL_UpdateWindowSurfaceRects(impl_->window, &r, 1);
-    }
+    return Intersect(Rect{to.x, to.y, to.w, to.h}, Rect{0, 0, screen->w, screen->h});
 }
 
 int DialogScale(Size client, int scale, Size area) {
@@ -716,6 +766,15 @@ int DialogScale(Size client, int scale, Size area) {
     if (area.w <= 0 || area.h <= 0 || client.w <= 0 || client.h <= 0)
         return scale;
     return std::max(1, std::min({scale, area.w / client.w, area.h / client.h}));
+}
+
+Point DialogOrigin(Rect owner, Size dialog, Rect usable) {
+    Point at{owner.x + (owner.w - dialog.w) / 2, owner.y + (owner.h - dialog.h) / 2};
+    if (!usable.Empty()) {
+        at.x = std::max(std::min(at.x, usable.x + usable.w - dialog.w), usable.x);
+        at.y = std::max(std::min(at.y, usable.y + usable.h - dialog.h), usable.y);
+    }
+    return at;
 }
 
 Size DesktopSize() {

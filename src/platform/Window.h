@@ -94,6 +94,11 @@ public:
     // Sizes and places the window as a dialog of the game (window mode): its picture at the
     // place's scale, crisp, centred as the place says. The client area and its coordinates stay.
     void PlaceAsDialog(const DialogPlace& place);
+    // The client area's place on the display as the window system last reported it (where the
+    // window was asked to go, until the window system has placed it).
+    Rect AreaOnDisplay() const;
+    // For the platform layer: the window system reports the window at a new place.
+    void DispatchMoved();
     // The system keeps this window above owner and treats it as owner's modal dialog.
     void SetModalFor(const Window& owner);
 
@@ -190,8 +195,9 @@ private:
     bool FitToScreen();
     // Composes the panels (and the tooltip) over area of the frame.
     void ComposeFrame(Rect area);
-    // Puts area of the frame on the window surface, scaled; whole adds the border.
-    void PutOnScreen(Rect area, bool whole);
+    // Puts area of the frame on the window surface, scaled, and returns where it went. whole
+    // adds the border and updates the window; otherwise the caller updates the returned area.
+    Rect PutOnScreen(Rect area, bool whole);
     void UpdateHover(int x, int y);
     void TipTick();
     // True when the event was put aside (deliver runs it later).
@@ -231,6 +237,11 @@ private:
 // The scale a dialog of that client size opens at: the asked one, lowered until the dialog
 // fits area (unless area is empty), at least 1.
 int DialogScale(Size client, int scale, Size area);
+
+// Where a dialog of that size on the display puts its client area's top-left corner: centred on
+// owner (the owner's client area on the display), then moved as little as it takes to lie within
+// usable (unless usable is empty; a dialog larger than usable starts at its top-left corner).
+Point DialogOrigin(Rect owner, Size dialog, Rect usable);
 
 // The size of the desktop (the display's own mode).
 Size DesktopSize();

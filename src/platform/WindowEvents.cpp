@@ -182,6 +182,9 @@ void TranslateSdlEvent(EventLoop& loop, const SDL_Event& e) {
                     case SDL_WINDOWEVENT_RESTORED:
                         w->DispatchMinimized(false);
                         break;
+                    case SDL_WINDOWEVENT_MOVED:
+                        w->DispatchMoved();
+                        break;
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         w->Invalidate();

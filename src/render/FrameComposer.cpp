@@ -123,11 +123,12 @@ void FrameComposer::Render(const world::GameState& state, int viewWidth, int vie
             DrawScene(dc, terrain_, view, view.Rect(), items_, hover, highlight);
         }
         DrawLabels();
+        lastFrameElsewhere_ = nullptr;  // drawn over whole
         changed_.Add(view.Rect());
         lastFramePixels_ = static_cast<long long>(view.width) * view.height;
     }
     last_ = LastFrame{true, view, fromLayer, hover.toolActive, layer_.Version()};
-    spotDrawn_ = false;
+    spotArea_ = {};
 
     stats_.FrameCount = static_cast<std::int16_t>(stats_.FrameCount + 1);
     stats_.RenderSeconds += static_cast<float>(clock_() - stats_.RenderStart);
@@ -287,15 +288,17 @@ void FrameComposer::DrawLabels(const platform::Rect* clip) {
 
 bool FrameComposer::ComposeChangedAreas(const MapView& view, bool hover,
                                         std::uint64_t rebuildsBefore, platform::AreaSet& areas) {
-    // The back buffer must hold the previous frame of the same view without a highlight or a
-    // spot, and the layer must have changed only by an update since, whose areas are known.
+    // The back buffer must hold the previous frame of the same view without a highlight, and
+    // the layer must have changed only by an update since, whose areas are known. A spot drawn
+    // over that frame is one more area to compose again (a drag that does not move the view).
     const bool sameView = last_.view.OriginX == view.OriginX &&
                           last_.view.OriginY == view.OriginY && last_.view.width == view.width &&
                           last_.view.height == view.height;
-    if (!last_.valid || !last_.fromLayer || last_.hover || hover || !sameView || spotDrawn_ ||
+    if (!last_.valid || !last_.fromLayer || last_.hover || hover || !sameView ||
         layerRebuilds_ != rebuildsBefore) {
         return false;
     }
+    areas.Add(spotArea_);
     if (layer_.Version() != last_.layerVersion) {
         for (const platform::Rect& r : layer_.UpdatedAreas()) {
             areas.Add(platform::Rect{r.x - view.OriginX, r.y - view.OriginY, r.w, r.h});
@@ -310,6 +313,7 @@ bool FrameComposer::ComposeChangedAreas(const MapView& view, bool hover,
     if (inView.Covered() * 2 > static_cast<long long>(view.width) * view.height) {
         return false;
     }
+    TakeBackLastFrame();
     platform::Surface& dc = backBuffer_.Surface();
     for (const platform::Rect& r : inView.Areas()) {
         dc.Copy(layer_.Picture(), platform::Rect{r.x + view.OriginX, r.y + view.OriginY, r.w, r.h},
@@ -354,17 +358,30 @@ const platform::Surface& FrameComposer::HighlightSprite(const Texture& picture) 
     return highlightBuffer_.Surface();
 }
 
+void FrameComposer::BackBufferExchanged(const platform::Surface& latest) {
+    lastFrameElsewhere_ = &latest;
+}
+
+void FrameComposer::TakeBackLastFrame() {
+    if (lastFrameElsewhere_ != nullptr) {
+        backBuffer_.Surface().Copy(*lastFrameElsewhere_, 0, 0);
+        lastFrameElsewhere_ = nullptr;
+    }
+}
+
 void FrameComposer::DrawSpot(int x, int y) {
     const Texture* spot = textures_.GetTexture("SPOT");
     if (spot == nullptr) {
         return;
     }
+    TakeBackLastFrame();
     const platform::Surface& pic = spot->Picture;
     backBuffer_.Surface().CopyTransparent(pic, platform::Rect{0, 0, pic.Width(), pic.Height()},
                                           x - pic.Width() / 2, y - pic.Height() / 2, kSpotKey);
     changed_.Add(
         platform::Rect{x - pic.Width() / 2, y - pic.Height() / 2, pic.Width(), pic.Height()});
-    spotDrawn_ = true;
+    spotArea_ = Enclosing(spotArea_, platform::Rect{x - pic.Width() / 2, y - pic.Height() / 2,
+                                                    pic.Width(), pic.Height()});
     ++changes_;
 }
 

@@ -61,6 +61,12 @@ public:
     // Draws SPOT centred on the view point (x, y) over the back buffer.
     void DrawSpot(int x, int y);
 
+    // The presenter took the back buffer's picture and gave an older one in exchange, instead
+    // of copying it: latest holds the last frame (with any spot) and stays as it is until the
+    // next frame. What draws over the last frame (a frame composed only where it changed, a
+    // spot) first copies it back; a whole frame has no need of it.
+    void BackBufferExchanged(const platform::Surface& latest);
+
     // The highlight buffer holding the colour-adjusted copy of picture at (0, 0). The copy is
     // made again only when picture's tag differs from the last one converted.
     const platform::Surface& HighlightSprite(const Texture& picture);
@@ -170,7 +176,11 @@ private:
     platform::AreaSet frameAreas_;  // this frame's changed areas, kept to reuse the storage
     platform::AreaSet changed_;     // changed areas not yet taken by the presenter
     LastFrame last_;
-    bool spotDrawn_ = false;  // a spot lies over the back buffer since the last frame
+    platform::Rect spotArea_;  // where spots lie over the back buffer since the last frame
+    // Where the last frame is while the back buffer holds an older one (BackBufferExchanged).
+    const platform::Surface* lastFrameElsewhere_ = nullptr;
+    // Copies the last frame back into the back buffer when it was exchanged.
+    void TakeBackLastFrame();
     std::uint64_t partialFrames_ = 0;
     long long lastFramePixels_ = 0;
 

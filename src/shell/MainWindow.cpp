@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "data/GamePath.h"
 #include "input/DragScroll.h"
+#include "platform/DisplayRefresh.h"
 #include "platform/Resources.h"
 #include "shell/MapHost.h"
+#include "shell/PresentPacing.h"
 #include "shell/Program.h"
 #include "shell/RulesHost.h"
 #include "shell/ViewInputHost.h"
@@ -265,12 +268,20 @@ double MainWindow::ClockSeconds() const {
 void MainWindow::SetRenderTimer(bool on) {
     renderOn_ = on;
     // The 1 ms timer only needs to wake the loop when there is a new frame to show.
-    presentTimer_.SetEnabled(renderOn_ && bufferDirty_);
+    const bool present = renderOn_ && bufferDirty_;
+    if (present && !presentTimer_.Enabled()) {
+        const std::uint64_t now = program_.Loop().NowMs();
+        const bool dragging = scrollTimer_.Enabled() && lastPresentMs_.has_value();
+        presentTimer_.SetInterval(PresentDelayMs(now, lastPresentMs_.value_or(now), dragging,
+                                                 platform::DisplayRefreshRate(window_)));
+    }
+    presentTimer_.SetEnabled(present);
 }
 
 void MainWindow::PresentTick() {
     PresentNow();
     presentTimer_.SetEnabled(false);
+    lastPresentMs_ = program_.Loop().NowMs();
 }
 
 void MainWindow::PresentNow() {
@@ -284,9 +295,23 @@ void MainWindow::PresentNow() {
 }
 
 // A living town changes little between frames (labels rising, a building's next phase): only
-// what changed goes to the view and the screen.
+// what changed goes to the view and the screen. A whole new frame (the view moved) is not
+// copied: the view's picture and the back buffer change places.
 void MainWindow::ShowChangedAreas() {
-    for (const platform::Rect& area : composer_->TakeChangedAreas()) {
+    const std::vector<platform::Rect> areas = composer_->TakeChangedAreas();
+    platform::Surface& shown = mapView_.Canvas();
+    platform::Surface& composed = backBuffer_.Surface();
+    const platform::Rect whole{0, 0, shown.Width(), shown.Height()};
+    const bool wholeFrame = std::any_of(areas.begin(), areas.end(), [&](const platform::Rect& a) {
+        return Intersect(a, whole) == whole;
+    });
+    if (wholeFrame && composed.Width() == shown.Width() && composed.Height() == shown.Height()) {
+        std::swap(shown, composed);
+        composer_->BackBufferExchanged(shown);
+        mapView_.Invalidate();
+        return;
+    }
+    for (const platform::Rect& area : areas) {
         backBuffer_.Draw(mapView_.Canvas(), area.x, area.y, area.w, area.h, area.x, area.y);
         mapView_.InvalidateArea(area);
     }

@@ -220,7 +220,7 @@ public:
     const ToolWindows& FloatingWindows() const { return toolWindows_; }
     std::string MessageText() const { return messageWindow_.Message(); }
     // The picture the view shows (the back buffer as last presented).
-    const platform::Surface& BackBuffer() const { return backBuffer_.Surface(); }
+    const platform::Surface& BackBuffer() const { return mapView_.Canvas(); }
 
 private:
     class MapHost;
@@ -388,6 +388,8 @@ private:
     bool bufferDirty_ = false;   // the back buffer changed since the last present
     bool watchTimerOn_ = false;  // the watch timer as the game sees it
     bool watchPending_ = true;   // a game window's focus changed since the watch timer last ticked
+    // When the present timer last showed a frame; a dragged view is paced by it.
+    std::optional<std::uint64_t> lastPresentMs_;
 
     render::CursorApplier cursor_;
     bool modalBlock_ = false;

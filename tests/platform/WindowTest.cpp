@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -340,6 +344,93 @@ TEST_F(WindowTest, CompositesInZOrderWithKeysAndClipping) {
     EXPECT_EQ(window.Frame().GetPixel(55, 55), (Rgb{0, 0, 0}));
 }
 
+// What an opaque panel covers does not change on screen: a change under it presents nothing
+// of it, one partly under it only the rest; a keyed panel in front hides nothing.
+TEST_F(WindowTest, AChangeUnderAnOpaquePanelPresentsOnlyWhatShows) {
+    SolidPanel back(window.Root(), {0, 0, 100, 80}, Rgb{40, 90, 10});
+    SolidPanel cover(window.Root(), {0, 60, 200, 40}, Rgb{0, 0, 200});  // a status bar
+    SolidPanel tool(window.Root(), {60, 0, 60, 30}, Rgb{200, 0, 0});    // a tool window
+    loop.ProcessPending();
+    window.Present();
+    back.Canvas().Fill({0, 65, 50, 10}, Rgb{255, 255, 0});
+    back.InvalidateArea({0, 65, 50, 10});
+    EXPECT_FALSE(window.Present());  // wholly under the bar
+    back.Canvas().Clear(Rgb{1, 2, 3});
+    back.Invalidate();
+    ASSERT_TRUE(window.Present());
+    // 100 x 80 but for the bar's 100 x 20 and the tool window's 40 x 30.
+    EXPECT_EQ(window.LastPresentedPixels(), 100 * 60 - 40 * 30);
+    ExpectScreenAsWhenPresentedWhole(window);
+    tool.SetTransparentKey(Rgb{0, 255, 0});
+    window.Present();
+    back.Invalidate();
+    ASSERT_TRUE(window.Present());
+    EXPECT_EQ(window.LastPresentedPixels(), 100 * 60);
+    // Sent behind the view, the bar shows the view where it covered it.
+    cover.SendToBack();
+    ASSERT_TRUE(window.Present());
+    ExpectScreenAsWhenPresentedWhole(window);
+    EXPECT_EQ(window.Frame().GetPixel(50, 70), (Rgb{1, 2, 3}));
+}
+
+// Presenting only what shows, and composing none of what an opaque panel covers, gives the
+// picture of a whole composition after every change of a random tree of opaque and keyed
+// panels: drawing, moving, raising, lowering, hiding, keying.
+TEST_F(WindowTest, ComposingWhatShowsEqualsComposingEverything) {
+    window.SetScale(2);
+    std::mt19937 rng(2412);
+    auto colour = [&] {
+        return Rgb{std::uint8_t(rng() % 4 * 80), std::uint8_t(rng() % 4 * 80),
+                   std::uint8_t(rng() % 4 * 80)};
+    };
+    auto place = [&](int w, int h) {
+        return Rect{int(rng() % unsigned(w)) - 10, int(rng() % unsigned(h)) - 10,
+                    10 + int(rng() % 90), 10 + int(rng() % 60)};
+    };
+    std::vector<std::unique_ptr<SolidPanel>> panels;
+    for (int i = 0; i < 8; ++i) {
+        Panel& parent = i < 5 ? window.Root() : *panels[rng() % panels.size()];
+        panels.push_back(std::make_unique<SolidPanel>(parent, place(200, 100), colour()));
+        if (rng() % 3 == 0)
+            panels.back()->SetTransparentKey(Rgb{0, 0, 0});
+    }
+    loop.ProcessPending();
+    window.Present();
+    for (int step = 0; step < 300; ++step) {
+        SCOPED_TRACE(step);
+        SolidPanel& p = *panels[rng() % panels.size()];
+        switch (rng() % 7) {
+            case 0:
+                p.Move(int(rng() % 200) - 10, int(rng() % 100) - 10);
+                break;
+            case 1:
+                p.BringToFront();
+                break;
+            case 2:
+                p.SendToBack();
+                break;
+            case 3:
+                p.SetVisible(!p.Visible());
+                break;
+            case 4:
+                p.SetTransparentKey(p.TransparentKey() ? std::nullopt
+                                                       : std::optional<Rgb>(Rgb{0, 0, 0}));
+                break;
+            default: {
+                const Rect r = place(p.Width() + 10, p.Height() + 10);
+                p.Canvas().Fill(r, colour());
+                p.InvalidateArea(r);
+            }
+        }
+        window.Present();
+        const Surface partly = window.Frame().Clone();
+        ExpectScreenAsWhenPresentedWhole(window);
+        ASSERT_EQ(test_support::PictureDifference(window.Frame(), partly), std::nullopt);
+        if (HasFailure())
+            return;
+    }
+}
+
 TEST_F(WindowTest, PanelKeepsItsDrawingWhenResized) {
     Panel p(window.Root(), {0, 0, 10, 10});
     p.SetBackground(Rgb{1, 2, 3});
@@ -604,6 +695,36 @@ TEST(DialogPlacement, TheScaleIsLoweredUntilTheDialogFits) {
     for (const ScaleCase& c : scales)
         EXPECT_EQ(DialogScale(c.client, c.scale, c.area), c.expected)
             << c.client.w << "x" << c.client.h << " at " << c.scale;
+}
+
+// A dialog is centred on its owner's client area wherever the owner is, and kept on the usable
+// part of the display.
+TEST(DialogPlacement, CentredOnTheOwnerAndKeptOnTheDisplay) {
+    struct PlaceCase {
+        const char* name;
+        Rect owner;
+        Size dialog;
+        Rect usable;
+        Point expected;
+    };
+    const Rect screen{0, 0, 1920, 1080};
+    const PlaceCase places[] = {
+        {"owner in the middle", {321, 80, 1280, 960}, {1110, 370}, screen, {406, 375}},
+        {"owner moved", {40, 50, 1280, 960}, {1110, 370}, screen, {125, 345}},
+        {"odd difference", {0, 0, 641, 481}, {555, 185}, screen, {43, 148}},
+        {"owner partly off the left", {-900, 100, 1280, 960}, {1110, 370}, screen, {0, 395}},
+        {"owner partly off the bottom", {600, 900, 1280, 960}, {1110, 370}, screen, {685, 710}},
+        {"usable area beside a panel",
+         {0, 0, 640, 480},
+         {555, 185},
+         {100, 30, 1820, 1050},
+         {100, 147}},
+        {"larger than the usable area", {0, 0, 640, 480}, {555, 185}, {0, 0, 500, 100}, {0, 0}},
+        {"no usable area known", {-900, 0, 640, 480}, {555, 185}, {}, {-858, 147}},
+        {"a full screen owner", screen, {1110, 370}, screen, {405, 355}},
+    };
+    for (const PlaceCase& c : places)
+        EXPECT_EQ(DialogOrigin(c.owner, c.dialog, c.usable), c.expected) << c.name;
 }
 
 // Placed as a dialog the window shows at that scale and input comes back to its own pixels.

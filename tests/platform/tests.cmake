@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 tolvane_add_test(platform_tests
     platform/AreaSetTest.cpp
+    platform/RectPiecesTest.cpp
     platform/SurfaceTest.cpp
     platform/ScaledCopyTest.cpp
     platform/ColorAdjustTest.cpp

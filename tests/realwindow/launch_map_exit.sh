@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real executable on a private X server with a window manager (openbox) and real
 # input. First run: the launcher at twice its size on a 1920 x 1080 screen, "Window Mode",
-# Start, the map at twice its size, the arrow keys, the About window (at twice its size, centred
-# on the main window, above it, with the focus, closed with Esc, the focus back on the main
-# window, which still takes clicks: the scaled Construct button), then the toolbar's EXIT and
+# Start, the map at twice its size, the arrow keys, the main window moved aside, the About window
+# (at twice its size, centred on the moved main window, above it, with the focus, closed with
+# Esc, the focus back on the main window, which still takes clicks: the scaled Construct
+# button), then the toolbar's EXIT and
 # the settings it leaves behind. Second run: SIGTERM while the About window is open ends the
 # game cleanly, settings written. Third run: a start-up failure shows its message in a window
 # (the system's box or the game's own, which opens at twice its size too).
@@ -21,7 +22,7 @@
 set -uo pipefail
 
 readonly SKIP=77
-readonly TOTAL_SECONDS=75  # the whole run, including the game's own start-ups and shut-downs
+readonly TOTAL_SECONDS=85  # the whole run, including the game's own start-ups and shut-downs
 
 if (($# < 2 || $# > 3)) || { (($# == 3)) && [[ $3 != --installed ]]; }; then
     echo "usage: $0 GAME_DIR ARTIFACT_DIR [--installed]" >&2
@@ -508,6 +509,20 @@ if ((installed)); then
     shot 06-saved
 fi
 
+# --- The player moves the main window off the middle of the screen; the About window opens
+# centred on it all the same.
+step="moving the main window"
+window_geometry "$MAIN" || fail "could not read the main window's geometry"
+x0=$WIN_X y0=$WIN_Y
+xdo windowmove "$MAIN" 40 30 || fail "could not ask the window manager to move the main window"
+for _ in $(seq 25); do
+    check_time
+    window_geometry "$MAIN" && [[ $WIN_X != "$x0" || $WIN_Y != "$y0" ]] && break
+    sleep 0.2
+done
+[[ $WIN_X != "$x0" || $WIN_Y != "$y0" ]] || fail "the main window did not move (still at $x0,$y0)"
+sleep 0.3
+
 # --- The About window: above the main window and with the focus; Esc closes it and hands the
 # focus back.
 open_about
@@ -524,6 +539,14 @@ window_geometry "$ABOUT" || fail "could not read the About window's geometry"
 outer_geometry "$ABOUT"
 centred_on "${main_outer[@]}" ||
     fail "the About window (${OUT_W}x${OUT_H} at $OUT_X,$OUT_Y with its frame) is not centred on the main window (${main_outer[*]})"
+# The inner areas' centres, in half pixels: within two pixels of each other.
+about_inner=("$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H")
+window_geometry "$MAIN" || fail "could not read the main window's geometry"
+dx=$((2 * about_inner[0] + about_inner[2] - 2 * WIN_X - WIN_W))
+dy=$((2 * about_inner[1] + about_inner[3] - 2 * WIN_Y - WIN_H))
+((dx * dx <= 16 && dy * dy <= 16)) ||
+    fail "the About window's centre is $((dx / 2)),$((dy / 2)) pixels off the main window's (About ${about_inner[*]}, main $WIN_X $WIN_Y $WIN_W $WIN_H)"
+window_geometry "$ABOUT" || fail "could not read the About window's geometry"
 shot 06-about
 blurred=$(crisp "$art/06-about-window.png")
 [[ $blurred == 0 ]] || fail "the About window is not scaled in whole blocks: $blurred pixels differ from their block"

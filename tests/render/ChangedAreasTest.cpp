@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Frames that compose only what changed (labels rising, appearing and going, objects changing
 // phase, new and blasted) equal frames composed whole, pixel for pixel; and money labels near
-// an edge of the view are drawn whole inside it.
+// an edge of the view are drawn whole inside it; a presenter that takes whole frames by
+// exchanging the back buffer shows what one that copies them shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
+#include <utility>
 
 #include "SceneFixture.h"
 #include "world/Geometry.h"
@@ -25,7 +28,14 @@ protected:
         for (std::size_t i = 0; i < std::size(sizes); ++i) {
             textures.Add("S" + std::to_string(i), Noise(rng, sizes[i].first, sizes[i].second));
         }
-        textures.Add("SPOT", Noise(rng, 32, 32));
+        // A round spot: its corners are the spot's transparent colour.
+        platform::Surface spot = Noise(rng, 32, 32);
+        for (const platform::Rect& corner :
+             {platform::Rect{0, 0, 8, 8}, platform::Rect{24, 0, 8, 8}, platform::Rect{0, 24, 8, 8},
+              platform::Rect{24, 24, 8, 8}}) {
+            spot.Fill(corner, kSpotKey);
+        }
+        textures.Add("SPOT", std::move(spot));
         terrain = Noise(rng, 1280, 640);
         for (GrowingSurface* b : {&back, &wholeBack}) {
             b->SetHeight(kViewH);
@@ -124,7 +134,7 @@ TEST_F(ChangedAreas, ALivingTownComposedInPartsEqualsWholeFrames) {
             state.ViewState.OriginY = 32;  // a scroll composes the next frame whole
         }
         if (step == 90) {
-            composer.DrawSpot(100, 100);  // so does a spot left over the frame
+            composer.DrawSpot(100, 100);  // a spot left over the frame is composed over again
         }
         composer.Render(state, kViewW, kViewH);
         whole.Render(state, kViewW, kViewH);
@@ -138,7 +148,7 @@ TEST_F(ChangedAreas, ALivingTownComposedInPartsEqualsWholeFrames) {
         EXPECT_LE(pixels, kViewW * kViewH) << step;
         Tick();
     }
-    EXPECT_EQ(composer.PartialFrames(), 117u);  // all but the first, the scroll and the spot
+    EXPECT_EQ(composer.PartialFrames(), 118u);  // all but the first and the scroll
 }
 
 TEST_F(ChangedAreas, AQuietFrameChangesNothing) {
@@ -223,6 +233,78 @@ TEST_F(ChangedAreas, ALabelNearAnEdgeIsDrawnWholeInsideTheView) {
         composer.Render(state, kViewW, kViewH);
         EXPECT_TRUE(LabelInk(back.Surface(), plain).Empty()) << x << ", " << y;
     }
+}
+
+// The view's picture, kept up to date from a composer's changed areas: by copying them, or, for
+// a whole frame, by exchanging the picture with the back buffer as the main window does.
+struct Presenter {
+    bool exchanges;
+    GrowingSurface& back;
+    FrameComposer& composer;
+    platform::Surface shown{kViewW, kViewH};
+    int exchanged = 0;
+
+    void Present() {
+        const std::vector<platform::Rect> areas = composer.TakeChangedAreas();
+        const platform::Rect whole{0, 0, kViewW, kViewH};
+        const bool wholeFrame = std::any_of(areas.begin(), areas.end(),
+                                            [&](auto& a) { return Intersect(a, whole) == whole; });
+        if (exchanges && wholeFrame) {
+            std::swap(shown, back.Surface());
+            composer.BackBufferExchanged(shown);
+            ++exchanged;
+            return;
+        }
+        for (const platform::Rect& r : areas) {
+            back.Draw(shown, r.x, r.y, r.w, r.h, r.x, r.y);
+        }
+    }
+};
+
+TEST_F(ChangedAreas, ExchangingWholeFramesShowsWhatCopyingShows) {
+    for (int i = 0; i < 60; ++i) {
+        AddBuilding();
+    }
+    for (int i = 0; i < 8; ++i) {
+        AddLabel();
+    }
+    FrameComposer exchanging(textures, terrain, back, fonts.label, fonts.measure);
+    FrameComposer copying(textures, terrain, wholeBack, fonts.label, fonts.measure);
+    Presenter a{true, back, exchanging};
+    Presenter b{false, wholeBack, copying};
+    // Scrolls (whole frames), spots alone and with frames, a living town's partial frames, and
+    // now and then two frames before one presentation.
+    for (int step = 0; step < 160; ++step) {
+        const unsigned what = rng() % 8;
+        if (what < 3) {
+            state.ViewState.OriginX = int(rng() % 64);
+            state.ViewState.OriginY = int(rng() % 32);
+        }
+        for (FrameComposer* c : {&exchanging, &copying}) {
+            if (what == 3) {
+                c->DrawSpot(200 + step, 150);  // a spot alone, over the last frame
+                continue;
+            }
+            c->Render(state, kViewW, kViewH);
+            if (what == 4) {
+                c->DrawSpot(320, 227);  // a drag step's spot
+            }
+            if (what == 5) {
+                c->Render(state, kViewW, kViewH);
+            }
+        }
+        a.Present();
+        b.Present();
+        for (int y = 0; y < kViewH; ++y) {
+            for (int x = 0; x < kViewW; ++x) {
+                ASSERT_EQ(a.shown.GetPixel(x, y), b.shown.GetPixel(x, y))
+                    << "step " << step << " at " << x << "," << y;
+            }
+        }
+        Tick();
+    }
+    EXPECT_GT(a.exchanged, 30);
+    EXPECT_GT(exchanging.PartialFrames(), 20u);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ tolvane_add_test(shell_tests
     shell/FinancesShellTest.cpp
     shell/TownsShellTest.cpp
     shell/AutosaveShellTest.cpp
+    shell/PresentPacingTest.cpp
 )
 add_dependencies(shell_tests tolvane_game_folder)
 
