@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <utility>
+#include <vector>
 
 #include "platform/Cursor.h"
 #include "platform/EventLoopImpl.h"
@@ -35,6 +36,9 @@ struct Window::Impl {
     bool delivering = false;     // ReleaseInput is delivering held events
     bool deliveringOne = false;  // one of them is being dispatched now
     ScreenLayout lastLayout;
+    // The window surface's areas a presentation changed, handed to the window system at once:
+    // on X each hand-over waits for the server, so one per presentation instead of one per area.
+    std::vector<SDL_Rect> changedOnScreen;
     ~Impl() {
         if (window)
             SDL_DestroyWindow(window);
@@ -605,6 +609,8 @@ void Window::PresentAreas(bool whole, const std::vector<Rect>& areas) {
     }
     presentedArea_ = {};
     presentedPixels_ = 0;
+    std::vector<SDL_Rect>& changed = impl_->changedOnScreen;
+    changed.clear();
     for (const Rect& r : areas) {
         const Rect area = Intersect(r, client);
         if (area.Empty())
@@ -615,6 +621,9 @@ void Window::PresentAreas(bool whole, const std::vector<Rect>& areas) {
         presentedArea_ = Enclosing(presentedArea_, area);
         presentedPixels_ += static_cast<long long>(area.w) * area.h;
     }
+    if (!changed.empty() && impl_->window)
+        SDL_UpdateWindowSurfaceRects(impl_->window, changed.data(),
+                                     static_cast<int>(changed.size()));
 }
 
 bool Window::FitToScreen() {
@@ -688,12 +697,11 @@ void Window::PutOnScreen(Rect area, bool whole) {
         SDL_UpdateWindowSurface(impl_->window);
         return;
     }
-    // The scaled area, cut to the screen (a mode smaller than the picture).
+    // The scaled area, cut to the screen (a mode smaller than the picture), goes to the window
+    // system with the presentation's other areas.
     const Rect shown = Intersect(Rect{to.x, to.y, to.w, to.h}, Rect{0, 0, screen->w, screen->h});
-    if (!shown.Empty()) {
-        const SDL_Rect r{shown.x, shown.y, shown.w, shown.h};
-        SDL_UpdateWindowSurfaceRects(impl_->window, &r, 1);
-    }
+    if (!shown.Empty())
+        impl_->changedOnScreen.push_back(SDL_Rect{shown.x, shown.y, shown.w, shown.h});
 }
 
 int DialogScale(Size client, int scale, Size area) {

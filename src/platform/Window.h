@@ -184,7 +184,8 @@ private:
     bool FitToScreen();
     // Composes the panels (and the tooltip) over area of the frame.
     void ComposeFrame(Rect area);
-    // Puts area of the frame on the window surface, scaled; whole adds the border.
+    // Puts area of the frame on the window surface, scaled; whole adds the border and shows the
+    // surface, else the area waits in the list that PresentAreas shows at once.
     void PutOnScreen(Rect area, bool whole);
     void UpdateHover(int x, int y);
     void TipTick();
