@@ -6,6 +6,7 @@
 #include <deque>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/Cursor.h"
 #include "platform/EventLoopImpl.h"

@@ -284,6 +284,15 @@ void MainWindow::PresentTick() {
     lastPresentMs_ = program_.Loop().NowMs();
 }
 
+// A frame composed by a timer's tick goes to the view in the same tick: the loop puts the
+// window on screen at the end of that round, instead of waking again a millisecond later for the
+// present timer (which would double the wake-ups of a living town left alone).
+void MainWindow::PresentComposedFrame() {
+    if (renderOn_ && bufferDirty_) {
+        PresentTick();
+    }
+}
+
 void MainWindow::PresentNow() {
     if (!composer_) {
         backBuffer_.Draw(mapView_.Canvas());
@@ -413,6 +422,7 @@ void MainWindow::ScrollTick() {
 
 void MainWindow::AnimationTick() {
     rules_.AnimationTick();
+    PresentComposedFrame();
 }
 
 // ---- The calendar -------------------------------------------------------------------------
@@ -448,6 +458,7 @@ void MainWindow::DayTick() {
         dateTimer_.SetInterval(world::DayClock::kDayMs);
     }
     FollowWorld();
+    PresentComposedFrame();
 }
 
 void MainWindow::SetPaused(bool paused) {

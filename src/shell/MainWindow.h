@@ -257,6 +257,7 @@ private:
     // What an action on the town did is shown; an accepted one marks the town as changed.
     void ActionDone(const rules::ActionResult& result);
     void PresentTick();
+    void PresentComposedFrame();
     void WatchTick();
     void ScrollTick();
     void AnimationTick();

@@ -250,6 +250,33 @@ TEST_F(DispatcherTest, AnIdleGameWakesOnlyForItsClock) {
     EXPECT_TRUE(main_->TimerRunning(shell::MapTimer::Watch));  // as the game sees it
 }
 
+// While a money label rises, each animation tick's frame reaches the window in that tick's own
+// wake-up: no second wake a millisecond later to present it.
+TEST_F(DispatcherTest, ARisingLabelShowsInTheTickThatComposedIt) {
+    auto& loop = program_->Loop();
+    ClickButton("CONSTRUCT");
+    main_->State().ViewState.HoveredX = 128;
+    main_->State().ViewState.HoveredY = 64;
+    main_->Window().DispatchMouseDown(platform::MouseButton::Left, 300, 200);
+    main_->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
+    ClickButton("CONSTRUCT");  // the tool off: frames without a highlight, as left alone
+    ASSERT_FALSE(main_->State().Transactions.Empty());  // the purchase label
+    loop.AdvanceBy(1);
+    int framesShown = 0;
+    while (!main_->State().Transactions.Empty()) {
+        const std::int64_t next = loop.MsUntilNextTimer();
+        ASSERT_GT(next, 1) << "a wake-up only to present the frame before";
+        const int frames = main_->FrameCount();
+        const std::uint64_t presented = main_->Window().PresentCount();
+        loop.AdvanceBy(static_cast<std::uint64_t>(next));
+        if (main_->FrameCount() != frames) {
+            EXPECT_GT(main_->Window().PresentCount(), presented);
+            ++framesShown;
+        }
+    }
+    EXPECT_GE(framesShown, 10);
+}
+
 }  // namespace
 }  // namespace shell::testing
 
