@@ -55,7 +55,7 @@ Launcher::Launcher(Program& program, Mode mode)
       keysLabel_(window_.Root(), 240, 98, "Keys:", Verdana(8.25f)),
       keyList_(window_.Root(), {280, 96, 273, 44}),
       logo_(window_.Root(), {6, 12, 222, 167}),
-      town_(window_.Root(), 240, 114, "", Verdana(8.25f)),
+      town_(window_.Root(), 240, 130, "", Verdana(8.25f)),
       towns_(window_.Root(), {486, 108, 67, 25}, "Towns…", Verdana(8.25f)),
       townList_(std::make_unique<ui::TownList>(window_.Root(), platform::Rect{6, 12, 222, 167})),
       loadingStep_(program.Loop()) {

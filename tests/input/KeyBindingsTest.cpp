@@ -59,14 +59,12 @@ TEST(KeyBindingsTest, EveryDefaultKeyRunsItsCommand) {
     const struct {
         const char* key;
         const char* command;
-    } defaults[] = {{"C", "Construct"}, {"R", "Road"},
-                    {"B", "Blast"},     {"I", "Information"},
-                    {"M", "Map"},       {"J", "Music"},
-                    {"D", "Debug"},     {"F1", "About"},
-                    {"Ctrl+S", "Save"}, {"Ctrl+L", "Load"},
-                    {"Ctrl+Q", "Exit"}, {"F2", "Finances"},
-                    {"P", "Pause"},     {"F12", "Picture"},
-                    {"Shift+F12", "MapPicture"}};
+    } defaults[] = {{"C", "Construct"},   {"R", "Road"},      {"B", "Blast"},
+                    {"I", "Information"}, {"M", "Map"},       {"J", "Music"},
+                    {"D", "Debug"},       {"F1", "About"},    {"Ctrl+S", "Save"},
+                    {"Ctrl+L", "Load"},   {"Ctrl+Q", "Exit"}, {"F2", "Finances"},
+                    {"P", "Pause"},       {"F12", "Picture"}, {"Shift+F12", "MapPicture"},
+                    {"Ctrl+O", "Towns"}};
     const KeyBindings b = KeyBindings::Defaults();
     ASSERT_EQ(std::size(defaults), KeyCommands().size());
     for (const auto& d : defaults) {

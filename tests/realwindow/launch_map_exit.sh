@@ -411,7 +411,8 @@ unscale "$art/01-launcher-window.png" "$art/01-launcher-game.png"
 pic=$art/01-launcher-game.png
 logo_colours=$(colours_in "$pic" 7 13 220 165)
 ((logo_colours >= 100)) || fail "the logo region shows only ${logo_colours:-no} colours (flat: no logo)"
-face=$(percent_where "$FACE" "$pic" 400 112 140 36 28 8)
+# Between the list and the "Towns…" button, above the town's name.
+face=$(percent_where "$FACE" "$pic" 400 104 80 24 20 6)
 ((face >= 95)) || fail "only $face% of the launcher's empty area is the grey button face"
 closed=$(percent_where "$FACE" "$pic" 243 102 130 24 26 6)
 ((closed >= 95)) || fail "the display-mode list looks open before any click ($closed% grey)"

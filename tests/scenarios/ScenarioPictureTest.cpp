@@ -29,7 +29,7 @@ TEST(MapOverviewScenario, ShowsTheTownInItsKindsColoursAndTheViewAndOpensAndClos
 
     const auto open = playthrough::ReadState(folders, "overview_open");
     ASSERT_TRUE(open.has_value());
-    EXPECT_EQ(At(*open, "windows").size(), 9u);  // the eight tool windows and frmSplash
+    EXPECT_EQ(At(*open, "windows").size(), 10u);  // the nine tool windows and frmSplash
     const Json& map = At(At(*open, "windows"), "WndMap");
     EXPECT_EQ(At(map, "visible"), Json(true));
     EXPECT_EQ(At(map, "w"), Json(168));
