@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Window mode as a desktop window: on a private X server with a window manager (openbox), the
-# real game in "Window Mode" shows a framed window titled "Tolvane" holding the whole picture at
+# real game in "Window Mode" shows a framed window titled "Tolvane - First Town" (the game and the town) holding the whole picture at
 # twice its size, which the window manager may move and close and does not keep above others.
 # Another program's window takes the focus and goes on top: the game stays shown beside it. After
 # a building is placed, the frame's close box asks before the town is lost (the question shows,
@@ -15,6 +15,9 @@
 set -uo pipefail
 
 readonly SKIP=77
+# The main window's title: the game's name and the town's (a fresh game folder plays its first
+# town).
+readonly MAIN_TITLE="Tolvane - First Town"
 readonly TOTAL_SECONDS=60
 if (($# != 2)); then
     echo "usage: $0 GAME_DIR ARTIFACT_DIR" >&2
@@ -199,7 +202,7 @@ MAIN=
 for _ in $(seq 100); do
     check_time
     game_alive || fail "the game ended after Start"
-    MAIN=$(find_window "Tolvane")
+    MAIN=$(find_window "$MAIN_TITLE")
     if [[ -n $MAIN && -z $(find_window "Quenmar Tolvane") ]] && window_geometry "$MAIN" &&
         [[ $WIN_W == $((640 * SCALE)) && $WIN_H == $((480 * SCALE)) ]]; then
         break
@@ -212,7 +215,7 @@ sleep 1
 
 # --- A frame with a title bar, the window manager's move and close, not above others.
 step="checking the frame"
-[[ $(property "$MAIN" WM_NAME) == *'"Tolvane"'* ]] || fail "the title is $(property "$MAIN" WM_NAME)"
+[[ $(property "$MAIN" WM_NAME) == *"\"$MAIN_TITLE\""* ]] || fail "the title is $(property "$MAIN" WM_NAME)"
 extents=$(property "$MAIN" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p')
 read -r left right top bottom <<<"${extents//,/ }"
 [[ -n ${top:-} ]] || fail "the window manager set no _NET_FRAME_EXTENTS"

@@ -13,6 +13,9 @@
 set -uo pipefail
 
 readonly SKIP=77
+# The main window's title: the game's name and the town's (a fresh game folder plays its first
+# town).
+readonly MAIN_TITLE="Tolvane - First Town"
 if (($# < 2 || $# > 3)); then
     echo "usage: $0 GAME_DIR ARTIFACT_DIR [RUNS]" >&2
     exit 2
@@ -140,7 +143,7 @@ for run in $(seq "$runs"); do
     step="waiting for the full-screen map"
     main=
     for _ in $(seq 150); do
-        main=$(find_window "Tolvane")
+        main=$(find_window "$MAIN_TITLE")
         [[ -n $main && -z $(find_window "Quenmar Tolvane") ]] && break
         main=
         game_alive || fail "the game ended after Start"

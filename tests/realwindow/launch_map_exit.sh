@@ -22,6 +22,9 @@
 set -uo pipefail
 
 readonly SKIP=77
+# The main window's title: the game's name and the town's (a fresh game folder plays its first
+# town).
+readonly MAIN_TITLE="Tolvane - First Town"
 readonly TOTAL_SECONDS=85  # the whole run, including the game's own start-ups and shut-downs
 
 if (($# < 2 || $# > 3)) || { (($# == 3)) && [[ $3 != --installed ]]; }; then
@@ -355,7 +358,7 @@ start_to_map() {  # shot-name
         fi
         box=$(message_box)
         [[ -z $box ]] || fail "a message box $box is shown instead of the map"
-        MAIN=$(find_window "Tolvane")
+        MAIN=$(find_window "$MAIN_TITLE")
         if [[ -n $MAIN && -z $(find_window "Quenmar Tolvane") ]] && window_geometry "$MAIN" &&
             [[ $WIN_W == $((640 * SCALE)) && $WIN_H == $((480 * SCALE)) ]]; then
             shot "$1"
@@ -599,7 +602,7 @@ click_game "$MAIN" 11 13
 step="waiting for the game to end"
 wait_end 15 || fail "the game is still running 15 s after clicking EXIT"
 ((STATUS == 0)) || fail "the game ended with status $STATUS"
-[[ -z $(find_window "Tolvane") ]] || fail "the main window is still shown after the game ended"
+[[ -z $(find_window "$MAIN_TITLE") ]] || fail "the main window is still shown after the game ended"
 
 step="checking the settings"
 [[ -f $ini ]] || fail "no settings file at \$XDG_CONFIG_HOME/Quenmar Tolvane/settings.ini"

@@ -14,6 +14,9 @@
 set -uo pipefail
 
 readonly SKIP=77
+# The main window's title: the game's name and the town's (a fresh game folder plays its first
+# town).
+readonly MAIN_TITLE="Tolvane - First Town"
 readonly TOTAL_SECONDS=100
 
 if (($# != 3)); then
@@ -142,7 +145,7 @@ first_pid=$LAST_PID
 main=
 for _ in $(seq 150); do
     check_time
-    for id in $(find_window Tolvane); do
+    for id in $(find_window "$MAIN_TITLE"); do
         viewable "$id" && [[ $(inner_size "$id") == 1280x960 ]] && main=$id
     done
     [[ -n $main ]] && break
@@ -224,7 +227,7 @@ timeout 10 import -window root "$art/front.png" 2>/dev/null
 ((front)) || fail "the first game's window is not in front with the focus (viewable: $(
     viewable "$main" && echo yes || echo no), active: $(xdo getactivewindow 2>/dev/null), game: $main)"
 games=0
-for id in $(find_window Tolvane); do
+for id in $(find_window "$MAIN_TITLE"); do
     viewable "$id" && [[ $(inner_size "$id") == 1280x960 ]] && games=$((games + 1))
 done
 ((games == 1)) || fail "$games game windows are shown"
