@@ -127,6 +127,9 @@ for run in $(seq "$runs"); do
     ((run % 2 == 0)) && how=sigterm
     log="$art/run-$run-$how.log"
     step="starting the game"
+    # The autosave the last SIGTERM wrote would make this start ask first whether to continue
+    # from it; each run starts from the saved town.
+    rm -rf "$work/game/towns"
     mkdir -p "$config"
     # Full screen preselected; "Music" is written only by the game's own end.
     printf '[Settings]\nDisplayMode=1\n' >"$ini"
@@ -174,6 +177,11 @@ for run in $(seq "$runs"); do
     ! grep -q 'X Error\|BadWindow' "$log" || fail "an X error was printed after $how"
     grep -q '^Music=' "$ini" || fail "the settings were not written after $how"
     grep -q '^DisplayMode=1' "$ini" || fail "DisplayMode is not 1 after $how"
+    if [[ $how == sigterm ]]; then
+        # Days passed since the start, which no save holds: the game autosaved before it ended.
+        compgen -G "$work/game/towns/autosave/.first/*.mdb" >/dev/null ||
+            fail "no autosave was written before the game ended by SIGTERM"
+    fi
     echo "run $run ($how): status 0, settings written"
 done
 echo "PASSED: $runs full-screen runs ended cleanly (EXIT and SIGTERM in turns)"
