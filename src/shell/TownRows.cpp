@@ -10,6 +10,8 @@ namespace shell {
 
 namespace {
 
+// The figures under a town's name, short enough for the list's width: "Jan 11, 2005, Rs.
+// 200,000, 3 objects, saved Dec 18 05:54".
 std::string TownDetail(const store::TownSummary& town) {
     if (!town.problem.empty()) {
         return town.problem;
@@ -17,9 +19,17 @@ std::string TownDetail(const store::TownSummary& town) {
     if (!town.holdsMap) {
         return "not saved yet";
     }
-    return GameDateText(town.date) + ", " + world::RupeeText(town.balance) + ", " +
-           std::to_string(town.buildings) + (town.buildings == 1 ? " object" : " objects") +
-           ", saved " + LocalTimeText(town.saved);
+    std::string date = GameDateText(town.date);
+    if (const auto d = world::Date::FromIso(town.date)) {
+        const std::string name = d->ToLongText();
+        date = name.substr(0, 3) + name.substr(name.find(' '));
+    }
+    std::tm local{};
+    localtime_r(&town.saved, &local);
+    char saved[32];
+    std::strftime(saved, sizeof saved, "%b %d %H:%M", &local);
+    return date + ", " + world::RupeeText(town.balance) + ", " + std::to_string(town.buildings) +
+           (town.buildings == 1 ? " object" : " objects") + ", saved " + saved;
 }
 
 }  // namespace
