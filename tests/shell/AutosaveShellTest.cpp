@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "TownsFixture.h"
+#include "PlayerFixture.h"
 #include "store/Autosave.h"
 #include "store/MapCodec.h"
 #include "store/MapStore.h"
@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AutosaveShellTest : public TownsFixture {
+class AutosaveShellTest : public PlayerFixture {
 protected:
     std::vector<store::AutosaveInfo> Autosaves() const {
         return store::ListAutosaves(program_->Towns(), program_->MapStore());

@@ -4,8 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "GameFixture.h"
-#include "platform/Window.h"
+#include "PlayerFixture.h"
 #include "store/MapStore.h"
 #include "store/MapTexts.h"
 
@@ -14,46 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StartTownTest : public GameFixture {
+class StartTownTest : public PlayerFixture {
 protected:
-    void Start() {
-        main_ = StartGame(0);
-        ASSERT_NE(main_, nullptr);
-    }
-    // The program ends (EXIT, answering a question with Don't Save) and a new one starts in
-    // the same folders.
-    void Restart() {
-        if (!program_->Ended()) {
-            Click(11, 13);
-            if (Asking()) {
-                Press(1);
-            }
-        }
-        ASSERT_TRUE(program_->Ended());
-        program_->DestroyRetired();
-        program_.reset();
-        MakeProgram();
-        Start();
-    }
-    platform::Window& Window() { return main_->Window(); }
-    void Click(int x, int y) {
-        Window().DispatchMouseDown(platform::MouseButton::Left, x, y);
-        Window().DispatchMouseUp(platform::MouseButton::Left, x, y);
-        Settle();
-    }
-    void Enter() {
-        Window().DispatchKeyDown({platform::keys::Return});
-        Window().DispatchKeyPress('\r');
-        Settle();
-    }
-    // A cottage on the tile (x, y) with the construct tool.
-    void Build(int x, int y) {
-        Click(123, 13);  // CONSTRUCT
-        main_->State().ViewState.HoveredX = x;
-        main_->State().ViewState.HoveredY = y;
-        Click(300, 200);
-        main_->EscapeKey();
-    }
     void Press(int index) {
         const ui::LineButton& b = main_->Question().Button(index);
         const platform::Point at = b.WindowPosition();
@@ -71,8 +32,6 @@ protected:
         const store::LoadResult loaded = store::LoadMap(Store());
         return loaded.Map ? loaded.Map->Balance : -1;
     }
-
-    MainWindow* main_ = nullptr;
 };
 
 TEST_F(StartTownTest, APlayerWhoNeverSavedStartsANewTown) {
@@ -139,7 +98,7 @@ TEST_F(StartTownTest, SaveOverAStoreAnotherProgramChangedAsksFirst) {
         const ui::LineButton& b = main_->Question().Button(i);
         EXPECT_LE(b.Font().TextWidth(b.Caption()) + 4, b.Width()) << b.Caption();
     }
-    Enter();  // Cancel: the other program's town stays
+    Key(platform::keys::Return);  // Cancel: the other program's town stays
     EXPECT_FALSE(Asking());
     EXPECT_EQ(StoredBalance(), 1234);
     EXPECT_TRUE(main_->MapChanged());
@@ -185,10 +144,10 @@ TEST_F(StartTownTest, ExitsSaveOverAChangedStoreAsksAndCancelKeepsTheGame) {
     AnotherProgramSaves(1234);
     Click(11, 13);  // EXIT
     ASSERT_TRUE(Asking());
-    Enter();  // Save, the answer that loses nothing here
+    Key(platform::keys::Return);  // Save, the answer that loses nothing here
     ASSERT_TRUE(Asking());
     EXPECT_EQ(main_->Question().Button(0).Caption(), "Save Anyway");
-    Enter();  // Cancel
+    Key(platform::keys::Return);  // Cancel
     EXPECT_FALSE(program_->Ended());
     EXPECT_EQ(StoredBalance(), 1234);
 
@@ -207,7 +166,7 @@ TEST_F(StartTownTest, EnterBeforeALoadThatLosesChangesCancels) {
     Click(35, 13);  // LOAD
     ASSERT_TRUE(Asking());
     EXPECT_EQ(main_->Question().DefaultIndex(), 1);
-    Enter();
+    Key(platform::keys::Return);
     EXPECT_FALSE(Asking());
     EXPECT_EQ(main_->State().Buildings.Count(), 2u);  // the changes stay
     EXPECT_TRUE(main_->MapChanged());

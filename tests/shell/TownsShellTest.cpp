@@ -4,7 +4,7 @@
 // that open the window.
 #include <filesystem>
 
-#include "TownsFixture.h"
+#include "PlayerFixture.h"
 #include "store/MapStore.h"
 #include "store/StoreContent.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TownsShellTest : public TownsFixture {};
+class TownsShellTest : public PlayerFixture {};
 
 TEST_F(TownsShellTest, CtrlOAndARightClickOnLoadOrSaveOpenTheWindow) {
     Start();

@@ -13,7 +13,7 @@
 
 namespace shell::testing {
 
-class TownsFixture : public GameFixture {
+class PlayerFixture : public GameFixture {
 protected:
     void Start() {
         main_ = StartGame(0);
