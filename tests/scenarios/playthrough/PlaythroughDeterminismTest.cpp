@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The play-through twice, each time in fresh folders: every state report and picture it writes
 // must come out byte for byte the same, apart from the name of the run's own folder (the state
-// names the map store and music folders it uses by their full paths).
+// names the map store and music folders it uses by their full paths) and the times of day at
+// which the stores and autosaves were written.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <string>
 
 #include "PlaythroughRun.h"
@@ -18,7 +20,9 @@ std::string WithoutRunFolder(std::string bytes, const RunFolders& folders) {
     for (auto at = bytes.find(root); at != std::string::npos; at = bytes.find(root, at)) {
         bytes.replace(at, root.size(), "RUN");
     }
-    return bytes;
+    // When a town's store or an autosave was written is the system's time, not the game's.
+    static const std::regex kWallTimes(R"re("(saved|written)": [0-9]+)re");
+    return std::regex_replace(bytes, kWallTimes, R"re("$1": "TIME")re");
 }
 
 // The files a run wrote, by name.
