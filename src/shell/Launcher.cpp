@@ -191,14 +191,13 @@ void Launcher::ReadTowns() {
             townSources_.push_back(read.sources[i]);
         }
     }
-    townList_->onSelectionChanged = nullptr;
     townList_->SetRows(std::move(rows));
+    // Selecting the current town chooses nothing new (ChooseTown sees it is current).
     for (std::size_t i = 0; i < townSources_.size(); ++i) {
         if (townList_->Rows()[i].current) {
             townList_->Select(static_cast<int>(i));
         }
     }
-    townList_->onSelectionChanged = [this] { ChooseTown(townList_->Selected()); };
 }
 
 void Launcher::ChooseTown(int row) {
@@ -401,10 +400,6 @@ platform::Rect Launcher::StartBounds() const {
 }
 platform::Rect Launcher::ExitBounds() const {
     return exit_.Bounds();
-}
-
-platform::Rect Launcher::TownsBounds() const {
-    return towns_.Bounds();
 }
 
 std::string Launcher::LicenceText() const {

@@ -95,7 +95,6 @@ public:
     // Positions of the buttons and the check box in window pixels (for scripted clicks).
     platform::Rect StartBounds() const;
     platform::Rect ExitBounds() const;
-    platform::Rect TownsBounds() const;
 
 private:
     void LoadForStartup();

@@ -168,10 +168,6 @@ public:
     // The towns window (Ctrl+O, a right click on LOAD or SAVE), listing the towns on disk.
     void ShowTowns();
     const ui::TownsWindow& TownsList() const { return townsWindow_; }
-    // What the towns window lists, as last read from disk.
-    const std::vector<store::TownSummary>& ListedTowns() const { return listedTowns_; }
-    // Every autosave of the towns listed, each town's newest first.
-    std::vector<store::AutosaveInfo> ListedAutosaves() const;
     // The window title: the game's name and the current town's.
     std::string TitleText() const;
     // Autosaves: one is written every AutosaveMinutes minutes of play when the town changed
@@ -302,6 +298,8 @@ private:
     // Runs next at once, or after the player agreed to lose the changes no save holds.
     void LeaveTownThen(std::function<void()> next);
     void LoadTown(const std::filesystem::path& store, const std::filesystem::path& autosave);
+    // Create, Rename or Delete refused: the window says why, with the error sound.
+    void RefuseTownWork(const std::string& why);
     void SaveTownAs(const std::string& name);
     void RenameTownTo(const std::filesystem::path& store, const std::string& name);
     void DeleteTownAsked(const std::filesystem::path& store);
@@ -379,8 +377,7 @@ private:
     std::uint64_t writtenRevision_ = 0;   // the change a save or an autosave last held
     std::uint64_t autosaveRevision_ = 0;  // the change the autosave under way holds
     bool autosaveFailureTold_ = false;    // a failed autosave is told once until one works
-    // What the towns window lists and what each of its rows stands for.
-    std::vector<store::TownSummary> listedTowns_;
+    // What each of the towns window's rows stands for.
     std::vector<TownRows::Source> townRowSources_;
     std::function<void(bool)> onLoaded_;
     int loadsDone_ = 0;

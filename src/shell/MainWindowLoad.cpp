@@ -199,7 +199,7 @@ void MainWindow::InitializeGame() {
     // The calendar, the starting balance and the plain cursor.
     state_.Clock.Running = true;
     ArmDayTimer();
-    state_.Balance = 200000;
+    state_.Balance = world::kStartingBalance;
     OpenSavedTown();
     FollowWorld();
     ApplyCursor("");

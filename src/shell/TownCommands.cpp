@@ -17,7 +17,6 @@ namespace {
 
 using Command = ui::TownsWindow::Command;
 
-constexpr std::int32_t kStartingBalance = 200000;
 constexpr const char* kOpenQuestion =
     "The town has changed since it was last saved. Open the other town and lose the changes?";
 enum OpenAnswer { kOpenOpen = 0, kOpenCancel = 1 };
@@ -26,13 +25,14 @@ enum DeleteAnswer { kDeleteDelete = 0, kDeleteCancel = 1 };
 // A fresh town: the empty map with the starting balance and date.
 world::GameState NewTownState() {
     world::GameState state;
-    state.Balance = kStartingBalance;
+    state.Balance = world::kStartingBalance;
     return state;
 }
 
 }  // namespace
 
 void MainWindow::WireTownsWindow() {
+    townsWindow_.SetNameLength(static_cast<int>(store::kMaxTownNameLength));
     townsWindow_.onCommand = [this](Command command) { TownCommand(command); };
     townsWindow_.onName = [this](Command command, const std::string& name) {
         TownNamed(command, name);
@@ -53,19 +53,8 @@ void MainWindow::ShowTownTitle() {
     window_.SetTitle(TitleText());
 }
 
-std::vector<store::AutosaveInfo> MainWindow::ListedAutosaves() const {
-    std::vector<store::AutosaveInfo> all;
-    for (const store::TownSummary& town : listedTowns_) {
-        for (store::AutosaveInfo& a : store::ListAutosaves(program_.Towns(), town.store)) {
-            all.push_back(std::move(a));
-        }
-    }
-    return all;
-}
-
 void MainWindow::RefreshTowns() {
     TownRows read = ReadTownRows(program_.Towns(), program_.MapStore());
-    listedTowns_ = std::move(read.towns);
     townRowSources_ = std::move(read.sources);
     townsWindow_.SetRows(std::move(read.rows));
 }
@@ -181,11 +170,15 @@ void MainWindow::LoadTown(const std::filesystem::path& store,
                    });
 }
 
+void MainWindow::RefuseTownWork(const std::string& why) {
+    townsWindow_.ShowNotice(why);
+    PlaySound(std::string(kErrorSound));
+}
+
 void MainWindow::SaveTownAs(const std::string& name) {
     const store::TownResult result = store::CreateTown(program_.Towns(), name, state_);
     if (!result.ok) {
-        townsWindow_.ShowNotice(result.message);
-        PlaySound(std::string(kErrorSound));
+        RefuseTownWork(result.message);
         return;
     }
     ++savesDone_;
@@ -203,8 +196,7 @@ void MainWindow::RenameTownTo(const std::filesystem::path& store, const std::str
     const bool current = store == program_.MapStore();
     const store::TownResult result = store::RenameTown(program_.Towns(), store, name);
     if (!result.ok) {
-        townsWindow_.ShowNotice(result.message);
-        PlaySound(std::string(kErrorSound));
+        RefuseTownWork(result.message);
         return;
     }
     if (current) {
@@ -230,8 +222,7 @@ void MainWindow::DeleteTownAsked(const std::filesystem::path& store) {
             }
             const store::TownResult result = store::DeleteTown(program_.Towns(), store);
             if (!result.ok) {
-                townsWindow_.ShowNotice(result.message);
-                PlaySound(std::string(kErrorSound));
+                RefuseTownWork(result.message);
             }
             RefreshTowns();
         },
@@ -241,15 +232,13 @@ void MainWindow::DeleteTownAsked(const std::filesystem::path& store) {
 void MainWindow::NewTown(const std::string& name) {
     // A name that cannot be used is told before anything is asked.
     if (const auto problem = store::TownNameProblem(name)) {
-        townsWindow_.ShowNotice(*problem);
-        PlaySound(std::string(kErrorSound));
+        RefuseTownWork(*problem);
         return;
     }
     LeaveTownThen([this, name] {
         const store::TownResult result = store::CreateTown(program_.Towns(), name, NewTownState());
         if (!result.ok) {
-            townsWindow_.ShowNotice(result.message);
-            PlaySound(std::string(kErrorSound));
+            RefuseTownWork(result.message);
             return;
         }
         townsWindow_.CloseNameBox();

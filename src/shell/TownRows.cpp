@@ -55,8 +55,7 @@ std::string RecoveryQuestion(std::time_t written, const std::string& gameDate) {
 
 TownRows ReadTownRows(const store::TownPlaces& places, const std::filesystem::path& current) {
     TownRows read;
-    read.towns = store::ListTowns(places);
-    for (const store::TownSummary& town : read.towns) {
+    for (const store::TownSummary& town : store::ListTowns(places)) {
         ui::TownRow row;
         row.name = town.name;
         row.detail = TownDetail(town);

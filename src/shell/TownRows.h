@@ -27,7 +27,6 @@ struct TownRows {
         std::filesystem::path store;
         std::filesystem::path autosave;  // empty for the town's own row
     };
-    std::vector<store::TownSummary> towns;
     std::vector<ui::TownRow> rows;
     std::vector<Source> sources;  // one a row
 };

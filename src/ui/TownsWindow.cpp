@@ -60,7 +60,6 @@ TownsWindow::TownsWindow(platform::Panel& host, platform::EventLoop& loop,
         };
     }
     nameBox_ = std::make_unique<widgets::TextBox>(*this, platform::Rect{74, kNameTop, 216, 20});
-    nameBox_->SetMaxLength(kNameLength);
     nameBox_->onEnter = [this] { SubmitName(); };
     nameBox_->onEscape = [this] { CloseNameBox(); };
     TrackFocus(*nameBox_);
@@ -104,6 +103,10 @@ void TownsWindow::AskName(Command command, std::string prompt, std::string propo
     cancelButton_->SetVisible(true);
     nameBox_->Focus();
     PaintFrame();
+}
+
+void TownsWindow::SetNameLength(int characters) {
+    nameBox_->SetMaxLength(characters);
 }
 
 bool TownsWindow::AskingName() const {

@@ -26,8 +26,6 @@ public:
     // The buttons along the bottom, in order.
     enum class Command { Open, SaveAs, Rename, Delete, NewTown };
     static constexpr int kCommandCount = 5;
-    // The most characters a town's name may have.
-    static constexpr int kNameLength = 40;
 
     TownsWindow(platform::Panel& host, platform::EventLoop& loop,
                 const ToolWindowStyle& style = tool_windows::kTowns);
@@ -41,6 +39,8 @@ public:
     // typed name to onName; Cancel or Esc closes the box.
     void AskName(Command command, std::string prompt, std::string proposal);
     bool AskingName() const;
+    // The most characters the name box takes.
+    void SetNameLength(int characters);
     void CloseNameBox();
     // A line under the list: why a name was refused, or what went wrong (empty clears it).
     void ShowNotice(std::string text);

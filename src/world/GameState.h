@@ -18,6 +18,9 @@
 
 namespace world {
 
+// What a new town starts with in the bank, in rupees.
+inline constexpr std::int32_t kStartingBalance = 200000;
+
 // The calendar's clock: one game day per second of play while it runs and is not paused.
 struct DayClock {
     static constexpr std::uint32_t kDayMs = 1000;
