@@ -19,6 +19,7 @@
 #include "store/MapCodec.h"
 #include "store/MapStoreFile.h"
 #include "store/SaveCopy.h"
+#include "store/TownNames.h"
 
 namespace store {
 
@@ -26,7 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kStoreSuffix = ".mdb";
 constexpr std::chrono::milliseconds kLockPatience{5000};
 // Autosaves of one second beyond this many are refused (the clock must be stuck).
 constexpr int kMaxSequence = 99;

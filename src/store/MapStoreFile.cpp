@@ -26,11 +26,6 @@ constexpr int kBusyTimeoutMs = 2000;
 // far beyond what a full map needs, but a hostile view or trigger cannot run forever.
 constexpr long kMaxProgressCallbacks = 20000;
 
-bool FileExists(const std::filesystem::path& path) {
-    std::error_code ec;
-    return std::filesystem::exists(path, ec);
-}
-
 [[noreturn]] void ThrowMissing(const std::filesystem::path& store) {
     throw MapStoreError(StoreFailure::Missing, "missing store " + store.string());
 }
@@ -370,7 +365,7 @@ StoreFailure ClassifyReadError(int code) {
 }
 
 SqliteDb OpenStore(const std::filesystem::path& store) {
-    if (!FileExists(store)) {
+    if (!StoreFileExists(store)) {
         ThrowMissing(store);
     }
     try {
@@ -378,7 +373,7 @@ SqliteDb OpenStore(const std::filesystem::path& store) {
         sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
         return db;
     } catch (const SqliteError& e) {
-        if (!FileExists(store)) {
+        if (!StoreFileExists(store)) {
             ThrowMissing(store);
         }
         throw MapStoreError(StoreFailure::Failed, e.what());
@@ -414,7 +409,7 @@ void WriteFreshStore(const std::filesystem::path& file, const MapRecords& record
 }
 
 void CheckReplaceableStore(const std::filesystem::path& store) {
-    if (!FileExists(store)) {
+    if (!StoreFileExists(store)) {
         ThrowMissing(store);
     }
     try {
@@ -423,7 +418,7 @@ void CheckReplaceableStore(const std::filesystem::path& store) {
         GuardForeignStore(db, progressCalls, MapReadLimits{});
         CheckTablesArePlain(db, CheckVersion(db));
     } catch (const SqliteError& e) {
-        if (!FileExists(store)) {
+        if (!StoreFileExists(store)) {
             ThrowMissing(store);
         }
         throw MapStoreError(StoreFailure::Failed,
@@ -481,11 +476,16 @@ MapRecords ReadMapRecords(const std::filesystem::path& store, const MapReadLimit
         snapshot.Commit();
         return records;
     } catch (const SqliteError& e) {
-        if (!FileExists(store)) {
+        if (!StoreFileExists(store)) {
             ThrowMissing(store);
         }
         throw MapStoreError(ClassifyReadError(e.code()), e.what());
     }
+}
+
+bool StoreFileExists(const std::filesystem::path& store) {
+    std::error_code ec;
+    return std::filesystem::exists(store, ec);
 }
 
 }  // namespace store

@@ -42,4 +42,7 @@ void CheckReplaceableStore(const std::filesystem::path& store);
 // can make it run for ever. Throws MapStoreError.
 MapRecords ReadMapRecords(const std::filesystem::path& store, const MapReadLimits& limits = {});
 
+// Whether a file is at `store`; an error reading the folder counts as no file.
+bool StoreFileExists(const std::filesystem::path& store);
+
 }  // namespace store

@@ -11,7 +11,6 @@ namespace store {
 
 namespace {
 
-constexpr std::string_view kStoreSuffix = ".mdb";
 constexpr std::string_view kEscaped = "%\\:*?\"<>|/";
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 

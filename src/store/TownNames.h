@@ -11,6 +11,9 @@ namespace store {
 // The longest name a town may have, in characters (Unicode code points).
 inline constexpr std::size_t kMaxTownNameLength = 40;
 
+// How the file name of every store ends: a town's, an autosave's.
+inline constexpr std::string_view kStoreSuffix = ".mdb";
+
 // Nothing when `name` may name a town; else what the player is told: valid UTF-8, 1 to 40
 // characters, taken as typed (a blank at either end is refused, not trimmed), no control
 // characters (C0, DEL, C1), no "/" and no "." at the start.

@@ -54,11 +54,6 @@ std::vector<TownFile> TownFiles(const TownPlaces& places) {
     return towns;
 }
 
-bool FileExists(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(path, ec);
-}
-
 std::string FirstTownName(const TownPlaces& places) {
     platform::FileDescriptor file(
         ::open(FirstTownNameFile(places).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
@@ -93,7 +88,7 @@ std::string TakenText(const std::string& existing) {
 std::optional<std::string> TakenBy(const TownPlaces& places, std::string_view name,
                                    const fs::path* except) {
     const bool exceptFirst = except != nullptr && IsFirstTown(places, *except);
-    if (!exceptFirst && FileExists(places.firstStore)) {
+    if (!exceptFirst && StoreFileExists(places.firstStore)) {
         const std::string first = FirstTownName(places);
         if (SameTownName(first, name)) {
             return first;
@@ -342,7 +337,7 @@ TownResult RenameTown(const TownPlaces& places, const fs::path& store, std::stri
             return RenameFirstTown(places, newName);
         }
         const std::optional<std::string> oldName = NameOfTownFile(places, store);
-        if (!oldName || !FileExists(store)) {
+        if (!oldName || !StoreFileExists(store)) {
             return Refused(std::string(kNoSuchTownText), "no town's store: " + store.string());
         }
         FolderLock lock(places.townsFolder, kLockPatience);
@@ -384,7 +379,7 @@ TownResult DeleteTown(const TownPlaces& places, const fs::path& store) {
         return Refused(std::string(kFirstTownKeptText));
     }
     try {
-        if (!NameOfTownFile(places, store) || !FileExists(store)) {
+        if (!NameOfTownFile(places, store) || !StoreFileExists(store)) {
             return Refused(std::string(kNoSuchTownText), "no town's store: " + store.string());
         }
         FolderLock lock(places.townsFolder, kLockPatience);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ui/ShadowText.h"
+#include "ui/widgets/ClassicLook.h"
 #include "ui/widgets/TextLayout.h"
 
 namespace ui {
@@ -18,7 +19,6 @@ constexpr int kLineHeight = 13;
 constexpr int kTextMargin = 8;     // left and right of the text
 constexpr int kButtonGap = 8;      // between the buttons, above and below them
 constexpr int kCaptionMargin = 6;  // left and right of a caption too long for kButtonWidth
-constexpr platform::Rgb kWhite{255, 255, 255};
 
 }  // namespace
 
@@ -110,7 +110,7 @@ void QuestionWindow::PaintContent(platform::Surface& s) {
     const platform::Font font = widgets::BoldDialogFont();
     int y = kTextTop;
     for (const std::string& line : Lines()) {
-        DrawShadowTextCentred(s, font, 0, y, Width(), line, kWhite);
+        DrawShadowTextCentred(s, font, 0, y, Width(), line, widgets::kWhite);
         y += kLineHeight;
     }
 }

@@ -13,11 +13,10 @@ using platform::Rgb;
 
 namespace {
 
-constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kRed{255, 0, 0};
 
 // The coloured copies sit one pixel above their black shadows (at 3).
-constexpr int kTextTop = 2;
+constexpr int kLabelTop = 2;
 constexpr int kDateLeft = 10;
 constexpr int kTextLeft = 150;
 constexpr int kBalanceRightGap = 14;
@@ -78,7 +77,7 @@ void StatusBar::SetText(std::string text) {
 }
 
 Rgb StatusBar::BalanceColor() const {
-    return balance_ >= 0 ? kWhite : kRed;
+    return balance_ >= 0 ? widgets::kWhite : kRed;
 }
 
 bool StatusBar::OnBalance(int x) const {
@@ -87,7 +86,7 @@ bool StatusBar::OnBalance(int x) const {
 
 platform::Rect StatusBar::NewsArea() const {
     const int left = kDateGroove + 12;
-    return {left, kTextTop, Width() - kBalanceGroove - 4 - left, kHeight - 2 * kTextTop - 2};
+    return {left, kLabelTop, Width() - kBalanceGroove - 4 - left, kHeight - 2 * kLabelTop - 2};
 }
 
 void StatusBar::OnResize() {
@@ -103,12 +102,12 @@ void StatusBar::DrawMiddleText(platform::Surface& s, const platform::Font& font)
     // A text longer than its field (a ticker line naming a file) is cut off before the balance.
     const int fieldWidth = Width() - kBalanceGroove - 1 - kTextGap - kTextLeft;
     if (font.TextWidth(ShownText()) <= fieldWidth || fieldWidth <= 0) {
-        DrawShadowText(s, font, kTextLeft, kTextTop, ShownText(), kWhite);
+        DrawShadowText(s, font, kTextLeft, kLabelTop, ShownText(), widgets::kWhite);
         return;
     }
     platform::Surface field(fieldWidth, Height() - 2);
     field.Copy(s, {kTextLeft, 1, fieldWidth, Height() - 2}, 0, 0);
-    DrawShadowText(field, font, 0, kTextTop - 1, ShownText(), kWhite);
+    DrawShadowText(field, font, 0, kLabelTop - 1, ShownText(), widgets::kWhite);
     s.Copy(field, kTextLeft, 1);
 }
 
@@ -124,9 +123,9 @@ void StatusBar::Redraw() {
     s.Line(0, 0, w, 0, kBarLight);
     s.Line(0, h - 1, w, h - 1, kBarDark);
     const platform::Font font = widgets::BoldDialogFont();
-    DrawShadowText(s, font, kDateLeft, kTextTop, dateText_, kWhite);
+    DrawShadowText(s, font, kDateLeft, kLabelTop, dateText_, widgets::kWhite);
     DrawMiddleText(s, font);
-    DrawShadowText(s, font, balanceLeft_, kTextTop, balanceText_, BalanceColor());
+    DrawShadowText(s, font, balanceLeft_, kLabelTop, balanceText_, BalanceColor());
     Invalidate();
 }
 

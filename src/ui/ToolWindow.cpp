@@ -7,6 +7,7 @@
 
 #include "platform/Cursor.h"
 #include "ui/ShadowText.h"
+#include "ui/widgets/ClassicLook.h"
 
 namespace ui {
 
@@ -15,7 +16,6 @@ using platform::Rgb;
 namespace {
 
 constexpr std::uint32_t kFlashStepMs = 100;
-constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kOutlineKey{255, 0, 255};  // the see-through colour of the outline panel
 
 }  // namespace
@@ -93,7 +93,7 @@ void ToolWindow::OnResize() {
     box_->SetBounds({0, 0, Width(), Height()});
     platform::Surface& outline = box_->Canvas();
     outline.Clear(kOutlineKey);
-    outline.RectOutline({0, 0, Width(), Height()}, kWhite);
+    outline.RectOutline({0, 0, Width(), Height()}, widgets::kWhite);
     PaintFrame();
 }
 
@@ -113,7 +113,7 @@ void ToolWindow::PaintFrame() {
     s.Line(13, 12, w - 1, 12, light_);    // bottom of the caption strip
     s.Line(w - 2, 2, w - 2, 12, light_);  // right side of the caption strip
     s.Line(w - 1, 0, w - 1, h, dark_);    // right edge
-    DrawShadowTextCentred(s, widgets::BoldDialogFont(), 0, 0, w, caption_, kWhite);
+    DrawShadowTextCentred(s, widgets::BoldDialogFont(), 0, 0, w, caption_, widgets::kWhite);
     PaintContent(s);
     Invalidate();
     closeButton_->BringToFront();

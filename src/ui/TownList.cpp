@@ -11,7 +11,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kBorder = 2;
 constexpr int kPad = 4;
 constexpr int kAutosaveIndent = 48;
 constexpr platform::Rgb kCurrentMark{0, 128, 0};
@@ -64,13 +63,13 @@ int TownList::RowHeight(int index) const {
 
 std::vector<TownList::ShownRow> TownList::ShownRows() const {
     std::vector<ShownRow> shown;
-    int y = kBorder;
+    int y = widgets::kBorderWidth;
     for (int i = top_; i < static_cast<int>(rows_.size()); ++i) {
         const int h = RowHeight(i);
-        if (y + h > Height() - kBorder) {
+        if (y + h > Height() - widgets::kBorderWidth) {
             break;
         }
-        shown.push_back({i, {kBorder, y, Width() - 2 * kBorder, h}});
+        shown.push_back({i, {widgets::kBorderWidth, y, Width() - 2 * widgets::kBorderWidth, h}});
         y += h;
     }
     return shown;

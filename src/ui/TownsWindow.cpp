@@ -15,7 +15,7 @@ constexpr platform::Rect kListBounds{6, 20, 388, 188};
 constexpr int kNameTop = 214;
 constexpr int kNoticeTop = 240;
 constexpr int kButtonTop = 268;
-constexpr int kButtonWidth = 74, kButtonGap = 4, kButtonHeight = 24;
+constexpr int kActionWidth = 74, kActionGap = 4, kActionHeight = 24;
 constexpr std::array<const char*, TownsWindow::kCommandCount> kCaptions = {
     "Open", "Save As…", "Rename", "Delete", "New Town"};
 constexpr std::array<const char*, TownsWindow::kCommandCount> kTips = {
@@ -50,8 +50,8 @@ TownsWindow::TownsWindow(platform::Panel& host, platform::EventLoop& loop,
         const auto index = static_cast<std::size_t>(i);
         commands_[index] = std::make_unique<LineButton>(
             *this, loop,
-            platform::Rect{kListBounds.x + i * (kButtonWidth + kButtonGap), kButtonTop,
-                           kButtonWidth, kButtonHeight},
+            platform::Rect{kListBounds.x + i * (kActionWidth + kActionGap), kButtonTop,
+                           kActionWidth, kActionHeight},
             ButtonProps(style, kCaptions[index], kTips[index]));
         commands_[index]->onPressed = [this, i] {
             if (onCommand) {

@@ -40,6 +40,7 @@ if(TOLVANE_FUZZ)
                     -max_len=65536 -artifact_prefix=${work}/crashes/ ${work}/corpus
                     ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${target}
                     ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/regressions/${target})
-        set_tests_properties(${exe} PROPERTIES LABELS fuzz TIMEOUT 300)
+        set_tests_properties(${exe} PROPERTIES LABELS fuzz TIMEOUT 300
+            COST ${TOLVANE_FUZZ_SECONDS})
     endforeach()
 endif()

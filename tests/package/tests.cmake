@@ -15,5 +15,5 @@ if(NOT TOLVANE_SANITIZE)
                 ${PROJECT_VERSION} ${CMAKE_CURRENT_BINARY_DIR}/package
                 ${tolvane_package_exe} ${tolvane_package_game})
     set_tests_properties(package_deb PROPERTIES
-        LABELS package TIMEOUT 240 SKIP_RETURN_CODE 77)
+        LABELS package TIMEOUT 240 SKIP_RETURN_CODE 77 COST 35)
 endif()

@@ -25,7 +25,7 @@ using test_support::At;
 using test_support::Text;
 
 // Generous enough for a sanitizer build; the script's waits are virtual and cost no real time.
-constexpr std::chrono::seconds kRunLimit{90};
+constexpr std::chrono::seconds kBrokenRunLimit{90};
 
 // The script, with STATE standing for the folder that takes the state files.
 constexpr const char* kScript =
@@ -77,7 +77,7 @@ protected:
         log_ = work_->Path() / "runner.log";
         outcome_ = RunChild({TOLVANE_SCENARIO_RUNNER, (work_->Path() / "play.scn").string(),
                              "--game-dir", game_.string(), "--config-dir", config.string()},
-                            log_, kRunLimit);
+                            log_, kBrokenRunLimit);
     }
 
     // The runner's output, for failure messages.

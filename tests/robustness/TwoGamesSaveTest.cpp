@@ -24,7 +24,7 @@ using Json = nlohmann::ordered_json;
 using test_support::At;
 using test_support::Text;
 
-constexpr std::chrono::seconds kRunLimit{240};
+constexpr std::chrono::seconds kGameRunLimit{240};
 constexpr int kSaves = 150;
 
 // One building at each of the given tiles, then kSaves SAVEs in a row and the state. A SAVE
@@ -83,7 +83,7 @@ TEST(TwoGamesSave, StoreAlwaysHoldsOneWholeTown) {
         p.outcome = std::async(std::launch::async, [base, game] {
             return RunChild({TOLVANE_SCENARIO_RUNNER, base.string() + ".scn", "--game-dir",
                              game.string(), "--config-dir", (base / "config").string()},
-                            base.string() + ".log", kRunLimit);
+                            base.string() + ".log", kGameRunLimit);
         });
     }
     for (Player& p : players) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Autosaves: their names, rotation, the one offered after a crash, a full disk during one, and
 // the worker that writes them off the game's thread.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,15 +25,15 @@ namespace {
 namespace fs = std::filesystem;
 using storetest::ScratchDir;
 
-const world::Date kDay(2005, 6, 1);
+const world::Date kAutosaveDay(2005, 6, 1);
 // 2026-12-18T04:30:05Z
 constexpr std::time_t kNow = 1797568205;
 
-world::GameState Sample(std::int32_t balance, world::Date date = kDay) {
+world::GameState Sample(std::int32_t balance, world::Date date = kAutosaveDay) {
     return storetest::WithBalanceAndDate(storetest::SampleWorld(), balance, date);
 }
 
-store::MapRecords Records(std::int32_t balance, world::Date date = kDay) {
+store::MapRecords Records(std::int32_t balance, world::Date date = kAutosaveDay) {
     return store::EncodeMap(Sample(balance, date));
 }
 
@@ -60,7 +60,7 @@ struct AutosaveFixture {
     store::TownPlaces places = store::TownPlacesBeside(first);
 
     store::AutosaveOutcome Write(std::int32_t balance, std::time_t now, int keep = 3,
-                                 world::Date date = kDay) const {
+                                 world::Date date = kAutosaveDay) const {
         return store::WriteAutosave(places, first, Records(balance, date), now, keep);
     }
 };
@@ -94,14 +94,15 @@ TEST(Autosave, RotationKeepsTheNewestAndNeverTouchesTheStore) {
     SetModified(f.first, 1'000'000'000);
     const std::string storeBytes = test_support::ReadFile(f.first).value_or("");
     for (int i = 0; i < 6; ++i) {
-        const store::AutosaveOutcome written = f.Write(i, kNow + 60 * i, 3, kDay.AddDays(i));
+        const store::AutosaveOutcome written =
+            f.Write(i, kNow + 60 * i, 3, kAutosaveDay.AddDays(i));
         ASSERT_TRUE(written.ok) << written.detail;
     }
     std::vector<store::AutosaveInfo> list = store::ListAutosaves(f.places, f.first);
     ASSERT_EQ(list.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(list[i].written, kNow + 60 * (5 - i));
-        EXPECT_EQ(list[i].date, kDay.AddDays(5 - i).ToIso());
+        EXPECT_EQ(list[i].date, kAutosaveDay.AddDays(5 - i).ToIso());
         const store::LoadResult loaded = store::LoadMap(list[i].path);
         ASSERT_TRUE(loaded.Map) << loaded.Detail;
         EXPECT_EQ(loaded.Map->Balance, 5 - i);
@@ -140,7 +141,7 @@ TEST(Autosave, OfferedOnlyWhenNewerAndDifferent) {
 
         // Another town, newer than the store: offered, with its time and date.
         const store::AutosaveOutcome changed =
-            store::WriteAutosave(f.places, town, Records(6, kDay.AddDays(9)), kNow + 60, 3);
+            store::WriteAutosave(f.places, town, Records(6, kAutosaveDay.AddDays(9)), kNow + 60, 3);
         ASSERT_TRUE(changed.ok);
         const std::optional<store::AutosaveInfo> offered =
             store::RecoverableAutosave(f.places, town);
@@ -148,7 +149,7 @@ TEST(Autosave, OfferedOnlyWhenNewerAndDifferent) {
         EXPECT_EQ(offered->path, changed.path);
         EXPECT_EQ(offered->town, town);
         EXPECT_EQ(offered->written, kNow + 60);
-        EXPECT_EQ(offered->date, kDay.AddDays(9).ToIso());
+        EXPECT_EQ(offered->date, kAutosaveDay.AddDays(9).ToIso());
 
         // The store saved after it: the store is the latest.
         SetModified(changed.path, 999'999'000);
@@ -172,7 +173,8 @@ TEST(Autosave, FullDiskLeavesTheStoreAndTheOlderAutosaves) {
     ASSERT_TRUE(f.Write(2, kNow + 60).ok);
     const std::map<fs::path, std::string> before = Snapshot(f.dir.path());
     const std::uintmax_t limit = fs::file_size(f.first) + 1024;
-    const world::GameState full = storetest::WithBalanceAndDate(storetest::FullWorld(), 3, kDay);
+    const world::GameState full =
+        storetest::WithBalanceAndDate(storetest::FullWorld(), 3, kAutosaveDay);
     const store::MapRecords records = store::EncodeMap(full);
 
     // In a child, so that the limit cannot touch the test process.
@@ -255,8 +257,8 @@ TEST(AutosaveWriter, EndingWaitsForTheWriteUnderWay) {
     AutosaveFixture f;
     {
         store::AutosaveWriter writer(f.places, 3);
-        ASSERT_TRUE(writer.Start(storetest::WithBalanceAndDate(storetest::FullWorld(), 8, kDay),
-                                 f.first, kNow));
+        ASSERT_TRUE(writer.Start(
+            storetest::WithBalanceAndDate(storetest::FullWorld(), 8, kAutosaveDay), f.first, kNow));
     }
     const std::vector<store::AutosaveInfo> list = store::ListAutosaves(f.places, f.first);
     ASSERT_EQ(list.size(), 1u);

@@ -23,8 +23,6 @@ namespace {
 
 using storetest::ScratchDir;
 
-const world::Date kDay(2005, 4, 1);
-
 std::set<std::string> FileNames(const std::filesystem::path& dir) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -50,7 +48,7 @@ TEST(ConcurrentSave, ManySaversLeaveOneWholeMap) {
             for (int round = 0; round < kRounds; ++round) {
                 // The balance names the saver: the map in the store tells whose it is.
                 store::SaveResult saved = store::StoreMap(
-                    store, storetest::WithBalanceAndDate(world, 1000 + saver, kDay));
+                    store, storetest::WithBalanceAndDate(world, 1000 + saver, storetest::kSaveDay));
                 if (!saved.Ok()) {
                     ADD_FAILURE() << "saver " << saver << ": " << saved.Detail;
                     ++failed;
@@ -100,8 +98,8 @@ TEST(ConcurrentSave, RemovesOnlyAbandonedCopies) {
     std::ofstream(dir / "map.bck") << "not this game's to remove";
     std::ofstream(dir / "map.bck-notes.txt") << "the player's";
 
-    store::SaveResult saved =
-        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay));
+    store::SaveResult saved = store::StoreMap(
+        store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, storetest::kSaveDay));
     ASSERT_TRUE(saved.Ok()) << saved.Detail;
     EXPECT_EQ(FileNames(dir.path()),
               (std::set<std::string>{"map.bck", "map.bck-Busy01", "map.bck-notes.txt", "map.mdb"}));
@@ -116,7 +114,8 @@ TEST(ConcurrentSave, EmptyStoreFileIsReplaced) {
     std::ofstream(dir / "map.mdb").close();
     EXPECT_EQ(store::LoadMap(dir / "map.mdb").Outcome, store::StoreOutcome::Damaged);
     store::SaveResult saved = store::StoreMap(
-        dir / "map.mdb", storetest::WithBalanceAndDate(storetest::SampleWorld(), 7, kDay));
+        dir / "map.mdb",
+        storetest::WithBalanceAndDate(storetest::SampleWorld(), 7, storetest::kSaveDay));
     ASSERT_TRUE(saved.Ok()) << saved.Detail;
     store::LoadResult loaded = store::LoadMap(dir / "map.mdb");
     ASSERT_TRUE(loaded.Map) << loaded.Detail;
@@ -132,8 +131,8 @@ TEST(ConcurrentSave, WaitsForAnotherGamesSave) {
     std::atomic<bool> finished{false};
     store::SaveResult saved;
     std::thread saver([&] {
-        saved = store::StoreMap(store,
-                                storetest::WithBalanceAndDate(storetest::SampleWorld(), 3, kDay));
+        saved = store::StoreMap(
+            store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 3, storetest::kSaveDay));
         finished = true;
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));

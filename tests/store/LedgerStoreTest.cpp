@@ -13,11 +13,12 @@ namespace {
 
 using storetest::ScratchDir;
 
-const world::Date kSavedDay(2006, 3, 14);
+const world::Date kLedgerSavedDay(2006, 3, 14);
 
 // The sample map with accounts from 2005-05 to 2006-03, each month with every kind booked.
 world::GameState TownWithAccounts() {
-    world::GameState s = storetest::WithBalanceAndDate(storetest::SampleWorld(), 12345, kSavedDay);
+    world::GameState s =
+        storetest::WithBalanceAndDate(storetest::SampleWorld(), 12345, kLedgerSavedDay);
     for (int i = 0; i < 11; ++i) {
         const world::Date day = world::Date(2005, 5 + i, 10);
         for (std::size_t k = 0; k < world::kLedgerKindCount; ++k) {
@@ -81,7 +82,7 @@ TEST_F(LedgerStore, AStoreOfVersionOneLoadsWithoutAccountsAndIsSavedAsVersionTwo
 
     // The next save writes the new layout with the accounts the town has by then.
     world::GameState town = std::move(*loaded.Map);
-    town.Accounts.Record(kSavedDay, world::LedgerKind::Roads, -250, 12095);
+    town.Accounts.Record(kLedgerSavedDay, world::LedgerKind::Roads, -250, 12095);
     ASSERT_TRUE(store::StoreMap(store_, town).Ok());
     EXPECT_EQ(UserVersion(store_), store::kMapStoreVersion);
     EXPECT_EQ(LedgerRows(store_), 1);

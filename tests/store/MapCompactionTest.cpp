@@ -21,8 +21,6 @@ namespace {
 using storetest::ScratchDir;
 using test_support::ReadFile;
 
-const world::Date kDay(2005, 4, 1);
-
 // Fills the store with a large extra table and drops it again: the file keeps its size.
 void Bloat(const std::filesystem::path& store) {
     store::SqliteDb db = store::SqliteDb::Open(store);
@@ -36,14 +34,14 @@ void Bloat(const std::filesystem::path& store) {
 TEST(MapCompaction, SavingAgainReplacesTheStoreAndShrinksIt) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(
-        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 2, kDay))
-            .Ok());
+    ASSERT_TRUE(store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 2,
+                                                                     storetest::kSaveDay))
+                    .Ok());
     Bloat(store);
     auto before = std::filesystem::file_size(store);
 
-    store::SaveResult saved =
-        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 2, kDay));
+    store::SaveResult saved = store::StoreMap(
+        store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 2, storetest::kSaveDay));
     ASSERT_TRUE(saved.Ok()) << saved.Detail;
     EXPECT_LT(std::filesystem::file_size(store) * 4, before);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
@@ -57,8 +55,8 @@ TEST(MapCompaction, EverySaveWritesACompactStore) {
     auto store = storetest::MakeEmptyStore(dir.path());
     Bloat(store);
     auto before = std::filesystem::file_size(store);
-    store::SaveResult saved =
-        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay));
+    store::SaveResult saved = store::StoreMap(
+        store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, storetest::kSaveDay));
     ASSERT_TRUE(saved.Ok()) << saved.Detail;
     EXPECT_LT(std::filesystem::file_size(store) * 4, before);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
@@ -72,8 +70,8 @@ TEST(MapCompaction, StaleCopyFromAnEarlierRunIsReplaced) {
     std::ofstream(dir / "map.bck-x1Y2z3") << "half a copy";
     std::ofstream(dir / "map.bck-x1Y2z3-journal") << "a journal that must not be played back";
     std::ofstream(dir / "map.bck") << "an older version's copy";
-    store::SaveResult saved =
-        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay));
+    store::SaveResult saved = store::StoreMap(
+        store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, storetest::kSaveDay));
     EXPECT_TRUE(saved.Ok()) << saved.Detail;
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck-x1Y2z3"));
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck-x1Y2z3-journal"));
@@ -85,9 +83,9 @@ TEST(MapCompaction, StaleCopyFromAnEarlierRunIsReplaced) {
 TEST(MapCompaction, BlockedCopyFailsTheSaveAndKeepsTheStore) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(
-        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay))
-            .Ok());
+    ASSERT_TRUE(store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1,
+                                                                     storetest::kSaveDay))
+                    .Ok());
     const std::string before = ReadFile(store).value_or("");
     // In a child whose files may not grow at all, the new file can be made but not written.
     pid_t pid = fork();
@@ -95,13 +93,14 @@ TEST(MapCompaction, BlockedCopyFailsTheSaveAndKeepsTheStore) {
         signal(SIGXFSZ, SIG_IGN);
         rlimit limit{0, 0};
         setrlimit(RLIMIT_FSIZE, &limit);
-        store::SaveResult saved =
-            store::StoreMap(store, storetest::WithBalanceAndDate(storetest::FullWorld(), 2, kDay));
+        store::SaveResult saved = store::StoreMap(
+            store, storetest::WithBalanceAndDate(storetest::FullWorld(), 2, storetest::kSaveDay));
         // Nor does saving the stored town itself again get past it.
-        const bool refused = !saved.Ok() && saved.Message == store::kMapSaveFailedText &&
-                             !store::StoreMap(store, storetest::WithBalanceAndDate(
-                                                         storetest::SampleWorld(), 1, kDay))
-                                  .Ok();
+        const bool refused =
+            !saved.Ok() && saved.Message == store::kMapSaveFailedText &&
+            !store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1,
+                                                                  storetest::kSaveDay))
+                 .Ok();
         _exit(refused ? 0 : 1);
     }
     int status = 0;

@@ -22,8 +22,6 @@ namespace {
 
 using storetest::ScratchDir;
 
-const world::Date kDay(2005, 4, 1);
-
 // Runs `body` in a child process; returns its wait status.
 int InChild(const std::function<int()>& body) {
     pid_t pid = fork();
@@ -63,13 +61,14 @@ TEST(MapSaveFault, KilledAtAnyPointLeavesOldOrNewMap) {
     auto store = storetest::MakeEmptyStore(dir.path());
     const world::GameState small = storetest::SampleWorld();
     const world::GameState full = storetest::FullWorld();
-    ASSERT_TRUE(store::StoreMap(store, storetest::WithBalanceAndDate(small, 1, kDay)).Ok());
+    ASSERT_TRUE(
+        store::StoreMap(store, storetest::WithBalanceAndDate(small, 1, storetest::kSaveDay)).Ok());
 
     // How many file operations one whole save with compaction makes, in each direction.
     auto countOperations = [&](const world::GameState& to, std::int32_t balance) {
         int status = InChild([&] {
             storetest::InstallKillingVfs(0);
-            store::StoreMap(store, storetest::WithBalanceAndDate(to, balance, kDay));
+            store::StoreMap(store, storetest::WithBalanceAndDate(to, balance, storetest::kSaveDay));
             return static_cast<int>(std::min(storetest::CountedFileOperations(), 255L));
         });
         EXPECT_TRUE(WIFEXITED(status));
@@ -99,8 +98,9 @@ TEST(MapSaveFault, KilledAtAnyPointLeavesOldOrNewMap) {
         const std::string before = test_support::ReadFile(store).value_or("");
         int status = InChild([&] {
             storetest::InstallKillingVfs(killAt);
-            return store::StoreMap(store, storetest::WithBalanceAndDate(toFull ? full : small,
-                                                                        toFull ? 2 : 1, kDay))
+            return store::StoreMap(
+                       store, storetest::WithBalanceAndDate(toFull ? full : small, toFull ? 2 : 1,
+                                                            storetest::kSaveDay))
                            .Ok()
                        ? 0
                        : 1;
@@ -128,8 +128,8 @@ TEST(MapSaveFault, KilledAtAnyPointLeavesOldOrNewMap) {
         long ops = toFull ? toFullOperations : toSmallOperations;
         InChild([&] {
             storetest::InstallKillingVfs(which == 0 ? 1 : which == 1 ? ops : ops + 1);
-            store::StoreMap(
-                store, storetest::WithBalanceAndDate(toFull ? full : small, toFull ? 2 : 1, kDay));
+            store::StoreMap(store, storetest::WithBalanceAndDate(
+                                       toFull ? full : small, toFull ? 2 : 1, storetest::kSaveDay));
             return 0;
         });
         Held now = LoadAndIdentify(store);
@@ -137,7 +137,8 @@ TEST(MapSaveFault, KilledAtAnyPointLeavesOldOrNewMap) {
         held = now;
     }
     // After all that, a normal save still works and cleans up any copy left behind.
-    ASSERT_TRUE(store::StoreMap(store, storetest::WithBalanceAndDate(small, 1, kDay)).Ok());
+    ASSERT_TRUE(
+        store::StoreMap(store, storetest::WithBalanceAndDate(small, 1, storetest::kSaveDay)).Ok());
     EXPECT_EQ(LoadAndIdentify(store), Held::Small);
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck"));
     EXPECT_FALSE(std::filesystem::exists(dir / "map.bck-journal"));
@@ -150,16 +151,16 @@ TEST(MapSaveFault, KilledAtAnyPointLeavesOldOrNewMap) {
 TEST(MapSaveFault, FullDiskKeepsTheOldMap) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(
-        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay))
-            .Ok());
+    ASSERT_TRUE(store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1,
+                                                                     storetest::kSaveDay))
+                    .Ok());
     auto size = std::filesystem::file_size(store);
     int status = InChild([&] {
         signal(SIGXFSZ, SIG_IGN);  // writes past the limit fail with EFBIG instead
         rlimit limit{size + 1024, size + 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
-        store::SaveResult r =
-            store::StoreMap(store, storetest::WithBalanceAndDate(storetest::FullWorld(), 2, kDay));
+        store::SaveResult r = store::StoreMap(
+            store, storetest::WithBalanceAndDate(storetest::FullWorld(), 2, storetest::kSaveDay));
         return r.Outcome == store::StoreOutcome::Failed && r.Message == store::kMapSaveFailedText
                    ? 0
                    : 1;
@@ -172,9 +173,9 @@ TEST(MapSaveFault, FullDiskKeepsTheOldMap) {
 TEST(MapSaveFault, ReadOnlyStoreKeepsTheOldMap) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(
-        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay))
-            .Ok());
+    ASSERT_TRUE(store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1,
+                                                                     storetest::kSaveDay))
+                    .Ok());
     chmod(dir.path().c_str(), 0777);
     chmod(store.c_str(), 0444);
     int status = InChild([&] {
@@ -182,8 +183,8 @@ TEST(MapSaveFault, ReadOnlyStoreKeepsTheOldMap) {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
             return 2;
         }
-        store::SaveResult r =
-            store::StoreMap(store, storetest::WithBalanceAndDate(storetest::FullWorld(), 2, kDay));
+        store::SaveResult r = store::StoreMap(
+            store, storetest::WithBalanceAndDate(storetest::FullWorld(), 2, storetest::kSaveDay));
         if (r.Outcome != store::StoreOutcome::Failed || r.Message != store::kMapSaveFailedText) {
             return 1;
         }
@@ -198,12 +199,13 @@ TEST(MapSaveFault, ReadOnlyStoreKeepsTheOldMap) {
 TEST(MapSaveFault, WorldThatWouldNotLoadBackIsNotStored) {
     ScratchDir dir;
     auto store = storetest::MakeEmptyStore(dir.path());
-    ASSERT_TRUE(
-        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay))
-            .Ok());
+    ASSERT_TRUE(store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1,
+                                                                     storetest::kSaveDay))
+                    .Ok());
     world::GameState broken = storetest::FullWorld();
     broken.CellList->pop_back();
-    store::SaveResult r = store::StoreMap(store, storetest::WithBalanceAndDate(broken, 2, kDay));
+    store::SaveResult r =
+        store::StoreMap(store, storetest::WithBalanceAndDate(broken, 2, storetest::kSaveDay));
     EXPECT_EQ(r.Outcome, store::StoreOutcome::Failed);
     EXPECT_EQ(r.Message, store::kMapSaveFailedText);
     EXPECT_EQ(LoadAndIdentify(store), Held::Small);
@@ -212,8 +214,8 @@ TEST(MapSaveFault, WorldThatWouldNotLoadBackIsNotStored) {
 TEST(MapSaveFault, VanishedStoreIsReportedMissingAndNotCreated) {
     ScratchDir dir;
     auto store = dir / "map.mdb";
-    store::SaveResult saved =
-        store::StoreMap(store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, kDay));
+    store::SaveResult saved = store::StoreMap(
+        store, storetest::WithBalanceAndDate(storetest::SampleWorld(), 1, storetest::kSaveDay));
     EXPECT_EQ(saved.Outcome, store::StoreOutcome::Missing);
     EXPECT_EQ(saved.Message, store::kMapMissingText);
     store::LoadResult loaded = store::LoadMap(store);

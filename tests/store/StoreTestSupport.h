@@ -13,6 +13,9 @@
 
 namespace storetest {
 
+// The day the worlds of tests that do not look at dates are saved on.
+inline const world::Date kSaveDay(2005, 4, 1);
+
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class ScratchDir {
 public:

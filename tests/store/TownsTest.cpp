@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using storetest::ScratchDir;
 
-const world::Date kDay(2005, 6, 1);
+const world::Date kTownDay(2005, 6, 1);
 
 // A first town holding the sample world and nothing else yet.
 struct TownsFixture {
@@ -29,7 +29,7 @@ struct TownsFixture {
     store::TownPlaces places = store::TownPlacesBeside(first);
 
     world::GameState Sample(std::int32_t balance) const {
-        return storetest::WithBalanceAndDate(storetest::SampleWorld(), balance, kDay);
+        return storetest::WithBalanceAndDate(storetest::SampleWorld(), balance, kTownDay);
     }
     fs::path Create(const std::string& name, std::int32_t balance) const {
         const store::TownResult made = store::CreateTown(places, name, Sample(balance));

@@ -38,6 +38,7 @@ inline platform::Font DialogFont() {
 
 // Two-pixel borders along the inside of r: raised (a button at rest) and sunken (a text
 // box, a list or a pressed button).
+inline constexpr int kBorderWidth = 2;
 void DrawRaisedBorder(platform::Surface& s, platform::Rect r);
 void DrawSunkenBorder(platform::Surface& s, platform::Rect r);
 // A one-pixel border: light top-left and dark bottom-right (thin raised) or the reverse.

@@ -8,9 +8,7 @@
 
 namespace ui::widgets {
 
-namespace {
-constexpr int kBorder = 2;
-}  // namespace
+namespace {}  // namespace
 
 ListView::ListView(platform::Panel& parent, platform::Rect bounds)
     : platform::Panel(parent, bounds) {
@@ -67,7 +65,7 @@ int ListView::ItemHeight() const {
 }
 
 int ListView::VisibleRows() const {
-    return std::max((Height() - 2 * kBorder) / ItemHeight(), 1);
+    return std::max((Height() - 2 * kBorderWidth) / ItemHeight(), 1);
 }
 
 void ListView::SetTopIndex(int index) {
@@ -78,9 +76,9 @@ void ListView::SetTopIndex(int index) {
 }
 
 int ListView::IndexAt(int y) const {
-    if (y < kBorder)
+    if (y < kBorderWidth)
         return -1;
-    const int i = top_ + (y - kBorder) / ItemHeight();
+    const int i = top_ + (y - kBorderWidth) / ItemHeight();
     return i < Count() ? i : -1;
 }
 
@@ -96,8 +94,8 @@ void ListView::Relayout() {
         scrollBar_.reset();
     }
     if (scrollBar_) {
-        scrollBar_->SetBounds({Width() - kBorder - ScrollBar::kWidth, kBorder, ScrollBar::kWidth,
-                               Height() - 2 * kBorder});
+        scrollBar_->SetBounds({Width() - kBorderWidth - ScrollBar::kWidth, kBorderWidth,
+                               ScrollBar::kWidth, Height() - 2 * kBorderWidth});
         scrollBar_->SetRange(Count() - VisibleRows(), VisibleRows());
     }
     SetTopIndex(top_);
@@ -107,9 +105,9 @@ void ListView::Redraw() {
     platform::Surface& s = Canvas();
     s.Clear(kWindow);
     const int bar = scrollBar_ ? ScrollBar::kWidth : 0;
-    const int rowWidth = Width() - 2 * kBorder - bar;
+    const int rowWidth = Width() - 2 * kBorderWidth - bar;
     const int ih = ItemHeight();
-    platform::Surface rows(std::max(rowWidth, 1), std::max(Height() - 2 * kBorder, 1));
+    platform::Surface rows(std::max(rowWidth, 1), std::max(Height() - 2 * kBorderWidth, 1));
     rows.Clear(kWindow);
     for (int i = top_, y = 0; i < Count() && y < rows.Height(); ++i, y += ih) {
         const ListItem& item = items_[i];
@@ -127,7 +125,7 @@ void ListView::Redraw() {
         }
         rows.DrawText(font_, x, y + (ih - font_.TextHeight()) / 2, item.text, ink);
     }
-    s.Copy(rows, kBorder, kBorder);
+    s.Copy(rows, kBorderWidth, kBorderWidth);
     DrawSunkenBorder(s, {0, 0, Width(), Height()});
     Invalidate();
 }

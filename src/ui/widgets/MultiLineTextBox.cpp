@@ -10,8 +10,7 @@
 namespace ui::widgets {
 
 namespace {
-constexpr int kBorder = 2;
-constexpr int kMargin = 1;  // between the border and the text
+constexpr int kLineMargin = 1;  // between the border and the text
 }  // namespace
 
 MultiLineTextBox::MultiLineTextBox(platform::Panel& parent, platform::Rect bounds)
@@ -67,9 +66,9 @@ void MultiLineTextBox::SetScrollBar(bool on) {
 }
 
 platform::Rect MultiLineTextBox::TextArea() const {
-    const int b = border_ ? kBorder : 0;
+    const int b = border_ ? kBorderWidth : 0;
     const int bar = scrollBar_ ? ScrollBar::kWidth : 0;
-    return {b + kMargin, b, Width() - 2 * b - 2 * kMargin - bar, Height() - 2 * b};
+    return {b + kLineMargin, b, Width() - 2 * b - 2 * kLineMargin - bar, Height() - 2 * b};
 }
 
 int MultiLineTextBox::VisibleLines() const {
@@ -86,7 +85,7 @@ void MultiLineTextBox::SetTopLine(int line) {
 void MultiLineTextBox::Relayout() {
     lines_ = WrapText(font_, text_, std::max(TextArea().w, 1));
     if (scrollBar_) {
-        const int b = border_ ? kBorder : 0;
+        const int b = border_ ? kBorderWidth : 0;
         scrollBar_->SetBounds(
             {Width() - b - ScrollBar::kWidth, b, ScrollBar::kWidth, Height() - 2 * b});
         scrollBar_->SetRange(static_cast<int>(lines_.size()) - VisibleLines(), VisibleLines());

@@ -7,12 +7,12 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Utf8.h"
+#include "ui/widgets/ClassicLook.h"
 
 namespace ui::widgets {
 
 namespace {
-constexpr int kBorder = 2;
-constexpr int kMargin = 2;  // between the border and the text
+constexpr int kTextMargin = 2;  // between the border and the text
 }  // namespace
 
 TextBox::TextBox(platform::Panel& parent, platform::Rect bounds) : platform::Panel(parent, bounds) {
@@ -225,8 +225,9 @@ void TextBox::OnResize() {
 }
 
 platform::Rect TextBox::TextArea() const {
-    return {kBorder + kMargin, kBorder, std::max(Width() - 2 * (kBorder + kMargin), 1),
-            std::max(Height() - 2 * kBorder, 1)};
+    return {kBorderWidth + kTextMargin, kBorderWidth,
+            std::max(Width() - 2 * (kBorderWidth + kTextMargin), 1),
+            std::max(Height() - 2 * kBorderWidth, 1)};
 }
 
 void TextBox::ScrollToCaret() {
