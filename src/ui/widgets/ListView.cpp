@@ -8,8 +8,6 @@
 
 namespace ui::widgets {
 
-namespace {}  // namespace
-
 ListView::ListView(platform::Panel& parent, platform::Rect bounds)
     : platform::Panel(parent, bounds) {
     SetBackground(kWindow);
