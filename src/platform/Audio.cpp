@@ -72,7 +72,9 @@ void OnMusicFinished() {
         });
 }
 
-constexpr int kBufferFrames = 1024;
+// 46 ms of sound per mix: half the wake-ups of 1024 frames for a town whose income sounds every
+// day, and still heard as the same moment as the click or the booking that starts it.
+constexpr int kBufferFrames = 2048;
 Timer* gSilenceWatch = nullptr;  // the open device's watch, while it has one
 
 void ApplyOutputSettings() {
