@@ -79,7 +79,7 @@ sleep 2
 measure "launcher" 10
 xdotool windowactivate --sync "$launcher" 2>/dev/null || true
 xdotool key --window "$launcher" Return  # Start
-main=$(find_window '^Tolvane$')
+main=$(find_window '^Tolvane - ')
 sleep 8  # past the start-up's own sleeps and the sound device's silent period
 for run in 1 2 3; do measure "game, no tool, run $run" 10; done
 eval "$(xdotool getwindowgeometry --shell "$main")"
