@@ -18,6 +18,8 @@ foreach(target IN LISTS TOLVANE_FUZZ_TARGETS)
     set(copy ${CMAKE_CURRENT_BINARY_DIR}/fuzz_replay_${target}.cpp)
     file(GENERATE OUTPUT ${copy} CONTENT
         "#define TOLVANE_FUZZ_ENTRY ${TOLVANE_FUZZ_ENTRY_${target}}\n#include \"${CMAKE_CURRENT_SOURCE_DIR}/${TOLVANE_FUZZ_SOURCES_${target}}\"\n")
+    # Each copy defines the entry point's name for the source it includes: never batched.
+    set_source_files_properties(${copy} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     list(APPEND replay_sources ${copy})
 endforeach()
 tolvane_add_test(fuzz_regression_tests ${replay_sources})
