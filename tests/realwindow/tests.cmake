@@ -2,14 +2,14 @@
 # The real executable on a private X server with a window manager, driven by real X input:
 # launcher, the scaled map, the About window, exit, SIGTERM and a start-up failure's message.
 # Skipped (status 77) only where Xvfb, openbox or xdotool is missing; scripts/setup.sh installs
-# them. COST is about each test's seconds: ctest starts the costliest first, so that these
-# serialised tests run beside the short ones instead of after them.
+# them. They carry no COST, so they run after the short tests: started first, beside the
+# sanitizer build's short tests on two cores, the full-screen one once found its window not
+# showing 20 s after EXIT (a start-up under that load still to be looked into).
 add_test(NAME realwindow_launch_map_exit
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/realwindow/launch_map_exit.sh
             $<TARGET_FILE_DIR:tolvane> ${CMAKE_CURRENT_BINARY_DIR}/realwindow)
 set_tests_properties(realwindow_launch_map_exit PROPERTIES
-    LABELS realwindow TIMEOUT 100 SKIP_RETURN_CODE 77 RESOURCE_LOCK realwindow
-    COST 25)
+    LABELS realwindow TIMEOUT 100 SKIP_RETURN_CODE 77 RESOURCE_LOCK realwindow)
 
 # Full screen ended twenty times in a row, by EXIT and by SIGTERM in turns: status 0, no X error,
 # settings written every time.
@@ -17,8 +17,7 @@ add_test(NAME realwindow_fullscreen_exit
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/realwindow/fullscreen_exit.sh
             $<TARGET_FILE_DIR:tolvane> ${CMAKE_CURRENT_BINARY_DIR}/realwindow-fullscreen 20)
 set_tests_properties(realwindow_fullscreen_exit PROPERTIES
-    LABELS realwindow TIMEOUT 600 SKIP_RETURN_CODE 77 RESOURCE_LOCK realwindow
-    COST 110)
+    LABELS realwindow TIMEOUT 600 SKIP_RETURN_CODE 77 RESOURCE_LOCK realwindow)
 
 # A second start on the same data folder: a message instead of a second game, status 0, and the
 # running game's window back in front with the focus; the window's class is the desktop entry's
@@ -28,8 +27,7 @@ add_test(NAME realwindow_second_start
             $<TARGET_FILE_DIR:tolvane> ${PROJECT_SOURCE_DIR}/packaging/net.quenmar.tolvane.desktop
             ${CMAKE_CURRENT_BINARY_DIR}/realwindow-second-start)
 set_tests_properties(realwindow_second_start PROPERTIES
-    LABELS realwindow TIMEOUT 150 SKIP_RETURN_CODE 77 RESOURCE_LOCK realwindow
-    COST 6)
+    LABELS realwindow TIMEOUT 150 SKIP_RETURN_CODE 77 RESOURCE_LOCK realwindow)
 
 # Window mode as a desktop window: frame and title, moved, not above others, shown while another
 # program has the focus, the close box and Alt+F4 asking before a changed town is lost.
@@ -37,5 +35,4 @@ add_test(NAME realwindow_framed_window
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/realwindow/framed_window.sh
             $<TARGET_FILE_DIR:tolvane> ${CMAKE_CURRENT_BINARY_DIR}/realwindow-framed)
 set_tests_properties(realwindow_framed_window PROPERTIES
-    LABELS realwindow TIMEOUT 90 SKIP_RETURN_CODE 77 RESOURCE_LOCK realwindow
-    COST 17)
+    LABELS realwindow TIMEOUT 90 SKIP_RETURN_CODE 77 RESOURCE_LOCK realwindow)
