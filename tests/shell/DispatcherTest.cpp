@@ -18,6 +18,13 @@ protected:
         return main_->FloatingWindows().Find(window)->Visible();
     }
     bool Selected(const std::string& key) const { return main_->Toolbar().ButtonSelected(key); }
+    // A left click over the view with the tile (x, y) hovered, through the window's input.
+    void ClickOnTile(int x, int y) {
+        main_->State().ViewState.HoveredX = x;
+        main_->State().ViewState.HoveredY = y;
+        main_->Window().DispatchMouseDown(platform::MouseButton::Left, 300, 200);
+        main_->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
+    }
     // A click on the toolbar button with the key, through the window's input.
     void ClickButton(const std::string& key) {
         static const std::vector<std::string> order{"EXIT", "LOAD",      "SAVE",  "",      "MAP",
@@ -154,10 +161,7 @@ TEST_F(DispatcherTest, PickingInTheCatalogueSelectsTheConstructToolWithoutAnEven
 
 TEST_F(DispatcherTest, AClickWithTheConstructToolBuildsOnTheHoveredTile) {
     ClickButton("CONSTRUCT");
-    main_->State().ViewState.HoveredX = 128;
-    main_->State().ViewState.HoveredY = 64;
-    main_->Window().DispatchMouseDown(platform::MouseButton::Left, 300, 200);
-    main_->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
+    ClickOnTile(128, 64);
     EXPECT_EQ(main_->State().Buildings.Count(), 1u);
     EXPECT_LT(main_->State().Balance, 200000);
     EXPECT_EQ(View().Tool, world::kToolConstruct);  // the tool stays for the next tile
@@ -255,10 +259,7 @@ TEST_F(DispatcherTest, AnIdleGameWakesOnlyForItsClock) {
 TEST_F(DispatcherTest, ARisingLabelShowsInTheTickThatComposedIt) {
     auto& loop = program_->Loop();
     ClickButton("CONSTRUCT");
-    main_->State().ViewState.HoveredX = 128;
-    main_->State().ViewState.HoveredY = 64;
-    main_->Window().DispatchMouseDown(platform::MouseButton::Left, 300, 200);
-    main_->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
+    ClickOnTile(128, 64);
     ClickButton("CONSTRUCT");  // the tool off: frames without a highlight, as left alone
     ASSERT_FALSE(main_->State().Transactions.Empty());  // the purchase label
     loop.AdvanceBy(1);
@@ -288,10 +289,7 @@ namespace {
 TEST_F(DispatcherTest, PauseStopsTheCalendarMidDayAndResumesFromThere) {
     auto& loop = program_->Loop();
     ClickButton("CONSTRUCT");
-    main_->State().ViewState.HoveredX = 128;
-    main_->State().ViewState.HoveredY = 64;
-    main_->Window().DispatchMouseDown(platform::MouseButton::Left, 300, 200);
-    main_->Window().DispatchMouseUp(platform::MouseButton::Left, 300, 200);
+    ClickOnTile(128, 64);
     ASSERT_EQ(main_->State().Buildings.Count(), 1u);
     const auto house = main_->State().Buildings.begin()->Value;
     // To the start of a day, then 700 ms into it.
