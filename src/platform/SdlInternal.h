@@ -30,6 +30,11 @@ SDL_Surface* KeyedSurface(const Surface& s, Rgb key);
 // The glyphs of the text in colour c, set to blend over what they are drawn onto; nullptr for
 // empty text or a font that is not open (Font.cpp).
 SDL_Surface* RenderGlyphs(const Font& font, std::string_view utf8, Rgb c);
+// The part of srcRect of s that a blit to (dx, dy) of d copies, clipped as SDL_BlitSurface clips
+// (to the source, then to the target's clip rectangle), and where it lands; false when nothing
+// (Surface.cpp).
+bool ClipBlit(const SDL_Surface* s, Rect srcRect, const SDL_Surface* d, int dx, int dy,
+              SDL_Rect& from, SDL_Point& to);
 // Wraps an SDL_Surface (taking ownership), converting it to the surfaces' pixel format.
 Surface WrapSurface(SDL_Surface* s);
 // Copies from of src onto to of dst scaled by the whole number n (to is from's size times n),

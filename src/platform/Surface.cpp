@@ -48,29 +48,6 @@ private:
 
 }  // namespace
 
-namespace {
-
-// Drops the colour key and its RLE encoding. The pixels are decoded right away, while SDL still
-// knows the key they were encoded with (it refills transparent runs with the current key).
-void Unkey(Surface::Impl& impl) {
-    SDL_SetColorKey(impl.surface, SDL_FALSE, 0);
-    SDL_SetSurfaceRLE(impl.surface, 0);
-    if (SDL_LockSurface(impl.surface) == 0)
-        SDL_UnlockSurface(impl.surface);
-    impl.keyed = false;
-}
-
-// Blits srcRect of s to (dx, dy) of d; nothing when either is missing.
-void Blit(SDL_Surface* s, Rect srcRect, SDL_Surface* d, int dx, int dy) {
-    if (!d || !s)
-        return;
-    SDL_Rect sr = ToSdl(srcRect);
-    SDL_Rect dr{dx, dy, 0, 0};
-    SDL_BlitSurface(s, &sr, d, &dr);
-}
-
-// The part of srcRect of s that a blit to (dx, dy) of d copies, clipped as SDL_BlitSurface clips
-// (to the source, then to the target's clip rectangle), and where it lands; false when nothing.
 bool ClipBlit(const SDL_Surface* s, Rect srcRect, const SDL_Surface* d, int dx, int dy,
               SDL_Rect& from, SDL_Point& to) {
     int sx = srcRect.x, sy = srcRect.y, w = srcRect.w, h = srcRect.h;
@@ -106,6 +83,27 @@ bool ClipBlit(const SDL_Surface* s, Rect srcRect, const SDL_Surface* d, int dx, 
     from = SDL_Rect{sx, sy, w, h};
     to = SDL_Point{dx, dy};
     return true;
+}
+
+namespace {
+
+// Drops the colour key and its RLE encoding. The pixels are decoded right away, while SDL still
+// knows the key they were encoded with (it refills transparent runs with the current key).
+void Unkey(Surface::Impl& impl) {
+    SDL_SetColorKey(impl.surface, SDL_FALSE, 0);
+    SDL_SetSurfaceRLE(impl.surface, 0);
+    if (SDL_LockSurface(impl.surface) == 0)
+        SDL_UnlockSurface(impl.surface);
+    impl.keyed = false;
+}
+
+// Blits srcRect of s to (dx, dy) of d; nothing when either is missing.
+void Blit(SDL_Surface* s, Rect srcRect, SDL_Surface* d, int dx, int dy) {
+    if (!d || !s)
+        return;
+    SDL_Rect sr = ToSdl(srcRect);
+    SDL_Rect dr{dx, dy, 0, 0};
+    SDL_BlitSurface(s, &sr, d, &dr);
 }
 
 // Both plain 32-bit surfaces of the game's own pixel format, whose rows can be copied directly.

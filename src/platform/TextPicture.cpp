@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Font.h"
+#include "platform/PixelBlend.h"
 #include "platform/SdlInternal.h"
 
 namespace platform {
@@ -42,6 +43,31 @@ SDL_Rect InkBox(SDL_Surface* s) {
         }
     }
     return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Blends the glyphs onto d at (x, y) inside d's clip rectangle. Four pixels at a time where that
+// gives SDL's pixels; SDL's blit, one pixel at a time, took most of a living town's idle frames.
+void BlendGlyphs(SDL_Surface* glyphs, SDL_Surface* d, int x, int y) {
+    SDL_Rect from;
+    SDL_Point to;
+    if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888 || d->format->format != kSurfaceFormat ||
+        SDL_MUSTLOCK(glyphs) || SDL_MUSTLOCK(d) || !BlendPixelsLikeSdl()) {
+        SDL_Rect dr{x, y, 0, 0};
+        SDL_BlitSurface(glyphs, nullptr, d, &dr);
+        return;
+    }
+    if (!ClipBlit(glyphs, Rect{0, 0, glyphs->w, glyphs->h}, d, x, y, from, to))
+        return;
+    for (int row = 0; row < from.h; ++row) {
+        const auto* src =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(glyphs->pixels) +
+                                                   (from.y + row) * glyphs->pitch) +
+            from.x;
+        auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(d->pixels) +
+                                                     (to.y + row) * d->pitch) +
+                    to.x;
+        BlendPixels(src, dst, from.w);
+    }
 }
 
 }  // namespace
@@ -94,8 +120,7 @@ void Surface::DrawText(const TextPicture& text, int x, int y) {
     SDL_Surface* glyphs = text.GetImpl()->glyphs;
     if (!d || !glyphs)
         return;
-    SDL_Rect dr{x + text.GetImpl()->dx, y + text.GetImpl()->dy, 0, 0};
-    SDL_BlitSurface(glyphs, nullptr, d, &dr);
+    BlendGlyphs(glyphs, d, x + text.GetImpl()->dx, y + text.GetImpl()->dy);
 }
 
 Rect TextPicture::InkArea() const {
@@ -110,8 +135,7 @@ void DrawTextClipped(Surface& surface, const TextPicture& text, int x, int y, Re
         return;
     const SDL_Rect box{clip.x, clip.y, clip.w, clip.h};
     SDL_SetClipRect(d, &box);
-    SDL_Rect dr{x + text.GetImpl()->dx, y + text.GetImpl()->dy, 0, 0};
-    SDL_BlitSurface(glyphs, nullptr, d, &dr);
+    BlendGlyphs(glyphs, d, x + text.GetImpl()->dx, y + text.GetImpl()->dy);
     SDL_SetClipRect(d, nullptr);
 }
 

@@ -6,6 +6,7 @@ tolvane_add_test(platform_tests
     platform/ScaledCopyTest.cpp
     platform/ColorAdjustTest.cpp
     platform/TextTest.cpp
+    platform/PixelBlendTest.cpp
     platform/ResourcesTest.cpp
     platform/TimerTest.cpp
     platform/WindowTest.cpp

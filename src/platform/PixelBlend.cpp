@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The text blend in SSE2 lanes, four pixels at a time, with the arithmetic of SDL's x86 blit.
+#include "platform/PixelBlend.h"
+
+#include <array>
+#include <vector>
+
+#include "platform/SdlInternal.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+// Each colour byte becomes (source x alpha >> 8) + (target x (255 - alpha) >> 8); the alpha byte
+// takes its source at full weight. A clear pixel leaves the target as it is and an opaque one
+// replaces it: the arithmetic alone would not (a target byte of 255 would become 254).
+inline std::uint32_t BlendOne(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t a = s >> 24;
+    if (a == 0)
+        return d;
+    if (a == 255)
+        return s;
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t weight = shift == 24 ? 255 : a;
+        const std::uint32_t sb = (s >> shift) & 0xFF, db = (d >> shift) & 0xFF;
+        out |= (((sb * weight) >> 8) + ((db * (255 - a)) >> 8)) << shift;
+    }
+    return out;
+}
+
+#if defined(__SSE2__)
+// Four pixels: each byte widened to a 16-bit lane, so the products fit without loss.
+inline __m128i BlendFour(__m128i src, __m128i dst) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_srli_epi32(src, 24);
+    const __m128i alphaTwice = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+    const __m128i alphaLane = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+    const __m128i full = _mm_set1_epi16(0xFF);
+    auto half = [&](__m128i s, __m128i d, __m128i a) {
+        const __m128i sWeight = _mm_or_si128(a, alphaLane);
+        const __m128i dWeight = _mm_xor_si128(a, full);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, sWeight), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(d, dWeight), 8));
+    };
+    const __m128i low = half(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero),
+                             _mm_unpacklo_epi32(alphaTwice, alphaTwice));
+    const __m128i high = half(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero),
+                              _mm_unpackhi_epi32(alphaTwice, alphaTwice));
+    __m128i out = _mm_packus_epi16(low, high);
+    const __m128i opaque = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
+    out = _mm_or_si128(_mm_and_si128(opaque, src), _mm_andnot_si128(opaque, out));
+    const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+    return _mm_or_si128(_mm_and_si128(clear, dst), _mm_andnot_si128(clear, out));
+}
+#endif
+
+bool CheckAgainstSdl() {
+    // Every alpha, against source and target bytes spread over their range and crossing each
+    // other in all four bytes, so that another rounding shows in some pixel.
+    constexpr std::array<std::uint32_t, 9> bytes{0, 1, 2, 63, 127, 128, 200, 254, 255};
+    std::vector<std::uint32_t> src, dst;
+    for (std::uint32_t a = 0; a < 256; ++a)
+        for (std::uint32_t s : bytes)
+            for (std::uint32_t d : bytes) {
+                src.push_back(a << 24 | s << 16 | (255 - s) << 8 | (s ^ d));
+                dst.push_back(d << 24 | d << 16 | (255 - d) << 8 | (s + d) / 2);
+            }
+    std::vector<std::uint32_t> ours = dst, theirs = dst;
+    BlendPixels(src.data(), ours.data(), static_cast<int>(src.size()));
+    BlendPixelsWithSdl(src.data(), theirs.data(), static_cast<int>(src.size()));
+    return ours == theirs;
+}
+
+}  // namespace
+
+void BlendPixels(const std::uint32_t* src, std::uint32_t* dst, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_setzero_si128())) ==
+            0xFFFF)
+            continue;  // four clear pixels
+        __m128i* d = reinterpret_cast<__m128i*>(dst + i);
+        _mm_storeu_si128(d, BlendFour(s, _mm_loadu_si128(d)));
+    }
+#endif
+    for (; i < count; ++i)
+        dst[i] = BlendOne(src[i], dst[i]);
+}
+
+void BlendPixelsWithSdl(const std::uint32_t* src, std::uint32_t* dst, int count) {
+    if (count <= 0)
+        return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(src), count, 1,
+                                                        32, count * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* d =
+        SDL_CreateRGBSurfaceWithFormatFrom(dst, count, 1, 32, count * 4, kSurfaceFormat);
+    if (s && d) {
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(s, nullptr, d, nullptr);
+    }
+    SDL_FreeSurface(s);
+    SDL_FreeSurface(d);
+}
+
+bool BlendPixelsLikeSdl() {
+    static const bool same = CheckAgainstSdl();
+    return same;
+}
+
+}  // namespace platform
