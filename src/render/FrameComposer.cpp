@@ -71,11 +71,16 @@ FrameComposer::FrameComposer(const Textures& textures, const platform::Surface& 
       clock_(std::move(clock)),
       useLayer_(useLayer) {}
 
-bool FrameComposer::ObjectsFromLayer(const world::GameState& state, const MapView& view) {
+bool FrameComposer::ObjectsFromLayer(const world::GameState& state, const MapView& view,
+                                     bool sameItems) {
     if (!useLayer_) {
         return false;
     }
-    ObjectLayer::Fit fit = layer_.Check(view, items_);
+    const LayerCheck& last = lastCheck_;
+    ObjectLayer::Fit fit =
+        sameItems && last.valid && last.view == view && last.layerVersion == layer_.Version()
+            ? last.fit
+            : layer_.Check(view, items_);
     if (fit == ObjectLayer::Fit::Stale && layer_.Update(view, items_, terrain_)) {
         ++layerUpdates_;
         fit = layer_.Check(view, items_);
@@ -85,6 +90,7 @@ bool FrameComposer::ObjectsFromLayer(const world::GameState& state, const MapVie
         ++layerRebuilds_;
         fit = layer_.Check(view, items_);
     }
+    lastCheck_ = LayerCheck{true, view, layer_.Version(), fit};
     framesFromLayer_ += fit == ObjectLayer::Fit::Usable;
     return fit == ObjectLayer::Fit::Usable;
 }
@@ -99,13 +105,14 @@ void FrameComposer::Render(const world::GameState& state, int viewWidth, int vie
     };
     platform::Surface& dc = backBuffer_.Surface();
 
+    bool sameItems = false;
     if (useLayer_) {
-        scene_.Collect(state, textures_, view, items_);
+        sameItems = scene_.Collect(state, textures_, view, items_);
     } else {
         CollectSceneItems(state, textures_, view, items_);
     }
     const std::uint64_t rebuildsBefore = layerRebuilds_;
-    const bool fromLayer = ObjectsFromLayer(state, view);
+    const bool fromLayer = ObjectsFromLayer(state, view, sameItems);
     frameAreas_.Clear();
     PlaceLabels(state, view, frameAreas_);
     if (fromLayer && ComposeChangedAreas(view, hover.toolActive, rebuildsBefore, frameAreas_)) {
@@ -221,6 +228,30 @@ void FrameComposer::ComposeHover(const MapView& view, const HoverDraw& hover,
     }
 }
 
+std::shared_ptr<const FrameComposer::LabelLook> FrameComposer::Look(const std::string& amount,
+                                                                    world::RgbColor color) {
+    std::string key{static_cast<char>(color.R), static_cast<char>(color.G),
+                    static_cast<char>(color.B)};
+    key += amount;
+    if (const auto found = looks_.find(key); found != looks_.end()) {
+        return found->second;
+    }
+    // Only looks that no label shows are forgotten, so a screen full of labels keeps them all.
+    constexpr std::size_t kKeptLooks = 64;
+    if (looks_.size() >= kKeptLooks) {
+        std::erase_if(looks_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    }
+    auto look = std::make_shared<LabelLook>();
+    look->width = measureFont_.TextWidth(amount);
+    look->shadow = platform::TextPicture(labelFont_, amount, platform::Rgb{0, 0, 0});
+    look->text = platform::TextPicture(labelFont_, amount, ToRgb(color));
+    platform::Rect shadow = look->shadow.InkArea();
+    shadow.y += 1;
+    look->ink = platform::Enclosing(shadow, look->text.InkArea());
+    looks_.emplace(std::move(key), look);
+    return look;
+}
+
 void FrameComposer::PlaceLabels(const world::GameState& state, const MapView& view,
                                 platform::AreaSet& changes) {
     const std::uint64_t frame = ++labelFrame_;
@@ -235,25 +266,21 @@ void FrameComposer::PlaceLabels(const world::GameState& state, const MapView& vi
         if (fresh) {
             pic.amount = label->Amount;
             pic.color = label->Color;
-            pic.width = measureFont_.TextWidth(label->Amount);
-            pic.shadow = platform::TextPicture(labelFont_, label->Amount, platform::Rgb{0, 0, 0});
-            pic.text = platform::TextPicture(labelFont_, label->Amount, ToRgb(label->Color));
-            platform::Rect shadow = pic.shadow.InkArea();
-            shadow.y += 1;
-            pic.ink = platform::Enclosing(shadow, pic.text.InkArea());
+            pic.look = Look(label->Amount, label->Color);
         }
-        const int w = pic.width;
+        const LabelLook& look = *pic.look;
+        const int w = look.width;
         int x = static_cast<int>(world::RoundHalfEven(label->X + 32 - w / 2 - view.OriginX));
         int y = static_cast<int>(world::RoundHalfEven(label->Y - view.OriginY));
         // A label cut by an edge of the view moves in until all of it shows; one wholly outside
         // the view stays out of it.
-        const bool partlyShown = x + pic.ink.x < view.width && x + pic.ink.x + pic.ink.w > 0 &&
-                                 y + pic.ink.y < view.height && y + pic.ink.y + pic.ink.h > 0;
-        if (!pic.ink.Empty() && partlyShown) {
-            x = std::max(std::min(x, view.width - (pic.ink.x + pic.ink.w)), -pic.ink.x);
-            y = std::max(std::min(y, view.height - (pic.ink.y + pic.ink.h)), -pic.ink.y);
+        const bool partlyShown = x + look.ink.x < view.width && x + look.ink.x + look.ink.w > 0 &&
+                                 y + look.ink.y < view.height && y + look.ink.y + look.ink.h > 0;
+        if (!look.ink.Empty() && partlyShown) {
+            x = std::max(std::min(x, view.width - (look.ink.x + look.ink.w)), -look.ink.x);
+            y = std::max(std::min(y, view.height - (look.ink.y + look.ink.h)), -look.ink.y);
         }
-        const platform::Rect drawn{x + pic.ink.x, y + pic.ink.y, pic.ink.w, pic.ink.h};
+        const platform::Rect drawn{x + look.ink.x, y + look.ink.y, look.ink.w, look.ink.h};
         if (pic.frame == 0 || fresh || drawn != pic.drawn) {
             changes.Add(pic.drawn);
             changes.Add(drawn);
@@ -276,12 +303,13 @@ void FrameComposer::DrawLabels(const platform::Rect* clip) {
     platform::Surface& dc = backBuffer_.Surface();
     for (const PlacedLabel& label : placed_) {
         const LabelPicture& pic = *label.picture;
+        const LabelLook& look = *pic.look;
         if (clip == nullptr) {
-            dc.DrawText(pic.shadow, label.x, label.y + 1);
-            dc.DrawText(pic.text, label.x, label.y);
+            dc.DrawText(look.shadow, label.x, label.y + 1);
+            dc.DrawText(look.text, label.x, label.y);
         } else if (!Intersect(pic.drawn, *clip).Empty()) {
-            platform::DrawTextClipped(dc, pic.shadow, label.x, label.y + 1, *clip);
-            platform::DrawTextClipped(dc, pic.text, label.x, label.y, *clip);
+            platform::DrawTextClipped(dc, look.shadow, label.x, label.y + 1, *clip);
+            platform::DrawTextClipped(dc, look.text, label.x, label.y, *clip);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -96,12 +97,16 @@ public:
 
 private:
     // A money label's text, rendered when the label first shows and moved from then on.
+    // How a text in a colour looks as a label, shared by the labels that show it.
+    struct LabelLook {
+        int width = 0;  // of the amount in the measuring font
+        platform::TextPicture shadow, text;
+        platform::Rect ink;  // its pixels, shadow included, when drawn at (0, 0)
+    };
     struct LabelPicture {
         std::string amount;
         world::RgbColor color;
-        int width = 0;  // of the amount in the measuring font
-        platform::TextPicture shadow, text;
-        platform::Rect ink;       // its pixels, shadow included, when drawn at (0, 0)
+        std::shared_ptr<const LabelLook> look;
         std::uint64_t frame = 0;  // the last frame that drew it
         platform::Rect drawn;     // where that frame drew it (view pixels)
     };
@@ -138,7 +143,8 @@ private:
     };
 
     // True when the frame's objects (without highlight) could be copied from the layer.
-    bool ObjectsFromLayer(const world::GameState& state, const MapView& view);
+    // sameItems: items_ are those of the frame before (SceneCache::Collect).
+    bool ObjectsFromLayer(const world::GameState& state, const MapView& view, bool sameItems);
     // Places this frame's labels (fully inside the view) into placed_, forgets labels gone from
     // the map, and adds to changes the areas of every label that appeared, moved, changed or went.
     void PlaceLabels(const world::GameState& state, const MapView& view,
@@ -167,9 +173,22 @@ private:
     ObjectLayer layer_;
     SceneCache scene_;
     std::vector<SceneItem> items_;  // this frame's objects, kept to reuse the storage
+    // The last answer of the layer's check, which holds while the view, the items and the layer
+    // stay the same: most frames of a living town only move its labels.
+    struct LayerCheck {
+        bool valid = false;
+        MapView view;
+        std::uint64_t layerVersion = 0;
+        ObjectLayer::Fit fit = ObjectLayer::Fit::Stale;
+    };
+    LayerCheck lastCheck_;
     HoverPatch hoverPatch_;
     std::vector<HoverPatch::Hovered> hovered_;  // this frame's, kept to reuse the storage
     std::unordered_map<std::string, LabelPicture> labels_;  // by the label's key
+    // Looks by colour and text, kept after their labels went: a town books the same taxes and
+    // prices again and again, and rendering the glyphs costs more than the frames that show them.
+    std::unordered_map<std::string, std::shared_ptr<const LabelLook>> looks_;
+    std::shared_ptr<const LabelLook> Look(const std::string& amount, world::RgbColor color);
     std::unordered_map<const Texture*, platform::Surface> highlightCopies_;
     std::uint64_t labelFrame_ = 0;
     std::vector<PlacedLabel> placed_;

@@ -67,11 +67,15 @@ void SceneCache::Walk(const world::GameState& state, const Textures& textures) {
     }
 }
 
-void SceneCache::Collect(const world::GameState& state, const Textures& textures,
+bool SceneCache::Collect(const world::GameState& state, const Textures& textures,
                          const MapView& view, std::vector<SceneItem>& items) {
     items.clear();
+    bool same = collected_ && lastView_ == view;
+    collected_ = true;
+    lastView_ = view;
     if (!Current(state, textures)) {
         Walk(state, textures);
+        same = false;
     }
     for (Entry& e : entries_) {
         const int x = e.tileX;
@@ -86,6 +90,7 @@ void SceneCache::Collect(const world::GameState& state, const Textures& textures
              b.Textures[static_cast<std::size_t>(world::RoundHalfEven(b.CurPhase)) - 1] !=
                  e.textureName)) {
             ChooseSprite(e, textures);
+            same = false;
         }
         if (e.sprite == nullptr) {
             continue;
@@ -99,6 +104,7 @@ void SceneCache::Collect(const world::GameState& state, const Textures& textures
         items.push_back(SceneItem{&b, e.sprite, x, y, b.X - (w - world::kTileWidth) / 2.0,
                                   static_cast<double>(b.Y) - (h - kGroundHeight)});
     }
+    return same;
 }
 
 }  // namespace render

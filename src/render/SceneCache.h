@@ -17,8 +17,9 @@ public:
     // Fills items exactly as CollectSceneItems(state, textures, view, items) does. CellList and
     // its lookups are walked again only when CellList, TileIndex or Buildings changed (or another
     // state or set of sprites is given); an object whose position, phase or sprite list changed
-    // is looked up again on its own.
-    void Collect(const world::GameState& state, const Textures& textures, const MapView& view,
+    // is looked up again on its own. Returns true when items came out as from the call before:
+    // the same view, no walk and no object whose sprite had to be chosen again.
+    bool Collect(const world::GameState& state, const Textures& textures, const MapView& view,
                  std::vector<SceneItem>& items);
 
     // Walks of the whole CellList so far.
@@ -50,6 +51,8 @@ private:
     std::uint64_t buildingsStamp_ = 0;
     std::vector<Entry> entries_;
     std::uint64_t walks_ = 0;
+    bool collected_ = false;  // lastView_ holds the view of the call before
+    MapView lastView_{};
 };
 
 }  // namespace render

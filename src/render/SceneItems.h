@@ -20,6 +20,7 @@ inline constexpr int kSelectFrontRows = 16;
 struct MapView {
     int OriginX = 0, OriginY = 0, width = 0, height = 0;
     platform::Rect Rect() const { return {0, 0, width, height}; }
+    bool operator==(const MapView&) const = default;
 };
 
 // One object as a frame draws it.

@@ -3,6 +3,8 @@
 // and CellList is walked again only when its containers changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SceneFixture.h"
 #include "render/SceneCache.h"
 #include "world/Geometry.h"
@@ -20,20 +22,28 @@ protected:
         testing::Place(state, "b3", "House", {"TALL"}, 640, 320);
     }
 
-    // Collects through the cache and expects what a fresh walk gives.
-    void ExpectFreshItems(const MapView& view, const std::string& what) {
+    static bool SameItem(const SceneItem& a, const SceneItem& b) {
+        return a.building == b.building && a.sprite == b.sprite && a.tileX == b.tileX &&
+               a.tileY == b.tileY && a.mapX == b.mapX && a.mapY == b.mapY;
+    }
+
+    // Collects through the cache and expects what a fresh walk gives. Returns whether the cache
+    // called the items the same as the call before's, which it may only when they are.
+    bool ExpectFreshItems(const MapView& view, const std::string& what) {
         std::vector<SceneItem> kept, fresh;
-        cache.Collect(state, textures, view, kept);
+        const bool same = cache.Collect(state, textures, view, kept);
         CollectSceneItems(state, textures, view, fresh);
-        ASSERT_EQ(kept.size(), fresh.size()) << what;
-        for (std::size_t i = 0; i < kept.size(); ++i) {
-            EXPECT_EQ(kept[i].building, fresh[i].building) << what << ", item " << i;
-            EXPECT_EQ(kept[i].sprite, fresh[i].sprite) << what << ", item " << i;
-            EXPECT_EQ(kept[i].tileX, fresh[i].tileX) << what << ", item " << i;
-            EXPECT_EQ(kept[i].tileY, fresh[i].tileY) << what << ", item " << i;
-            EXPECT_EQ(kept[i].mapX, fresh[i].mapX) << what << ", item " << i;
-            EXPECT_EQ(kept[i].mapY, fresh[i].mapY) << what << ", item " << i;
+        EXPECT_EQ(kept.size(), fresh.size()) << what;
+        for (std::size_t i = 0; i < std::min(kept.size(), fresh.size()); ++i) {
+            EXPECT_TRUE(SameItem(kept[i], fresh[i])) << what << ", item " << i;
         }
+        if (same) {
+            EXPECT_TRUE(
+                std::equal(kept.begin(), kept.end(), previous.begin(), previous.end(), SameItem))
+                << what << ": called the same as before, and they are not";
+        }
+        previous = kept;
+        return same;
     }
 
     world::Building& Building(const std::string& key) { return **state.Buildings.Find(key); }
@@ -41,8 +51,24 @@ protected:
     Textures textures;
     world::GameState state;
     SceneCache cache;
+    std::vector<SceneItem> previous;
     const MapView wide{0, 0, 1280, 640};
 };
+
+// A frame that finds its items unchanged skips comparing them with the map-wide picture: the
+// cache says so after nothing changed, and never after a change of view or object.
+TEST_F(SceneCacheTest, SaysWhenTheItemsAreTheSameAsBefore) {
+    world::Building& b1 = Building("b1");
+    EXPECT_FALSE(ExpectFreshItems(wide, "first"));
+    EXPECT_TRUE(ExpectFreshItems(wide, "again"));
+    EXPECT_FALSE(ExpectFreshItems(MapView{100, 40, 200, 150}, "another view"));
+    EXPECT_TRUE(ExpectFreshItems(MapView{100, 40, 200, 150}, "that view again"));
+    b1.CurPhase = 2;
+    EXPECT_FALSE(ExpectFreshItems(MapView{100, 40, 200, 150}, "next phase"));
+    EXPECT_TRUE(ExpectFreshItems(MapView{100, 40, 200, 150}, "unchanged after it"));
+    testing::Place(state, "b4", "House", {"TALL"}, 192, 64);
+    EXPECT_FALSE(ExpectFreshItems(MapView{100, 40, 200, 150}, "placed"));
+}
 
 TEST_F(SceneCacheTest, WalksOnlyWhenTheContainersChange) {
     world::Building& b1 = Building("b1");  // before the first walk: Find may write
