@@ -116,6 +116,25 @@ protected:
         return false;
     }
 
+    // Waits until the game catches SIGTERM (false when it ended first or after 30 s). It takes
+    // the folder's lock before its window system starts, and only from then on does SIGTERM end
+    // it as EXIT does; before, the signal's default action ends it.
+    static bool WaitForTerminateHandler(const BackgroundGame& game) {
+        const std::string status = "/proc/" + std::to_string(game.Pid()) + "/status";
+        for (auto until = std::chrono::steady_clock::now() + 30s;
+             std::chrono::steady_clock::now() < until && game.Alive();
+             std::this_thread::sleep_for(20ms)) {
+            std::ifstream in(status);
+            for (std::string line; std::getline(in, line);) {
+                if (line.rfind("SigCgt:", 0) == 0 &&
+                    (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1) & 1) != 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     std::optional<shell::TempFolder> work_;
     fs::path game_;
 };
@@ -136,6 +155,7 @@ TEST_F(OneGame, ASecondStartDoesNotPlayAndAKilledGameLeavesNoLock) {
     BackgroundGame third(exe(), Log("third"));
     ASSERT_TRUE(WaitForLock(third)) << "the start after the kill did not play\n" << Text("third");
     EXPECT_EQ(Text("third").find("already running"), std::string::npos) << Text("third");
+    ASSERT_TRUE(WaitForTerminateHandler(third)) << Text("third");
     const int ended = third.Kill(SIGTERM);  // the game ends as EXIT ends it
     EXPECT_TRUE(WIFEXITED(ended) && WEXITSTATUS(ended) == 0) << Text("third");
 }
