@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The text blend in SSE2 lanes, four pixels at a time, with the arithmetic of SDL's x86 blit.
+// The text blend in SIMD lanes, eight or four pixels at a time, with the arithmetic of SDL's x86
+// blit.
 #include "platform/PixelBlend.h"
 
 #include <array>
@@ -9,6 +10,10 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TOLVANE_BLEND_AVX2 1
 #endif
 
 namespace platform {
@@ -59,6 +64,55 @@ inline __m128i BlendFour(__m128i src, __m128i dst) {
 }
 #endif
 
+#if defined(TOLVANE_BLEND_AVX2)
+// BlendFour's steps on eight pixels, four in each 128-bit half (AVX2 widens and packs within the
+// halves, which keeps the pixels in order). Returns how many pixels it blended.
+__attribute__((target("avx2"))) int BlendEightAtATime(const std::uint32_t* src, std::uint32_t* dst,
+                                                      int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaLane =
+        _mm256_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+    const __m256i full = _mm256_set1_epi16(0xFF);
+    const __m256i opaqueAlpha = _mm256_set1_epi32(255);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i alpha = _mm256_srli_epi32(s, 24);
+        const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+        if (_mm256_movemask_epi8(clear) == -1)
+            continue;  // eight clear pixels
+        __m256i* at = reinterpret_cast<__m256i*>(dst + i);
+        const __m256i d = _mm256_loadu_si256(at);
+        const __m256i alphaTwice = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
+        const __m256i aLow = _mm256_unpacklo_epi32(alphaTwice, alphaTwice);
+        const __m256i aHigh = _mm256_unpackhi_epi32(alphaTwice, alphaTwice);
+        const __m256i low = _mm256_add_epi16(
+            _mm256_srli_epi16(
+                _mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), _mm256_or_si256(aLow, alphaLane)),
+                8),
+            _mm256_srli_epi16(
+                _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_xor_si256(aLow, full)),
+                8));
+        const __m256i high = _mm256_add_epi16(
+            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero),
+                                                 _mm256_or_si256(aHigh, alphaLane)),
+                              8),
+            _mm256_srli_epi16(
+                _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_xor_si256(aHigh, full)),
+                8));
+        __m256i out = _mm256_packus_epi16(low, high);
+        out = _mm256_blendv_epi8(out, s, _mm256_cmpeq_epi32(alpha, opaqueAlpha));
+        _mm256_storeu_si256(at, _mm256_blendv_epi8(out, d, clear));
+    }
+    return i;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 bool CheckAgainstSdl() {
     // Every alpha, against source and target bytes spread over their range and crossing each
     // other in all four bytes, so that another rounding shows in some pixel.
@@ -80,6 +134,10 @@ bool CheckAgainstSdl() {
 
 void BlendPixels(const std::uint32_t* src, std::uint32_t* dst, int count) {
     int i = 0;
+#if defined(TOLVANE_BLEND_AVX2)
+    if (HasAvx2())
+        i = BlendEightAtATime(src, dst, count);
+#endif
 #if defined(__SSE2__)
     for (; i + 4 <= count; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));

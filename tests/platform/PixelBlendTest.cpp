@@ -10,8 +10,8 @@
 namespace {
 
 // Every alpha with every pair of source and target bytes in each of the four bytes of a pixel,
-// blended in runs of 1 to 7 pixels so that the four-at-a-time blend meets every tail and
-// every misaligned start.
+// blended in runs of 1 to 19 pixels so that the eight- and four-at-a-time blends meet every
+// tail and every misaligned start.
 TEST(PixelBlend, GivesSdlsPixelsForEveryAlphaSourceAndTarget) {
 #if defined(__x86_64__)
     // SDL's x86-64 builds always blend with this arithmetic: a failed check here is our fault.
@@ -32,7 +32,7 @@ TEST(PixelBlend, GivesSdlsPixelsForEveryAlphaSourceAndTarget) {
         std::vector<std::uint32_t> ours = target, sdls = target;
         platform::BlendPixelsWithSdl(src.data(), sdls.data(), static_cast<int>(src.size()));
         int run = 1;
-        for (std::size_t at = 0; at < src.size(); at += run, run = run % 7 + 1) {
+        for (std::size_t at = 0; at < src.size(); at += run, run = run % 19 + 1) {
             const int n = static_cast<int>(std::min<std::size_t>(run, src.size() - at));
             platform::BlendPixels(src.data() + at, ours.data() + at, n);
         }
