@@ -249,6 +249,45 @@ TEST_F(Compose, MoneyLabelIsCentredWithAShadowOneLower) {
     EXPECT_GT(red, 10);
 }
 
+// Labels of one text share its pictures only in one colour, and a text shown again after its
+// label went is drawn as before.
+TEST_F(Compose, LabelsOfOneTextKeepTheirOwnColours) {
+    struct Shown {
+        const char* key;
+        world::RgbColor color;
+        float x, y;
+    };
+    auto expectLabels = [&](std::initializer_list<Shown> labels, const char* what) {
+        Render();
+        platform::Surface expected(kViewW, kViewH);
+        expected.Copy(terrain, platform::Rect{0, 0, kViewW, kViewH}, 0, 0);
+        const int w = fonts.measure.TextWidth("Rs.0");
+        for (const Shown& l : labels) {
+            const int x = static_cast<int>(l.x) + 32 - w / 2;
+            const int y = static_cast<int>(l.y);
+            expected.DrawText(fonts.label, x, y + 1, "Rs.0", platform::Rgb{0, 0, 0});
+            expected.DrawText(fonts.label, x, y, "Rs.0",
+                              platform::Rgb{l.color.R, l.color.G, l.color.B});
+        }
+        int differing = 0;
+        for (int y = 0; y < kViewH; ++y) {
+            for (int x = 0; x < kViewW; ++x) {
+                differing += At(x, y) != expected.GetPixel(x, y).value();
+            }
+        }
+        EXPECT_EQ(differing, 0) << what;
+    };
+    testing::AddLabel(state, "t1", "Rs.0", world::kCostColor, 64, 100);
+    testing::AddLabel(state, "t2", "Rs.0", world::kIncomeColor, 256, 200);
+    expectLabels({{"t1", world::kCostColor, 64, 100}, {"t2", world::kIncomeColor, 256, 200}},
+                 "one text in two colours");
+    state.Transactions.Remove("t1");
+    state.Transactions.Remove("t2");
+    expectLabels({}, "both gone");
+    testing::AddLabel(state, "t3", "Rs.0", world::kCostColor, 128, 300);
+    expectLabels({{"t3", world::kCostColor, 128, 300}}, "the text again after its labels went");
+}
+
 TEST_F(Compose, FrameStatisticsCountFramesAndTime) {
     Render();
     Render();
