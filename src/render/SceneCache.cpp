@@ -21,15 +21,22 @@ void SceneCache::ChooseSprite(Entry& e, const Textures& textures) const {
     e.CurPhase = b.CurPhase;
     e.textureCount = b.Textures.size();
     e.phaseShown = false;
+    e.phaseIndex = 0;
     e.textureName.clear();
     e.sprite = nullptr;
+    e.spriteWidth = e.spriteHeight = 0;
     const long phase = world::RoundHalfEven(b.CurPhase);
     if (phase < 1 || phase > static_cast<long>(b.Textures.size())) {
         return;
     }
     e.phaseShown = true;
-    e.textureName = b.Textures[phase - 1];
+    e.phaseIndex = static_cast<std::size_t>(phase - 1);
+    e.textureName = b.Textures[e.phaseIndex];
     e.sprite = textures.GetTexture(e.textureName);
+    if (e.sprite != nullptr) {
+        e.spriteWidth = e.sprite->Picture.Width();
+        e.spriteHeight = e.sprite->Picture.Height();
+    }
 }
 
 void SceneCache::Walk(const world::GameState& state, const Textures& textures) {
@@ -84,19 +91,18 @@ bool SceneCache::Collect(const world::GameState& state, const Textures& textures
             continue;
         }
         const world::Building& b = *e.building;
+        // With the phase unchanged, it picks the same element as when the sprite was chosen.
         if (b.CurPhase != e.CurPhase || b.X != e.X || b.Y != e.Y ||
             b.Textures.size() != e.textureCount ||
-            (e.phaseShown &&
-             b.Textures[static_cast<std::size_t>(world::RoundHalfEven(b.CurPhase)) - 1] !=
-                 e.textureName)) {
+            (e.phaseShown && b.Textures[e.phaseIndex] != e.textureName)) {
             ChooseSprite(e, textures);
             same = false;
         }
         if (e.sprite == nullptr) {
             continue;
         }
-        const int w = e.sprite->Picture.Width();
-        const int h = e.sprite->Picture.Height();
+        const int w = e.spriteWidth;
+        const int h = e.spriteHeight;
         if (!(y + world::kTileHeight > view.OriginY &&
               y - (h - kGroundHeight) < view.OriginY + view.height)) {
             continue;

@@ -34,8 +34,10 @@ private:
         float X = 0, Y = 0, CurPhase = 0;
         std::size_t textureCount = 0;
         bool phaseShown = false;          // CurPhase picks an element of Textures
+        std::size_t phaseIndex = 0;       // which one
         std::string textureName;          // that element
         const Texture* sprite = nullptr;  // nullptr: the object's phase shows no sprite
+        int spriteWidth = 0, spriteHeight = 0;
     };
 
     bool Current(const world::GameState& state, const Textures& textures) const;
