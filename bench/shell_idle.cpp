@@ -6,11 +6,14 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "LivingTown.h"
 #include "audio/SoundEffects.h"
+#include "platform/Timer.h"
 #include "scenario/ScenarioFiles.h"
 #include "scenario/StateReport.h"
 #include "shell/DisplayService.h"
@@ -104,6 +107,34 @@ void BM_IdleLivingTownCpuShare(benchmark::State& state) {
     MeasureCpuShare(state, loop, 10000);
 }
 BENCHMARK(BM_IdleLivingTownCpuShare)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The reference for the living town: the same wake-ups doing nothing. The empty game with a 50 ms
+// timer whose handler does nothing (the animation's beat) and a thread that only wakes every
+// 2048 frames of 44.1 kHz sound (the sound device's mixing beat), measured as the living town
+// is. What the living town takes beyond it is its composing, presenting and mixing; the rest is
+// what waking a thread costs on the machine.
+void BM_IdleWakeUpsCpuShare(benchmark::State& state) {
+    Game game;
+    auto& loop = game.program->Loop();
+    platform::Timer beat(
+        loop, 50, [] {}, true);
+    std::atomic<bool> stop{false};
+    std::thread mixer([&stop] {
+        const auto period = std::chrono::microseconds(2048 * 1000000LL / 44100);
+        for (auto next = std::chrono::steady_clock::now() + period; !stop; next += period) {
+            std::this_thread::sleep_until(next);
+        }
+    });
+    MeasureCpuShare(state, loop, 10000);
+    stop = true;
+    mixer.join();
+}
+BENCHMARK(BM_IdleWakeUpsCpuShare)
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(false)
