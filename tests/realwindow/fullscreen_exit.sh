@@ -12,7 +12,8 @@
 #   GAME_DIR      the built game folder; it is copied, never run in place
 #   ARTIFACT_DIR  where the logs of every run and a picture of a failure are kept
 #   RUNS          how many starts and ends (default 20, half EXIT and half SIGTERM)
-# Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb, openbox or xdotool).
+# Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb, openbox, xdotool, xprop, xwininfo or
+# xmessage).
 set -uo pipefail
 
 readonly SKIP=77
@@ -27,7 +28,7 @@ game_src=$1
 art=$2
 runs=${3:-20}
 
-for tool in Xvfb xdotool openbox xprop xwininfo; do
+for tool in Xvfb xdotool openbox xprop xwininfo xmessage; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
         exit $SKIP
@@ -197,6 +198,22 @@ wait_full_screen_ready() {  # window seconds
     return 1
 }
 
+# Another program takes the focus for a second, as a message popping up would, and closes; the
+# window manager then gives the focus back to the game's window.
+another_program_for_a_second() {  # the game's window
+    local game_window=$1 other until=$((SECONDS + 10)) active
+    xmessage "Another program" >/dev/null 2>&1 &
+    other=$!
+    while ((SECONDS < until)); do
+        active=$(timeout 5 xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# *//p')
+        [[ $active == 0x* ]] && ((active != 0 && active != game_window)) && break
+        sleep 0.1
+    done
+    sleep 1
+    kill "$other" 2>/dev/null
+    wait "$other" 2>/dev/null
+}
+
 # Waits for the game to end (up to the given seconds); sets STATUS.
 wait_end() {
     local until=$((SECONDS + $1))
@@ -279,6 +296,15 @@ for run in $(seq "$runs"); do
     step="waiting for the full-screen game to show"
     wait_full_screen_ready "$main" 20 ||
         fail "not ready 20 s after the main window showed: $NOT_READY"
+    if ((run <= 2)); then
+        # The game gives the desktop back while another program has the focus, and must take it
+        # again once the focus is back, not stay minimised (black, EXIT clicked on nothing).
+        step="showing another program for a second"
+        another_program_for_a_second "$main"
+        step="waiting for the game to take the screen again"
+        wait_full_screen_ready "$main" 20 ||
+            fail "not back 20 s after another program had the focus for a second: $NOT_READY"
+    fi
     if [[ $how == exit ]]; then
         step="clicking EXIT"
         xdo mousemove --window "$main" "$EXIT_X" "$EXIT_Y" || fail "could not move the pointer"

@@ -13,7 +13,8 @@ set_tests_properties(realwindow_launch_map_exit PROPERTIES
     LABELS realwindow TIMEOUT 100 SKIP_RETURN_CODE 77 RESOURCE_LOCK realwindow)
 
 # Full screen ended twenty times in a row, by EXIT and by SIGTERM in turns: shown in full screen
-# with the focus each time, then status 0, no X error, settings written every time.
+# with the focus each time (and again after another program had the focus for a second), then
+# status 0, no X error, settings written every time.
 add_test(NAME realwindow_fullscreen_exit
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/realwindow/fullscreen_exit.sh
             $<TARGET_FILE_DIR:tolvane> ${CMAKE_CURRENT_BINARY_DIR}/realwindow-fullscreen 20)
