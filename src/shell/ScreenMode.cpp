@@ -138,11 +138,23 @@ void ScreenMode::WatchActivation() {
         host_.UnloadLauncher();
     }
     RestoreDisplayMode([this] {
+        // The focus may have come back while the display was restored (a moment's loss, as a
+        // window manager may cause while the game's windows change): the game then stays, and
+        // the next watch covers the desktop again. Minimised now, it would stay minimised
+        // while having the focus, and nothing would bring it back.
+        if (GameActive()) {
+            return;
+        }
         SetTopmost(false);
         if (platform::Window* main = host_.MainWindowHandle()) {
             main->Minimize();
         }
     });
+}
+
+bool ScreenMode::GameActive() {
+    platform::Window* active = platform::ActiveWindow();
+    return active != nullptr && host_.IsGameWindow(active);
 }
 
 void ScreenMode::SetTopmost(bool topmost, platform::Window* window) {

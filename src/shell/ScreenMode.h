@@ -87,6 +87,8 @@ public:
 private:
     // The switch back to the desktop resolution, without waits.
     void PutDesktopModeBack();
+    // Whether one of the game's windows has the focus.
+    bool GameActive();
 
     ScreenHost& host_;
     DisplayService& display_;

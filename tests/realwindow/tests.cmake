@@ -4,15 +4,17 @@
 # Skipped (status 77) only where Xvfb, openbox or xdotool is missing; scripts/setup.sh installs
 # them. They carry no COST, so they run after the short tests: started first, beside the
 # sanitizer build's short tests on two cores, the full-screen one once found its window not
-# showing 20 s after EXIT (a start-up under that load still to be looked into).
+# showing 20 s after EXIT. It now waits until the game shows in full screen with the focus before
+# it clicks, and a failure keeps the windows' state, the focus's changes and the game's stacks.
 add_test(NAME realwindow_launch_map_exit
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/realwindow/launch_map_exit.sh
             $<TARGET_FILE_DIR:tolvane> ${CMAKE_CURRENT_BINARY_DIR}/realwindow)
 set_tests_properties(realwindow_launch_map_exit PROPERTIES
     LABELS realwindow TIMEOUT 100 SKIP_RETURN_CODE 77 RESOURCE_LOCK realwindow)
 
-# Full screen ended twenty times in a row, by EXIT and by SIGTERM in turns: status 0, no X error,
-# settings written every time.
+# Full screen ended twenty times in a row, by EXIT and by SIGTERM in turns: shown in full screen
+# with the focus each time (and again after another program had the focus for a second), then
+# status 0, no X error, settings written every time.
 add_test(NAME realwindow_fullscreen_exit
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/realwindow/fullscreen_exit.sh
             $<TARGET_FILE_DIR:tolvane> ${CMAKE_CURRENT_BINARY_DIR}/realwindow-fullscreen 20)

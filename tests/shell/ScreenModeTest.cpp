@@ -284,6 +284,41 @@ INSTANTIATE_TEST_SUITE_P(
                                      2100}),
     [](const auto& info) { return info.param.mode == 1 ? "FullScreen" : "WindowMode"; });
 
+// The focus gone for a moment only, as a window manager may take it while the game's windows
+// change: the display is given back and taken again, but the game never ends up minimised (it
+// would stay so, with the focus, showing nothing).
+TEST_F(ScreenModeTest, AFocusBackBeforeTheRestoreEndsKeepsTheGameInFullScreen) {
+    screen.DisplayMode = 1;
+    ASSERT_TRUE(screen.EnterFullScreen());
+    host.main.Show();
+    screen.WatchActivation();
+
+    host.main.DispatchFocus(false);
+    screen.WatchActivation();
+    ASSERT_TRUE(screen.Restoring());
+    loop.AdvanceBy(500);
+    host.main.DispatchFocus(true);
+    screen.WatchActivation();  // waits for the restore
+    loop.AdvanceBy(1600);
+    ASSERT_FALSE(screen.Restoring());
+    EXPECT_FALSE(host.main.Minimized());
+    EXPECT_TRUE(host.main.Visible());
+
+    screen.WatchActivation();  // the watch that waited sees the game active again
+    EXPECT_TRUE(screen.Switched());
+    EXPECT_TRUE(host.main.Topmost());
+    EXPECT_FALSE(host.main.Minimized());
+    EXPECT_EQ(display.Requests(),
+              (Requests{"640x480x32", "640x480x32", "1024x768x32", "640x480x32"}));
+
+    // A later loss that lasts still gives the desktop back.
+    host.main.DispatchFocus(false);
+    screen.WatchActivation();
+    loop.AdvanceBy(2100);
+    EXPECT_TRUE(host.main.Minimized());
+    EXPECT_FALSE(screen.Switched());
+}
+
 TEST_F(ScreenModeTest, TheAboutWindowCountsAsTheGameAndIsUnloadedOnSwitchingAway) {
     screen.DisplayMode = 1;
     ASSERT_TRUE(screen.EnterFullScreen());
