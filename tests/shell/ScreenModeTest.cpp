@@ -50,6 +50,13 @@ protected:
     ScreenModeTest() { platform::ClearLastMessageBox(); }
 
     std::uint64_t Now() const { return clock.NowMs(); }
+    // The game in full screen with its main window shown and watched.
+    void ShowInFullScreen() {
+        screen.DisplayMode = 1;
+        ASSERT_TRUE(screen.EnterFullScreen());
+        host.main.Show();
+        screen.WatchActivation();
+    }
 
     platform::VirtualClock clock{1000};
     platform::EventLoop loop{clock};
@@ -288,10 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
 // change: the display is given back and taken again, but the game never ends up minimised (it
 // would stay so, with the focus, showing nothing).
 TEST_F(ScreenModeTest, AFocusBackBeforeTheRestoreEndsKeepsTheGameInFullScreen) {
-    screen.DisplayMode = 1;
-    ASSERT_TRUE(screen.EnterFullScreen());
-    host.main.Show();
-    screen.WatchActivation();
+    ASSERT_NO_FATAL_FAILURE(ShowInFullScreen());
 
     host.main.DispatchFocus(false);
     screen.WatchActivation();
@@ -320,10 +324,7 @@ TEST_F(ScreenModeTest, AFocusBackBeforeTheRestoreEndsKeepsTheGameInFullScreen) {
 }
 
 TEST_F(ScreenModeTest, TheAboutWindowCountsAsTheGameAndIsUnloadedOnSwitchingAway) {
-    screen.DisplayMode = 1;
-    ASSERT_TRUE(screen.EnterFullScreen());
-    host.main.Show();
-    screen.WatchActivation();
+    ASSERT_NO_FATAL_FAILURE(ShowInFullScreen());
 
     host.OpenAbout(loop);  // headless: the About window takes the focus
     ASSERT_EQ(platform::ActiveWindow(), host.about.get());
@@ -340,10 +341,7 @@ TEST_F(ScreenModeTest, TheAboutWindowCountsAsTheGameAndIsUnloadedOnSwitchingAway
 }
 
 TEST_F(ScreenModeTest, AFailedSwitchOnReturnKeepsTheGameInTheDesktopMode) {
-    screen.DisplayMode = 1;
-    ASSERT_TRUE(screen.EnterFullScreen());
-    host.main.Show();
-    screen.WatchActivation();
+    ASSERT_NO_FATAL_FAILURE(ShowInFullScreen());
     host.main.DispatchFocus(false);
     screen.WatchActivation();
     loop.AdvanceBy(2100);
