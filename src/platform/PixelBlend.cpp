@@ -4,6 +4,7 @@
 #include "platform/PixelBlend.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "platform/SdlInternal.h"
@@ -65,14 +66,21 @@ inline __m128i BlendFour(__m128i src, __m128i dst) {
 #endif
 
 #if defined(TOLVANE_BLEND_AVX2)
+// One half of eight pixels widened to 16-bit lanes: the weighted source plus the weighted target.
+__attribute__((target("avx2"))) inline __m256i WeightedSum(__m256i s, __m256i d, __m256i a) {
+    const __m256i alphaLane =
+        _mm256_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+    const __m256i full = _mm256_set1_epi16(0xFF);
+    return _mm256_add_epi16(
+        _mm256_srli_epi16(_mm256_mullo_epi16(s, _mm256_or_si256(a, alphaLane)), 8),
+        _mm256_srli_epi16(_mm256_mullo_epi16(d, _mm256_xor_si256(a, full)), 8));
+}
+
 // BlendFour's steps on eight pixels, four in each 128-bit half (AVX2 widens and packs within the
 // halves, which keeps the pixels in order). Returns how many pixels it blended.
 __attribute__((target("avx2"))) int BlendEightAtATime(const std::uint32_t* src, std::uint32_t* dst,
                                                       int count) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i alphaLane =
-        _mm256_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
-    const __m256i full = _mm256_set1_epi16(0xFF);
     const __m256i opaqueAlpha = _mm256_set1_epi32(255);
     int i = 0;
     for (; i + 8 <= count; i += 8) {
@@ -84,22 +92,12 @@ __attribute__((target("avx2"))) int BlendEightAtATime(const std::uint32_t* src, 
         __m256i* at = reinterpret_cast<__m256i*>(dst + i);
         const __m256i d = _mm256_loadu_si256(at);
         const __m256i alphaTwice = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
-        const __m256i aLow = _mm256_unpacklo_epi32(alphaTwice, alphaTwice);
-        const __m256i aHigh = _mm256_unpackhi_epi32(alphaTwice, alphaTwice);
-        const __m256i low = _mm256_add_epi16(
-            _mm256_srli_epi16(
-                _mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), _mm256_or_si256(aLow, alphaLane)),
-                8),
-            _mm256_srli_epi16(
-                _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_xor_si256(aLow, full)),
-                8));
-        const __m256i high = _mm256_add_epi16(
-            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero),
-                                                 _mm256_or_si256(aHigh, alphaLane)),
-                              8),
-            _mm256_srli_epi16(
-                _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_xor_si256(aHigh, full)),
-                8));
+        const __m256i low =
+            WeightedSum(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero),
+                        _mm256_unpacklo_epi32(alphaTwice, alphaTwice));
+        const __m256i high =
+            WeightedSum(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero),
+                        _mm256_unpackhi_epi32(alphaTwice, alphaTwice));
         __m256i out = _mm256_packus_epi16(low, high);
         out = _mm256_blendv_epi8(out, s, _mm256_cmpeq_epi32(alpha, opaqueAlpha));
         _mm256_storeu_si256(at, _mm256_blendv_epi8(out, d, clear));
@@ -155,16 +153,18 @@ void BlendPixels(const std::uint32_t* src, std::uint32_t* dst, int count) {
 void BlendPixelsWithSdl(const std::uint32_t* src, std::uint32_t* dst, int count) {
     if (count <= 0)
         return;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(src), count, 1,
-                                                        32, count * 4, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* d =
-        SDL_CreateRGBSurfaceWithFormatFrom(dst, count, 1, 32, count * 4, kSurfaceFormat);
+    using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const SurfaceHandle s(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(src), count, 1, 32, count * 4,
+                                           SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    const SurfaceHandle d(
+        SDL_CreateRGBSurfaceWithFormatFrom(dst, count, 1, 32, count * 4, kSurfaceFormat),
+        SDL_FreeSurface);
     if (s && d) {
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(s, nullptr, d, nullptr);
+        SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(s.get(), nullptr, d.get(), nullptr);
     }
-    SDL_FreeSurface(s);
-    SDL_FreeSurface(d);
 }
 
 bool BlendPixelsLikeSdl() {

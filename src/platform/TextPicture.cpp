@@ -45,8 +45,9 @@ SDL_Rect InkBox(SDL_Surface* s) {
     return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-// Blends the glyphs onto d at (x, y) inside d's clip rectangle. Four pixels at a time where that
-// gives SDL's pixels; SDL's blit, one pixel at a time, took most of a living town's idle frames.
+// Blends the glyphs onto d at (x, y) inside d's clip rectangle. Several pixels at a time where
+// that gives SDL's pixels; SDL's blit, one pixel at a time, took most of a living town's idle
+// frames.
 void BlendGlyphs(SDL_Surface* glyphs, SDL_Surface* d, int x, int y) {
     SDL_Rect from;
     SDL_Point to;
